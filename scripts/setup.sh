@@ -1,0 +1,15 @@
+#!/bin/sh
+# Installs what the build needs from Debian's packages (as root or with sudo).
+set -eu
+PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev googletest
+libbenchmark-dev xvfb xauth clang-format fonts-dejavu-core"
+missing=""
+for p in $PACKAGES; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
+done
+if [ -n "$missing" ]; then
+  SUDO=""
+  [ "$(id -u)" -eq 0 ] || SUDO="sudo"
+  $SUDO apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends $missing
+fi

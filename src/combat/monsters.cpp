@@ -1,0 +1,191 @@
+#include "combat/monsters.h"
+
+#include "core/game_screen_elements.h"
+
+namespace vk::monsters {
+
+namespace {
+using M = Mod;
+using R = Recovery;
+
+// Dice: P first strike, D escape, F strength (defence and attack).
+// clang-format off
+const std::vector<Kind> kKinds = {
+//  kind name                    image            P.V   P   D   F  waits in rooms
+  { 1, "El lobo",               el::lobo,          5,  2,  2,  2, {45, 48, 54, 55, 56}, false,
+    {}, {}, {}},
+  { 2, "La araña",              el::arana,         3,  1,  1,  2, {13, 38, 39, 43, 47, 49, 51, 52, 53, 244, 251}, false,
+    {}, {}, {}},
+  { 3, "El murcielago",         -1,                1,  3,  2,  1, {3, 6}, false,
+    {}, {}, {}},
+  { 4, "El murcielago",         el::murcielagoa,   2,  3,  2,  2, {57, 127, 177, 248, 256, 258}, false,
+    {{M::Add, 2}}, {}, {}},
+  { 5, "El orco",               el::orco,          6,  1,  1,  3, {61, 62}, false,
+    {}, {{M::Add, 1}}, {}},
+  { 7, "El enano",              el::enemalo,       8,  2,  1,  3, {116, 120, 131, 138, 155, 164, 172, 182, 187}, false,
+    {{M::Add, 2}}, {{M::Add, 1}}, {}},
+  { 8, "El murcielago",         el::murcazul,     10,  3,  3,  3, {141, 143, 147, 149, 160, 168, 184}, false,
+    {{M::Add, 2}}, {{M::Add, 2}}, {}},
+  { 9, "El troll",              el::troll,        15,  1,  2,  4, {153, 218, 220, 263, 266, 291}, true,
+    {}, {{M::Add, 4}}, {}},
+  {10, "El dragón",             el::drago,        50,  2,  2, 12, {107}, false,
+    {{M::MinusBono}}, {{M::Add, 10}, {M::MinusBono}}, {}},
+  {11, "El fantasma",           el::fantasma,     12,  4,  5,  4, {196, 200, 201, 203, 207, 209}, false,
+    {{M::Add, 4}}, {{M::Add, 2}}, {}},
+  {12, "El demonio",            el::demonio,       9,  3,  3,  6, {202}, true,
+    {}, {{M::Add, 2}}, {R::Add, 1, 0, 0, 9, 0}},
+  {13, "El troll de guerra",    el::trollg,       20,  2,  2,  5, {214, 315, 320}, true,
+    {}, {{M::Add, 18}}, {}},
+  {14, "El Sacerdote Mayor",    el::sacerdote,    30,  3,  6,  7, {260}, false,
+    {{M::AddDie, 10, 25}}, {{M::AddDie, 20, 25}}, {R::AddDie, 6, 1, 50, 30, 0}},
+  {15, "El vampiro",            el::vampiro,      25,  6,  5,  6, {268, 272, 275, 277, 287}, true,
+    {{M::Halve, 0, 25}}, {{M::Double, 0, 25}}, {R::Add, 5, 1, 50, 25, 0}},
+  {16, "El licantropo",         el::licantropo,   15,  8,  4,  6, {279, 288}, true,
+    {{M::Add, 5}}, {{M::Add, 5}}, {}},
+  {17, "El elemental de aire",  el::elemental,    20,  1,  1,  9, {270, 283, 317}, true,
+    {{M::AddDie, 20}}, {{M::AddDie, 20}}, {}},
+  {18, "El demonio infernal",   el::di,           20,  5,  8,  8, {321}, true,
+    {{M::AddDie, 20, 35}}, {{M::Double, 0, 15}}, {R::AddDie, 6, 1, 45, 20, 5}},
+  {19, "El oso",                el::oso,          35,  2,  5,  6, {324}, false,
+    {}, {{M::Add, 10}}, {}},
+  {20, "La bruja",              el::v,            20, 10,  7,  3, {326}, false,
+    {{M::WitchTimes}}, {{M::WitchTimes}}, {R::AddDie, 20, 26, 75, 20, 25}},
+};
+
+using W = Reward;
+const std::vector<Reward> kRewards = {
+//  kind where           exp   message                                                   loot
+  { 3, W::Rooms,          50, "Has eliminado al murcielago.", W::NoLoot},
+  { 2, W::Rooms,          75, "Has eliminado a la araña.", W::NoLoot},
+  { 1, W::Rooms,         100, "Has eliminado al lobo.", W::NoLoot},
+  { 4, W::Rooms,         125, "Has eliminado al murcielago.", W::NoLoot},
+  { 5, W::Rooms,         200, "Has eliminado al orco.", W::NoLoot},
+  { 7, W::Rooms,         350, "Has eliminado al enano.", W::NoLoot},
+  { 8, W::Rooms,         400, "Has eliminado al murcielago.", W::NoLoot},
+  { 9, W::Rooms,         500, "Has eliminado al troll.", W::NoLoot},
+  { 9, W::Desert,        500, "Has eliminado al troll.", W::NoLoot},
+  {10, W::Rooms,        1500, "¡¡Has eliminado al dragón!!.", W::NoLoot},
+  {11, W::Rooms,         550, "¡¡Has eliminado al fantasma!!.", W::NoLoot},
+  {12, W::Rooms,         700, "¡¡Has eliminado al demonio!!.Al hacerlo,un anillo dorado le cae de la mano.Lo coges,pero cuando intentas ponertelo ves que es demasiado grande para tus dedos.", W::GoldenRing},
+  {12, W::Desert,        700, "Has eliminado al demonio.Al hacerlo,un trozo de carne le cae de la mano.Parece comestible.", W::DesertMeat},
+  {13, W::Rooms,        1000, "Has eliminado al troll de guerra.", W::NoLoot},
+  {13, W::Desert,       1000, "Has eliminado al troll de guerra.Al hacerlo,una moneda de oro le cae de la mano.", W::Gold1},
+  {14, W::Rooms,        3000, "¡¡Has eliminado al Sacerdote Mayor!!.Mientras cae,oyes una risa a tus espaldas:es la bruja,que se burla de ti,te dice que volvereis a veros y desaparece.Al caer,al sacerdote se le escapa de la mano una llave extraña.Es una de las cuatro Llaves del Caos.La has cogido.", W::ChaosKey},
+  {15, W::Rooms,        1250, "Has eliminado al vampiro.", W::NoLoot},
+  {15, W::Desert,       1250, "Has eliminado al vampiro.Al hacerlo,cinco monedas de oro le caen de la mano.", W::Gold5},
+  {16, W::Rooms,        1000, "¡¡Has eliminado al licantropo!!.", W::NoLoot},
+  {16, W::Desert,       1000, "Has eliminado al licantropo.Al hacerlo,una moneda de oro le cae de la pata.", W::Gold1},
+  {17, W::Rooms,        1500, "¡¡Has eliminado al elemental de aire!!.", W::NoLoot},
+  {17, W::DesertFirst,  1500, "Has eliminado al elemental de aire.Al hacerlo,cinco monedas de oro le caen de la mano.También tiene un escudo.Parece que se llama Escudo de Frio.", W::FrostShield},
+  {17, W::DesertLater,  1500, "Has eliminado al elemental de aire.Al hacerlo,cinco monedas de oro le caen de la mano.", W::Gold5},
+  {18, W::Rooms,        1500, "¡¡Has eliminado al demonio infernal!!.", W::NoLoot},
+  {18, W::DesertFirst,  1500, "Has eliminado al demonio infernal.Al hacerlo,cinco monedas de oro le caen de la mano.También tiene una espada.Parece que se llama Espada de Frio.", W::FrostSword},
+  {18, W::DesertLater,  1500, "Has eliminado al demonio infernal.Al hacerlo,cinco monedas de oro le caen de la mano.", W::Gold5},
+  {19, W::Rooms,        1200, "¡¡Has eliminado al oso!!.", W::NoLoot},
+  {20, W::Rooms,        5000, "¡¡Has eliminado a la bruja!!.", W::Ending},
+};
+
+// Look texts: the name part of sentence 1, then sentences 2 to 5.
+struct Look {
+  int kind;
+  const char *namePart;
+  const char *s2, *s3, *s4, *s5;
+};
+const std::vector<Look> kLooks = {
+  { 1, "El lobo tiene ", "Su percepción es normalita (2D).", "Es de una destreza normalita (2D).", "Su fortaleza es relativa (2D).", "No tiene nada de especial."},
+  { 2, "La araña tiene ", "Su percepción es pésima (1D).", "Es muy poco ágil (1D).", "Tiene una fortaleza normalita (2D).", "No tiene nada de especial."},
+  { 4, "El murcielago tiene ", "Tiene buena percepción (3D).", "Su destreza es normalita (2D).", "Es de fortaleza normalita (2D).", "Este murcielago es especial.Se defiende de manera magnífica (+2 a la tirada de defensa)."},
+  { 5, "El orco tiene ", "Su percepción es pésima (1D).", "Su destreza es muy mala (1D).", "Su fortaleza es buena (3D).", "El orco es de naturaleza muy agresiva.Por eso están toda su vida luchando y son buenos (+1 a la tirada de ataque)."},
+  { 7, "El enano tiene ", "Su percepción es normalita (2D).", "Su destreza es muy mala (1D).", "Su fortaleza es buena (3D).", "El enano es de naturaleza agresiva (+1 al ataque).Están bien preparados para la defensa además (+2 a la defensa)."},
+  { 8, "El murcielago tiene ", "Su percepción es buena (3D).", "Su destreza en buena (3D).", "Su fortaleza es buena (3D).", "Tiene un modificador al ataque (+2 ataque) y a la defensa (+2 defensa)."},
+  { 9, "El troll tiene ", "Su percepción es muy mala (1D).", "Su destreza es normalita (2D).", "Su fortaleza es bastante grande (4D).", "Tiene un modificador al ataque de (+4)."},
+  {10, "El dragón tiene ", "Su percepción es normalita (2D).", "Su destreza es normal (2D).", "Su fortaleza es enorme (12D).", "Los dragones tardan mucho en curar sus heridas.Si hieres a uno y escapas de él,seguirá herido la próxima vez que te lo encuentres."},
+  {11, "El fantasma tiene ", "Su percepción es estupenda (4D).", "Su destreza es formidable (5D).", "Su fortaleza es grande (4D).", "Los fantasmas son muy difíciles de matar.Tiene un modificador a la defensa (+4 a la defensa).Tiene un modificador al ataque (+2 ataque)."},
+  {12, "El demonio tiene ", "Su percepción es buena (3D).", "Su destreza es buena (3D).", "Su fortaleza es grandísima (6D).", "Los demonios se regeneran 1 P.V en cada turno hasta curarse del todo.Tiene un modificador al ataque (+2 ataque)."},
+  {13, "El troll de guerra tiene ", "Su percepción es normalita (2D).", "Su destreza es normal (2D).", "Su fortaleza es grande (5D).", "Los trolls de guerra tienen un modificador a al ataque muy grande (+18 al ataque)."},
+  {14, "El Sacerdote Mayor tiene ", "Su percepción es buena (3D).", "Su destreza es magnífica (6D).", "Su fortaleza es muy grande (7D).", "El Sacerdote Mayor es un mago.En cada turno tiene un 50% de posibilidades de curarse 1d6 P.V,un 25% de sumar 1d20 a su ataque y un 25% de sumar a su defensa 1d10 )"},
+  {15, "El vampiro tiene ", "Su percepción es muy buena (6D).", "Su destreza es bastante buena (5D).", "Su fortaleza es muy grande (6D).", "Los vampiros son especiales.En cada turno tienen un 50% de posibilidades de recuperar 5 P.V,un 25% de doblar su ataque y un 25% de que su defensa se quede en la mitad."},
+  {16, "El licantropo tiene ", "Su percepción es extraordinaria (8D).", "Su destreza es buena (4D).", "Su fortaleza es muy grande (6D).", "Los licantropos son bestias parecidas a los lobos,poseídas por un espíritu demoníaco.Tienen un modificador al ataque (+5 ataque) y a la defensa (+5 defensa)."},
+  {17, "El elemental de aire tiene ", "Su percepción es muy mala (1D).", "Su destreza es muy mala (1D).", "Su fortaleza es magnífica (9D).", "Los elementales de aire son muy raros y muy poderosos.Suman 1d20 a su ataque y 1d20 a su defensa."},
+  {18, "El demonio infernal tiene ", "Su percepción es muy buena (5D).", "Su destreza es asombrosa (8D).", "Su fortaleza es grandísima (8D).", "El demonio infernal se cura muy deprisa (un 5% de posibilidades de curarse del todo y un 45% de curarse 1d6 P.V).Tiene un 15% de posibilidades de doblar su ataque y un 35% de sumar 1d20 a su defensa."},
+  {19, "El oso tiene ", "Su percepción es normal (2D).", "Su destreza es muy buena (5D).", "Su fortaleza es muy grande (6D).", "Los osos son grandes luchadores.Tienen un modificador al ataque (+10 ataque)."},
+  {20, "La bruja tiene ", "Su percepción es increible (10D).", "Su destreza es muy buena (7D)(puede volar).", "Su fortaleza es débil (3D).", "La magia de la bruja multiplica su ataque y también su defensa (un 5% por cinco,un 15% por cuatro,un 40% por tres y un 40% por dos).Además se recupera con facilidad (un 25% de posibilidades de recuperar todos sus P.V y un 50% de recuperar 1d20 P.V)."},
+};
+// clang-format on
+
+const char *const kPromptTail =
+    " va hacia tí.Puedes intentar atacar primero (a)[Perc.],escapar (es)[Dest.],o usar la "
+    "inteligencia para ver sus características (v)[Int.] >>>>";
+} // namespace
+
+const std::vector<Kind> &all() { return kKinds; }
+
+const Kind *kind(int k) {
+  for (const Kind &row : kKinds)
+    if (row.kind == k) return &row;
+  return nullptr;
+}
+
+int kindOfImage(int element) {
+  for (const Kind &row : kKinds)
+    if (row.image == element && element >= 0) return row.kind;
+  return 0;
+}
+
+const std::vector<Reward> &rewards() { return kRewards; }
+
+const Reward *reward(int k, bool inDesert, bool firstDrop) {
+  for (const Reward &r : kRewards) {
+    if (r.kind != k) continue;
+    switch (r.where) {
+    case Reward::Rooms:
+      if (!inDesert) return &r;
+      break;
+    case Reward::Desert:
+      if (inDesert) return &r;
+      break;
+    case Reward::DesertFirst:
+      if (inDesert && firstDrop) return &r;
+      break;
+    case Reward::DesertLater:
+      if (inDesert && !firstDrop) return &r;
+      break;
+    }
+  }
+  return nullptr;
+}
+
+std::optional<std::string> lookText(int k, long long intelligence, long long life) {
+  if (intelligence < 1) return std::nullopt;
+  const int sentences = intelligence <= 2    ? 1
+                        : intelligence <= 5  ? 2
+                        : intelligence <= 8  ? 3
+                        : intelligence <= 10 ? 4
+                                             : 5;
+  if (k == 3) {
+    // The small bat of the first caves has fixed texts.
+    if (sentences == 1) return std::string("El murcielago tiene 1 punto de  vida (P.V).");
+    std::string t = "El murcielago tiene 1 Punto de vida (P.V).Tiene buena percepción (3D).";
+    if (sentences >= 3) t += "Su destreza es normalita (2D).";
+    if (sentences >= 4) t += "Es de fortaleza muy débil (1D).";
+    if (sentences >= 5) t += "No tiene nada de especial.";
+    return t;
+  }
+  for (const Look &l : kLooks) {
+    if (l.kind != k) continue;
+    std::string t = l.namePart;
+    t += std::to_string(life);
+    t += k == 4 ? " puntos de  vida (P.V)." : " puntos de vida (P.V).";
+    const char *const rest[] = {l.s2, l.s3, l.s4, l.s5};
+    for (int i = 0; i + 1 < sentences; ++i) t += rest[i];
+    return t;
+  }
+  return std::nullopt;
+}
+
+std::string encounterPrompt(int k) {
+  const Kind *row = kind(k);
+  return std::string(row ? row->name : "") + kPromptTail;
+}
+
+} // namespace vk::monsters

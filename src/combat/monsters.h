@@ -1,0 +1,76 @@
+// The nineteen kinds of monster (numbered 1 to 20; there is no kind 6).
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vk::monsters {
+
+// One modifier applied to a monster's dice total, in order.
+struct Mod {
+  enum Op {
+    None,
+    Add,        // + n
+    AddDie,     // + 1dn
+    Halve,      // total halved, rounded half to even
+    Double,     // total doubled
+    WitchTimes, // one d100: 1-5 x5, 6-20 x4, 21-60 x3, 61-100 x2
+    MinusBono,  // - bonodragon
+  };
+  Op op = None;
+  int n = 0;
+  int chance = 100; // applies when a d100 draw is <= chance; 100: always, no draw
+};
+
+// Recovery at the end of the monster's turn.
+struct Recovery {
+  enum Op { None, Add, AddDie } op = None;
+  int n = 0;          // + n, or + 1dn
+  int lo = 0, hi = 0; // a d100 in lo..hi gives it; lo = 0: always, no draw
+  int cap = 0;        // never above this
+  int fullChance = 0; // then a new d100 <= fullChance sets the life to `cap`; 0: no draw
+};
+
+struct Kind {
+  int kind;
+  const char *name;  // as messages print it, with its article
+  int image;         // game-screen element showing it (-1: kind 3, shown through Image2)
+  int life;          // full P.V
+  int p, d, f;       // dice: first strike, escape, strength (defence and attack)
+  std::vector<int> rooms; // where it waits (the desert rooms are drawn by the display)
+  bool desert;       // may be met in the desert rooms 293..313
+  std::vector<Mod> defence;
+  std::vector<Mod> attack;
+  Recovery recovery;
+};
+
+// The kind's row, or nullptr for numbers that are no kind (0, 6, > 20).
+const Kind *kind(int k);
+const std::vector<Kind> &all();
+// The kind whose image element is `element`, or 0.
+int kindOfImage(int element);
+
+// What killing a monster gives.
+struct Reward {
+  enum Where { Rooms, Desert, DesertFirst, DesertLater };
+  enum Loot { NoLoot, GoldenRing, DesertMeat, Gold1, Gold5, FrostShield, FrostSword, Ending, ChaosKey };
+  int kind;
+  Where where;
+  int experience;
+  const char *message;
+  Loot loot;
+};
+const std::vector<Reward> &rewards();
+// The reward of a kill of `kind`: in the desert (rooms 293..313) or elsewhere;
+// `firstDrop` tells whether the kind's special drop has not dropped yet.
+const Reward *reward(int kind, bool inDesert, bool firstDrop);
+
+// The look text ("v") of a kind for an intelligence value and its current
+// life; nothing when the intelligence is below 1.
+std::optional<std::string> lookText(int kind, long long intelligence, long long life);
+
+// The encounter prompt that the room display writes for a kind.
+std::string encounterPrompt(int kind);
+
+} // namespace vk::monsters

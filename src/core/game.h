@@ -1,0 +1,132 @@
+// The game: one GameState, the screen model of every window, and the handlers
+// that the windows' elements and timers run. Front ends feed it clicks, typing
+// and focus changes; it answers by changing the screen model.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+
+#include "core/game_screen_elements.h"
+#include "core/game_state.h"
+#include "core/host.h"
+#include "core/random.h"
+#include "core/scheduler.h"
+#include "core/screen.h"
+
+namespace vk {
+
+class Game {
+public:
+  Game(Scheduler &scheduler, Random &random, Host &host);
+  Game(const Game &) = delete;
+  Game &operator=(const Game &) = delete;
+
+  GameState st;
+  Screen ui;
+  Scheduler &timers;
+  Random &dice;
+  Host &host;
+
+  // ---- program life -------------------------------------------------------
+  // Opens the first window of the program (the loading window, or straight
+  // the main menu when nothing has to be loaded).
+  void startProgram();
+  // Creates the game screen, hidden: form-load defaults, then the new-game
+  // stage and the room display are armed.
+  void createGameScreen();
+  bool gameScreenCreated() const { return created_; }
+  // Form load: the defaults set when the game screen is created.
+  void formLoad();
+  // The new-game stage (`Timer11`).
+  void newGameStage();
+  // Ends the program at once.
+  void quit();
+
+  // ---- input from the front ends -----------------------------------------
+  using Handler = std::function<void()>;
+  void onClick(W w, int element, Handler h) { clicks_[{w, element}] = std::move(h); }
+  void onDoubleClick(W w, int element, std::function<void(int entry)> h) {
+    doubleClicks_[{w, element}] = std::move(h);
+  }
+  // A click on a button or menu item: runs its handler if the element, its
+  // window and (for menu items) its menus are enabled and visible.
+  bool click(W w, int element);
+  bool click(W w, const std::string &element);
+  // A double-click on list entry `entry` (0-based).
+  bool doubleClick(W w, int element, int entry);
+  // The player typed into a text box: the box keeps at most its maximum length.
+  void typeText(W w, int element, const std::string &text);
+  // Focus rules of the game screen.
+  void focusGained(W w, int element); // element -1: the window itself
+  void keyPressed(W w);
+  // The close box of a window.
+  void closeWindow(W w);
+  // Whether a click on the element would do something now.
+  bool usable(W w, int element) const;
+
+  // ---- character values ---------------------------------------------------
+  int64_t value(C c) const { return st.v(c); }
+  // Writes the value into its label and runs its change handling.
+  void setValue(C c, int64_t n);
+  void addValue(C c, int64_t delta) { setValue(c, value(c) + delta); }
+  // Writes the value and its label without any change handling (loading a game).
+  void setValueQuietly(C c, int64_t n);
+  // Change handling of life, experience and skill points (installed by the
+  // character rules); gold has its mirror built in.
+  std::function<void()> onLifeChanged, onExperienceChanged, onSkillPointsChanged;
+
+  // ---- the game screen's element operations -------------------------------
+  void setDescription(const std::string &t) { ui.setText(W::Form2, el::Label21, t); }
+  void appendDescription(const std::string &t) { ui.appendText(W::Form2, el::Label21, t); }
+  void setRoomPicture(int strip, int cell) {
+    ui.setPicture(W::Form2, el::Image1, Picture::ofStrip(strip, cell));
+  }
+  void copyPicture(int from, int to) {
+    ui.setPicture(W::Form2, to, ui.el(W::Form2, from).picture);
+  }
+  void show(int e) { ui.setVisible(W::Form2, e, true); }
+  void hide(int e) { ui.setVisible(W::Form2, e, false); }
+  void enable(int e) { ui.setEnabled(W::Form2, e, true); }
+  void disable(int e) { ui.setEnabled(W::Form2, e, false); }
+  bool shown(int e) const { return ui.el(W::Form2, e).visible; }
+  bool enabled(int e) const { return ui.el(W::Form2, e).enabled; }
+  void setAnswer(const std::string &t) { ui.setText(W::Form2, el::Text1, t); }
+  void appendAnswer(const std::string &t) { ui.appendText(W::Form2, el::Text1, t); }
+  const std::string &answer() const { return ui.el(W::Form2, el::Text1).text; }
+  const std::string &command() const { return ui.el(W::Form2, el::Text2).text; }
+  void setCommand(const std::string &t) { ui.setText(W::Form2, el::Text2, t); }
+  const std::string &text(int e) const { return ui.el(W::Form2, e).text; }
+  void setText(int e, const std::string &t) { ui.setText(W::Form2, e, t); }
+  void check(int e, bool on) { ui.setChecked(W::Form2, e, on); }
+  // Gives the focus to the command box if it is enabled and visible.
+  void focusCommandBox();
+
+  // The inventory list shows `st.inventario`.
+  void inventoryChanged() { ui.setEntries(W::Form2, el::List1, st.inventario); }
+
+  // ---- screen modes --------------------------------------------------------
+  void exploringMode();
+  void encounterMode();
+
+  // ---- room display ----------------------------------------------------------
+  // Arms the first stage of the room display.
+  void startDisplay() { timers.arm("Timer1"); }
+
+  // ---- settings ---------------------------------------------------------------
+  // Fight speed: the check marks of the speed menu and the two delays of the
+  // monster's turn.
+  void setFightSpeed(Speed s, int delay1, int delay2);
+
+private:
+  void defineWindows();
+  std::map<std::pair<W, int>, Handler> clicks_;
+  std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;
+  bool created_ = false;
+};
+
+// Writes a whole number as the labels show it.
+std::string numberText(int64_t n);
+
+} // namespace vk

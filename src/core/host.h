@@ -1,0 +1,41 @@
+// What the game asks of the machine it runs on: message boxes, the beep, the
+// program's folder, files, the screen and the end of the program. The Qt shell
+// answers with real dialogs and files; the script driver records the boxes and
+// answers them from a queue.
+#pragma once
+
+#include <optional>
+#include <string>
+
+namespace vk {
+
+enum class MsgIcon { None, Exclamation, Question, Critical, Information };
+enum class MsgButtons { Ok, YesNo };
+enum class MsgAnswer { Ok, Yes, No };
+
+class Host {
+public:
+  virtual ~Host() = default;
+
+  // Shows a modal message box and returns the button pressed.
+  virtual MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                               MsgButtons buttons) = 0;
+  virtual void beep() = 0;
+
+  // The folder the program lives in (where pictures and documents lie), with a trailing '/'.
+  virtual std::string programFolder() = 0;
+
+  // Whole-file access. The bytes are passed through untouched: conversion
+  // between the game's text and the files' character set is the caller's job.
+  virtual std::optional<std::string> readFile(const std::string &path) = 0;
+  virtual bool writeFile(const std::string &path, const std::string &bytes) = 0;
+
+  // Screen height in pixels and logical dots per inch (for the start-up check).
+  virtual int screenHeightPixels() { return 600; }
+  virtual double screenDpi() { return 96.0; }
+
+  // Ends the program at once, closing every window.
+  virtual void quit() = 0;
+};
+
+} // namespace vk

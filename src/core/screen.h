@@ -1,0 +1,140 @@
+// The screen model: every window of the game and every element in it, with the
+// few properties the game logic reads and writes. The logic talks only to this
+// model; a front end (the Qt windows, or nothing at all in the script driver)
+// observes it and mirrors it.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace vk {
+
+enum class Kind {
+  Label,       // caption text
+  TextBox,     // text, enabled, visible, focus
+  Button,      // caption, enabled; a click runs its handler
+  Picture,     // a picture element, stretched
+  RoomPicture, // one cell of one picture strip
+  List,        // sorted entries; a double-click runs its handler
+  Menu,        // a menu title or submenu
+  MenuItem,    // caption, enabled, check mark, shortcut
+  Separator,   // a menu separator
+  Progress,    // a progress bar (value in `text`)
+  RichText,    // a formatted document box (document file name in `text`)
+  FileList,    // the dialogs' drive, folder and file lists
+};
+
+// The windows of the program.
+enum class W { Formpre, Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Count };
+const char *windowName(W w);
+
+// Mouse pointers of the game screen.
+enum class Pointer { Default, Cross, UpArrow, NoDrop };
+
+// A picture is either nothing, the design picture of an element (by its picture
+// id, e.g. "lobo"), or cell `cell` of picture strip `strip` ("strip/cell").
+struct Picture {
+  std::string id; // empty: no picture
+  int strip = 0;  // > 0 for a strip cell
+  int cell = 0;
+  bool empty() const { return id.empty() && strip == 0; }
+  bool operator==(const Picture &) const = default;
+  std::string describe() const; // "9/3", "lobo" or ""
+  static Picture ofStrip(int strip, int cell) { return Picture{"", strip, cell}; }
+  static Picture ofId(std::string id) { return Picture{std::move(id), 0, 0}; }
+};
+
+// One row of a window's element table.
+struct ElementSpec {
+  const char *name;
+  Kind kind;
+  const char *text;     // caption or text at start
+  bool enabled;
+  bool visible;
+  const char *parent;   // menu items: the menu they belong to; others: the panel
+  const char *shortcut; // menu items: "F3", "Ctrl+S", ...
+  const char *picture;  // design picture id, if any
+  int maxLength;        // text boxes: 0 = no limit
+};
+
+struct Element {
+  std::string name;
+  Kind kind = Kind::Label;
+  std::string text;
+  bool enabled = true;
+  bool visible = true;
+  bool checked = false;
+  Picture picture;
+  std::vector<std::string> entries;
+  std::string parent;
+  std::string shortcut;
+  int maxLength = 0;
+};
+
+enum class Prop { Text, Enabled, Visible, Checked, Picture, Entries, Focus, Window };
+
+class ScreenObserver {
+public:
+  virtual ~ScreenObserver() = default;
+  // `element` is -1 for a property of the window itself.
+  virtual void changed(W window, int element, Prop prop) = 0;
+};
+
+struct Window {
+  std::string name;
+  std::string title;
+  bool visible = false;
+  bool enabled = true;
+  int focus = -1; // element holding the keyboard focus, -1 none
+  uint32_t background = 0; // 0xRRGGBB
+  Pointer pointer = Pointer::Default;
+  std::vector<Element> elements;
+  std::unordered_map<std::string, int> index;
+
+  int find(const std::string &elementName) const; // -1 when unknown
+};
+
+class Screen {
+public:
+  Screen();
+
+  // Builds window `w` from its element table.
+  void define(W w, const std::string &title, const ElementSpec *specs, int count);
+
+  Window &win(W w) { return windows_[static_cast<int>(w)]; }
+  const Window &win(W w) const { return windows_[static_cast<int>(w)]; }
+  Element &el(W w, int e) { return win(w).elements[e]; }
+  const Element &el(W w, int e) const { return win(w).elements[e]; }
+
+  // The element operations.
+  void setText(W w, int e, const std::string &text);
+  void appendText(W w, int e, const std::string &text);
+  void setEnabled(W w, int e, bool on);
+  void setVisible(W w, int e, bool on);
+  void setChecked(W w, int e, bool on);
+  void setPicture(W w, int e, const Picture &p);
+  void setEntries(W w, int e, std::vector<std::string> entries);
+  void setFocus(W w, int e);
+
+  void showWindow(W w, bool on);
+  void enableWindow(W w, bool on);
+  void setBackground(W w, uint32_t rgb);
+  void setPointer(W w, Pointer p);
+
+  // The shown windows: the top one is the last shown that is still visible
+  // and enabled, falling back to any visible one.
+  W topWindow() const;
+
+  void addObserver(ScreenObserver *o) { observers_.push_back(o); }
+  void removeObserver(ScreenObserver *o);
+
+private:
+  void notify(W w, int e, Prop p);
+  std::vector<Window> windows_;
+  std::vector<ScreenObserver *> observers_;
+  std::vector<W> shownOrder_;
+};
+
+} // namespace vk

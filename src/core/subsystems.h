@@ -1,0 +1,24 @@
+// Each part of the game installs its timers and element handlers into the Game.
+#pragma once
+
+namespace vk {
+class Game;
+namespace world {
+void install(Game &g); // room display, room catalogues, movement
+}
+namespace commands {
+void install(Game &g); // command entry, interpreter stages, reactions
+}
+namespace combat {
+void install(Game &g); // encounters, dice, fights, character progression
+}
+namespace inventory {
+void install(Game &g); // using objects from the inventory list
+}
+namespace persistence {
+void install(Game &g); // saved games and their dialogs
+}
+namespace app {
+void install(Game &g); // loading window, main menu, help, about, options, ending
+}
+} // namespace vk

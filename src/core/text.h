@@ -1,0 +1,22 @@
+// Text helpers. The game's text is UTF-8 everywhere inside the program; files
+// of the original format are Windows-1252 and are converted only where they are
+// read and written.
+#pragma once
+
+#include <string>
+
+namespace vk::text {
+
+std::u32string decode(const std::string &utf8);   // invalid bytes become U+FFFD
+std::string encode(const std::u32string &text);
+// Lower case for the letters the game uses (ASCII and Latin-1, accented included).
+char32_t foldChar(char32_t c);
+std::u32string foldCase(std::u32string s);
+// True when `needle` occurs in `haystack`, ignoring letter case but not accents.
+bool containsNoCase(const std::string &haystack, const std::string &needle);
+
+// Windows-1252 <-> UTF-8. `toCp1252` replaces what the code page lacks with '?'.
+std::string toCp1252(const std::string &utf8);
+std::string fromCp1252(const std::string &bytes);
+
+} // namespace vk::text

@@ -1,0 +1,82 @@
+// velmarok-script: plays the game from a script of verbs and expectations, on a
+// virtual clock, with no window. See docs/script.md for the language.
+#pragma once
+
+#include <deque>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/game.h"
+
+namespace vk::script {
+
+// A message box as the game showed it.
+struct ShownBox {
+  std::string text, title;
+  MsgIcon icon;
+  MsgButtons buttons;
+};
+
+// A host without a screen: message boxes are recorded and answered from a queue.
+class ScriptHost : public Host {
+public:
+  MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                       MsgButtons buttons) override;
+  void beep() override { ++beeps; }
+  std::string programFolder() override { return folder; }
+  std::optional<std::string> readFile(const std::string &path) override;
+  bool writeFile(const std::string &path, const std::string &bytes) override;
+  int screenHeightPixels() override { return screenHeight; }
+  void quit() override { ended = true; }
+
+  std::string folder = "./";
+  int screenHeight = 600;
+  std::deque<MsgAnswer> answers; // for Yes/No boxes
+  std::vector<ShownBox> boxes;
+  int beeps = 0;
+  bool ended = false;
+};
+
+// Draws that take queued values first, then the clock generator.
+class ScriptRandom : public Random {
+public:
+  int draw(int n) override;
+  struct Queued {
+    int value;
+    int line;
+  };
+  std::deque<Queued> queue;
+  ClockRandom fallback;
+};
+
+// A failure of the script: malformed (exit 2) or an expectation not met (exit 1).
+struct ScriptError {
+  int line;
+  std::string message;
+  bool malformed;
+};
+
+class Driver {
+public:
+  Driver();
+  // Runs a whole script; returns the exit status and writes failures to `err`.
+  int run(std::istream &in, const std::string &fileName, std::ostream &err);
+  // Runs one line (throws ScriptError).
+  void line(const std::string &text, int number);
+
+  Scheduler timers;
+  ScriptRandom random;
+  ScriptHost host;
+  std::unique_ptr<Game> game;
+
+private:
+  void settleNow(int number);
+  int findElement(const std::string &name, W &w) const;
+  void expect(const std::string &rest, int number);
+  int current_ = 0;
+};
+
+} // namespace vk::script

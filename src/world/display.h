@@ -1,0 +1,33 @@
+// The room display: four stages that redraw the game screen for the current
+// room from the game state. Stage 1 runs the common steps and the first part
+// of the world; stages 2 and 3 the caves and the lands beyond; stage 4 the
+// desert and the castle, and then sets the control mode and the focus.
+#pragma once
+
+namespace vk {
+class Game;
+namespace world {
+
+void stage1(Game &g); // Timer1
+void stage2(Game &g); // Timer5
+void stage3(Game &g); // Timer6
+void stage4(Game &g); // Timer7
+
+// The room entries of each stage (the room catalogues).
+void stage1Rooms(Game &g);
+void stage2Rooms(Game &g);
+void stage3Rooms(Game &g);
+void stage4Rooms(Game &g);
+
+// Room-bound picture elements: true when `element` may stay visible in `room`.
+bool boundElementBelongs(int element, int room);
+bool isRoomBound(int element);
+
+// The six exit buttons, in the order norte, sur, izquierda, derecha, subir, bajar.
+extern const int kExits[6];
+
+// Movement (the six exit buttons) and the room graph.
+void installMovement(Game &g);
+
+} // namespace world
+} // namespace vk

@@ -1,0 +1,54 @@
+// The list of everything the painter makes: the picture strips cell by cell,
+// the pictures that stand over a room, and the icons.
+#pragma once
+
+#include "art.h"
+
+#include <QImage>
+#include <QString>
+
+#include <array>
+#include <vector>
+
+namespace art {
+
+// A room picture: one cell of a strip, painted in a kCellW x kCellH frame.
+using ScenePaint = void (*)(QPainter &, Rng &);
+struct Scene {
+  ScenePaint paint;
+  const char *what; // what the cell shows, for the contact sheet
+};
+struct Strip {
+  const char *file;
+  std::array<Scene, 4> cells; // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+};
+
+// A picture on a transparent background, painted in a w x h frame.
+using PicturePaint = void (*)(QPainter &, Rng &);
+struct Picture {
+  const char *id; // file name without ".png"
+  int w;
+  int h;
+  PicturePaint paint;
+};
+
+// Strips, in the order of their numbers.
+std::vector<Strip> openingStrips(); // 1 start caves, 2 forest, 3 clearings, 4 forest edges
+std::vector<Strip> townStrips();    // 5 to 8: streets, houses, shops, wasteland
+std::vector<Strip> caveStrips();    // 9 to 12: torch-lit caves, rocks, altar
+std::vector<Strip> farStrips();     // 13 to 18: cemetery, dragon, sect, desert, castle
+std::vector<Strip> endingStrips();  // the ending's two strips
+
+std::vector<Picture> monsterPictures();
+std::vector<Picture> figurePictures();
+std::vector<Picture> objectPictures();
+std::vector<Picture> iconPictures();
+
+// Rendering.
+QImage renderScene(const Scene &scene, const char *file, int cell);
+QImage renderStrip(const Strip &strip);
+QImage renderPicture(const Picture &picture);
+QImage contactSheet(const std::vector<Strip> &strips, const std::vector<Picture> &pictures,
+                    const std::vector<Picture> &icons);
+
+} // namespace art

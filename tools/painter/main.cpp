@@ -1,0 +1,104 @@
+// velmarok-painter: paints every picture of El Velmarok and writes them into a folder.
+//
+//   velmarok-painter OUTDIR                 room strips, pictures/, icons/
+//   velmarok-painter OUTDIR --sheet FILE    the same, and a contact sheet of everything
+//   velmarok-painter --sheet FILE           only the contact sheet
+//   velmarok-painter OUTDIR --preview       also PNG copies of the strips in OUTDIR/preview/
+#include "catalog.h"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QString>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+bool save(const QImage &img, const QString &path, const char *format) {
+  if (img.save(path, format))
+    return true;
+  std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+std::vector<art::Strip> allStrips() {
+  std::vector<art::Strip> all;
+  for (auto part : {art::openingStrips, art::townStrips, art::caveStrips, art::farStrips,
+                    art::endingStrips})
+    for (const art::Strip &s : part())
+      all.push_back(s);
+  return all;
+}
+
+std::vector<art::Picture> allPictures() {
+  std::vector<art::Picture> all;
+  for (auto part : {art::monsterPictures, art::figurePictures, art::objectPictures})
+    for (const art::Picture &pic : part())
+      all.push_back(pic);
+  return all;
+}
+
+int usage() {
+  std::fprintf(stderr, "usage: velmarok-painter [OUTDIR] [--sheet FILE.png] [--preview]\n");
+  return 2;
+}
+
+} // namespace
+
+int main(int argc, char **argv) {
+  QString outDir;
+  QString sheet;
+  bool preview = false;
+  for (int i = 1; i < argc; ++i) {
+    const QString arg = QString::fromLocal8Bit(argv[i]);
+    if (arg == "--sheet" && i + 1 < argc)
+      sheet = QString::fromLocal8Bit(argv[++i]);
+    else if (arg == "--preview")
+      preview = true;
+    else if (!arg.startsWith("--") && outDir.isEmpty())
+      outDir = arg;
+    else
+      return usage();
+  }
+  if (outDir.isEmpty() && sheet.isEmpty())
+    return usage();
+
+  const std::vector<art::Strip> strips = allStrips();
+  const std::vector<art::Picture> pictures = allPictures();
+  const std::vector<art::Picture> icons = art::iconPictures();
+
+  bool ok = true;
+  if (!outDir.isEmpty()) {
+    QDir dir(outDir);
+    if (!dir.mkpath("pictures") || !dir.mkpath("icons") || (preview && !dir.mkpath("preview"))) {
+      std::fprintf(stderr, "velmarok-painter: cannot create folders in %s\n", qPrintable(outDir));
+      return 1;
+    }
+    for (const art::Strip &strip : strips) {
+      const QImage img = art::renderStrip(strip);
+      ok = save(img, dir.filePath(QString::fromLatin1(strip.file)), "BMP") && ok;
+      if (preview) {
+        QString name = QString::fromLatin1(strip.file);
+        name.replace(".bmp", ".png");
+        ok = save(img, dir.filePath("preview/" + name), "PNG") && ok;
+      }
+    }
+    for (const art::Picture &pic : pictures)
+      ok = save(art::renderPicture(pic), dir.filePath("pictures/" + QString::fromLatin1(pic.id) + ".png"),
+                "PNG") &&
+           ok;
+    for (const art::Picture &pic : icons)
+      ok = save(art::renderPicture(pic), dir.filePath("icons/" + QString::fromLatin1(pic.id) + ".png"),
+                "PNG") &&
+           ok;
+  }
+  if (!sheet.isEmpty()) {
+    // Only the sheet writes text, and text needs the font machinery of an application.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    ok = save(art::contactSheet(strips, pictures, icons), sheet, "PNG") && ok;
+  }
+  return ok ? 0 : 1;
+}

@@ -1,0 +1,535 @@
+// Strips 1 to 4: the caves where the company was trapped, the gloomy forest,
+// its clearings and its edges.
+#include "catalog.h"
+#include "palette.h"
+
+#include <cmath>
+
+namespace art {
+namespace {
+
+// ---------------------------------------------------------------- shared bits
+
+// The floor of a cave seen in perspective, narrowing towards the vanishing
+// point and fading into the dark.
+void caveFloor(QPainter &p, Rng &rng, QPointF vanish, const QColor &lit) {
+  const double top = vanish.y() + 22;
+  QPainterPath floor;
+  floor.moveTo(-5, kCellH + 5);
+  floor.cubicTo(20, kCellH - 30, vanish.x() - 60, top + 6, vanish.x() - 30, top);
+  floor.lineTo(vanish.x() + 30, top);
+  floor.cubicTo(vanish.x() + 60, top + 6, kCellW - 20, kCellH - 30, kCellW + 5, kCellH + 5);
+  floor.closeSubpath();
+  textured(p, floor, shade(lit, 0.75), static_cast<std::uint32_t>(rng.next()), 7, 0.45);
+  QLinearGradient dark(0, top, 0, kCellH);
+  dark.setColorAt(0, QColor(0, 0, 0, 230));
+  dark.setColorAt(0.6, QColor(0, 0, 0, 90));
+  dark.setColorAt(1, QColor(0, 0, 0, 30));
+  p.setPen(Qt::NoPen);
+  p.setBrush(dark);
+  p.drawPath(floor);
+  p.save();
+  p.setClipPath(floor);
+  stones(p, rng, QRectF(10, top + 30, kCellW - 20, kCellH - top - 30), 18, shade(lit, 0.8));
+  p.restore();
+}
+
+// Glowing fungus on rocks: the only light of the deep places.
+void fungi(QPainter &p, Rng &rng, QPointF at, int count, const QColor &c) {
+  for (int i = 0; i < count; ++i) {
+    const QPointF q = at + QPointF(rng.range(-14, 14), rng.range(-4, 4));
+    const double s = rng.range(1.5, 3.5);
+    glow(p, q, s * 6, withAlpha(c, 70));
+    p.setPen(QPen(shade(c, 0.5), 0.8));
+    p.drawLine(q, q + QPointF(0, s * 1.5));
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawEllipse(q, s, s * 0.6);
+  }
+}
+
+// The gloomy forest in three layers with mist between them.
+void forestBackdrop(QPainter &p, Rng &rng, double horizon, double density) {
+  caveSky(p, rng, pal::vault, pal::haze, horizon);
+  ground(p, rng, horizon + 4, mix(pal::farTrees, pal::haze, 0.2), mix(pal::farTrees, pal::haze, 0.4), 2);
+  forestRow(p, rng, horizon + 8, 120, 26 / density, pal::farTrees, pal::farTrees, false);
+  mist(p, horizon + 5, 44, withAlpha(pal::haze, 140));
+  ground(p, rng, horizon + 26, pal::earthFar, mix(pal::earthFar, pal::haze, 0.3), 2);
+  forestRow(p, rng, horizon + 30, 150, 34 / density, pal::midTrees, pal::midLeaves, rng.chance(0.5));
+  mist(p, horizon + 30, 34, withAlpha(pal::haze, 80));
+}
+
+void forestFloor(QPainter &p, Rng &rng, double y) {
+  ground(p, rng, y, pal::earthNear, pal::earthFar, 3);
+  grassTufts(p, rng, QRectF(0, y + 5, kCellW, kCellH - y - 5), 60, pal::grass);
+}
+
+// A path running away from the viewer towards the north.
+void pathNorth(QPainter &p, Rng &rng, double horizon, double topX) {
+  QPainterPath path;
+  path.moveTo(110, kCellH + 2);
+  path.cubicTo(140, kCellH - 40, topX - 30, horizon + 30, topX - 4, horizon + 4);
+  path.lineTo(topX + 4, horizon + 4);
+  path.cubicTo(topX + 30, horizon + 30, 230, kCellH - 40, 260, kCellH + 2);
+  path.closeSubpath();
+  QLinearGradient g(0, horizon, 0, kCellH);
+  g.setColorAt(0, shade(pal::path, 0.4));
+  g.setColorAt(1, pal::path);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawPath(path);
+  textured(p, path, QColor(128, 128, 128, 40), static_cast<std::uint32_t>(rng.next()), 5, 1.0);
+  stones(p, rng, QRectF(130, horizon + 50, 110, kCellH - horizon - 55), 10, pal::path);
+}
+
+void nearTrunks(QPainter &p, Rng &rng) {
+  // Two black trunks framing the view.
+  for (int side = 0; side < 2; ++side) {
+    const double x = side == 0 ? rng.range(8, 30) : rng.range(330, 355);
+    bareTree(p, rng, QPointF(x, kCellH + 4), 260, 14, pal::nearTrees);
+  }
+}
+
+// -------------------------------------------------------------- strip 1
+
+void startCaveCorridor(QPainter &p, Rng &rng) {
+  tunnel(p, rng, QPointF(190, 92), pal::caveRock, pal::caveDeep, 8);
+  glow(p, QPointF(190, 92), 40, QColor(150, 170, 190, 60)); // far off, a hint of a way out
+  caveFloor(p, rng, QPointF(190, 92), pal::caveRock);
+  stalactites(p, rng, 0, 0, kCellW, 9, 26, pal::caveRock);
+  fungi(p, rng, QPointF(60, 170), 6, pal::fungus);
+  fungi(p, rng, QPointF(300, 160), 4, pal::fungus);
+}
+
+void darkCaveBoulder(QPainter &p, Rng &rng) {
+  tunnel(p, rng, QPointF(120, 80), shade(pal::caveRock, 0.6), pal::caveDeep, 6);
+  caveFloor(p, rng, QPointF(120, 80), shade(pal::caveRock, 0.7));
+  // The huge stone, with a deep crack across its face, caught by a thin shaft
+  // of light from somewhere above.
+  QPainterPath rock = blob(rng, QPointF(215, 138), 100, 64, 0.1, 24);
+  QPainterPath above;
+  above.addRect(QRectF(0, 0, kCellW, 194));
+  rock = rock.intersected(above);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 140));
+  p.drawEllipse(QPointF(220, 198), 110, 14);
+  textured(p, rock, QColor(84, 76, 70), static_cast<std::uint32_t>(rng.next()), 12, 0.55);
+  p.save();
+  p.setClipPath(rock);
+  QRadialGradient light(QPointF(170, 90), 170);
+  light.setColorAt(0, QColor(255, 220, 170, 50));
+  light.setColorAt(0.5, QColor(0, 0, 0, 40));
+  light.setColorAt(1, QColor(0, 0, 0, 190));
+  p.setBrush(light);
+  p.drawPath(rock);
+  p.restore();
+  QLinearGradient shaft(150, 0, 200, 120);
+  shaft.setColorAt(0, QColor(200, 210, 230, 40));
+  shaft.setColorAt(1, QColor(200, 210, 230, 0));
+  p.setBrush(shaft);
+  p.drawPath(polygonPath({QPointF(130, 0), QPointF(165, 0), QPointF(215, 110), QPointF(160, 110)}));
+  QPainterPath crack(QPointF(160, 100));
+  crack.lineTo(185, 122);
+  crack.lineTo(205, 118);
+  crack.lineTo(228, 142);
+  crack.lineTo(262, 150);
+  p.setPen(QPen(QColor(10, 8, 6), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(crack);
+  p.setPen(QPen(QColor(160, 140, 120, 90), 1));
+  p.drawPath(crack.translated(1, 2));
+  stalactites(p, rng, 0, 0, kCellW, 7, 20, shade(pal::caveRock, 0.6));
+}
+
+void caveExit(QPainter &p, Rng &rng) {
+  tunnel(p, rng, QPointF(160, 100), pal::caveRock, pal::caveDeep, 5, 1.0, 1.0);
+  // To the right, an opening with cold greenish light: the way the company went.
+  const QPainterPath arch = blob(rng, QPointF(282, 112), 48, 72, 0.16, 16);
+  QLinearGradient g(0, 40, 0, 160);
+  g.setColorAt(0, QColor(80, 110, 110));
+  g.setColorAt(1, QColor(40, 60, 50));
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawPath(arch);
+  p.save();
+  p.setClipPath(arch);
+  Rng inner(rng.next());
+  forestRow(p, inner, 160, 110, 12, QColor(20, 30, 30), QColor(22, 34, 32), false);
+  p.restore();
+  glow(p, QPointF(285, 100), 90, QColor(120, 170, 160, 60));
+  p.setPen(QPen(QColor(150, 170, 160, 80), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(arch);
+  caveFloor(p, rng, QPointF(160, 100), pal::caveRock);
+  stalactites(p, rng, 0, 0, kCellW, 8, 22, pal::caveRock);
+  fungi(p, rng, QPointF(40, 180), 5, pal::fungus);
+}
+
+void sealedDoor(QPainter &p, Rng &rng) {
+  p.fillRect(QRectF(0, 0, kCellW, kCellH), pal::caveDeep);
+  rockWall(p, rng, QRectF(0, 0, kCellW, kCellH), shade(pal::caveRock, 0.75));
+  // The great door, shut for good, set in the rock.
+  const QRectF door(120, 40, 120, 150);
+  QPainterPath frame;
+  frame.moveTo(door.left() - 14, door.bottom());
+  frame.lineTo(door.left() - 14, door.top() + 30);
+  frame.quadTo(door.center().x(), door.top() - 40, door.right() + 14, door.top() + 30);
+  frame.lineTo(door.right() + 14, door.bottom());
+  frame.closeSubpath();
+  textured(p, frame, QColor(70, 64, 60), static_cast<std::uint32_t>(rng.next()), 6, 0.3);
+  QPainterPath slab;
+  slab.moveTo(door.left(), door.bottom());
+  slab.lineTo(door.left(), door.top() + 32);
+  slab.quadTo(door.center().x(), door.top() - 22, door.right(), door.top() + 32);
+  slab.lineTo(door.right(), door.bottom());
+  slab.closeSubpath();
+  textured(p, slab, QColor(48, 44, 46), static_cast<std::uint32_t>(rng.next()), 10, 0.35);
+  p.setPen(QPen(QColor(15, 12, 12), 2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(slab);
+  p.drawLine(QPointF(door.center().x(), door.top() + 6), QPointF(door.center().x(), door.bottom()));
+  // The strange inscription, glowing faintly, on the wall beside the door.
+  runes(p, rng, QRectF(255, 60, 90, 70), QColor(150, 230, 200, 200), 5);
+  glow(p, QPointF(300, 95), 70, QColor(80, 200, 170, 50));
+  runes(p, rng, QRectF(140, 24, 80, 10), QColor(150, 230, 200, 150), 1);
+  ground(p, rng, 188, shade(pal::caveRock, 0.5), shade(pal::caveRock, 0.3), 2);
+  torch(p, QPointF(70, 110), 1.0);
+}
+
+// -------------------------------------------------------------- strip 2
+
+void wellByTheCave(QPainter &p, Rng &rng) {
+  forestBackdrop(p, rng, 78, 1.0);
+  forestFloor(p, rng, 120);
+  // The rocky hill with the mouth of the cave we came out of, on the left.
+  const QPainterPath cliff = blob(rng, QPointF(20, 110), 80, 90, 0.12, 16);
+  textured(p, cliff, shade(pal::caveRock, 0.7), static_cast<std::uint32_t>(rng.next()), 12, 0.5);
+  p.setPen(Qt::NoPen);
+  QLinearGradient side(0, 0, 100, 0);
+  side.setColorAt(0, QColor(0, 0, 0, 40));
+  side.setColorAt(1, QColor(0, 0, 0, 150));
+  p.setBrush(side);
+  p.drawPath(cliff);
+  p.setBrush(QColor(4, 4, 5));
+  p.drawPath(blob(rng, QPointF(38, 150), 24, 34, 0.1, 12));
+  // The well: a round wall of stones with a little roof.
+  const QPointF w(185, 150);
+  p.setBrush(QColor(0, 0, 0, 110));
+  p.drawEllipse(w + QPointF(0, 32), 48, 9);
+  QPainterPath wall;
+  wall.addRect(QRectF(w.x() - 40, w.y() - 6, 80, 36));
+  textured(p, wall, QColor(110, 104, 96), static_cast<std::uint32_t>(rng.next()), 5, 0.4);
+  p.setPen(QPen(QColor(50, 46, 42), 0.8));
+  for (int row = 0; row < 4; ++row)
+    for (int col = 0; col < 6; ++col) {
+      const double off = (row % 2) * 7;
+      p.setBrush(Qt::NoBrush);
+      p.drawRect(QRectF(w.x() - 40 + col * 14 - off, w.y() - 6 + row * 9, 14, 9).intersected(
+          QRectF(w.x() - 40, w.y() - 6, 80, 36)));
+    }
+  p.setPen(QPen(QColor(40, 36, 34), 1));
+  p.setBrush(QColor(10, 10, 12));
+  p.drawEllipse(w + QPointF(0, -6), 40, 8);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 48, 28));
+  p.drawRect(QRectF(w.x() - 36, w.y() - 56, 5, 52));
+  p.drawRect(QRectF(w.x() + 31, w.y() - 56, 5, 52));
+  p.drawPath(polygonPath({QPointF(w.x() - 50, w.y() - 52), QPointF(w.x(), w.y() - 78),
+                          QPointF(w.x() + 50, w.y() - 52)}));
+  p.setPen(QPen(QColor(50, 34, 20), 3));
+  p.drawLine(QPointF(w.x() - 34, w.y() - 40), QPointF(w.x() + 34, w.y() - 40));
+  signpost(p, rng, QPointF(300, 168), 1.2, 4);
+  nearTrunks(p, rng);
+}
+
+void thickForest(QPainter &p, Rng &rng) {
+  forestBackdrop(p, rng, 70, 1.5);
+  forestFloor(p, rng, 150);
+  forestRow(p, rng, 175, 200, 60, pal::nearTrees, pal::midLeaves, false);
+  motes(p, rng, QRectF(0, 60, kCellW, 100), 10, pal::firefly, 1.4);
+  mist(p, 190, 40, withAlpha(pal::haze, 80));
+}
+
+void forestPath(QPainter &p, Rng &rng) {
+  forestBackdrop(p, rng, 80, 1.1);
+  forestFloor(p, rng, 108);
+  pathNorth(p, rng, 104, 186);
+  bareTree(p, rng, QPointF(70, kCellH + 4), 230, 11, pal::nearTrees);
+  bareTree(p, rng, QPointF(320, kCellH + 4), 250, 12, pal::nearTrees);
+  motes(p, rng, QRectF(100, 60, 170, 60), 5, pal::firefly, 1.2);
+}
+
+void pathWithSign(QPainter &p, Rng &rng) {
+  forestBackdrop(p, rng, 76, 0.9);
+  forestFloor(p, rng, 104);
+  pathNorth(p, rng, 100, 150);
+  signpost(p, rng, QPointF(262, 185), 2.0, -7);
+  bareTree(p, rng, QPointF(28, kCellH + 4), 240, 13, pal::nearTrees);
+  bareTree(p, rng, QPointF(345, kCellH + 4), 210, 10, pal::nearTrees);
+}
+
+// -------------------------------------------------------------- strip 3
+
+void mountainsAhead(QPainter &p, Rng &rng) {
+  caveSky(p, rng, pal::vault, pal::haze, 110);
+  ridge(p, rng, 60, 26, 14, QColor(70, 76, 90));
+  // Snow-pale tops catching the vault's glimmer.
+  mist(p, 90, 30, withAlpha(pal::haze, 90));
+  ridge(p, rng, 95, 18, 10, QColor(48, 56, 64));
+  mist(p, 112, 30, withAlpha(pal::haze, 90));
+  forestRow(p, rng, 130, 60, 30, pal::midTrees, pal::midTrees, false);
+  forestFloor(p, rng, 135);
+  bareTree(p, rng, QPointF(40, kCellH + 4), 200, 10, pal::nearTrees);
+  pine(p, rng, QPointF(330, kCellH + 6), 170, pal::nearTrees);
+}
+
+void mountainFoot(QPainter &p, Rng &rng) {
+  caveSky(p, rng, pal::vault, pal::haze, 60);
+  // The huge mountain fills the view.
+  const QPainterPath mountain = polygonPath({QPointF(-5, 160), QPointF(30, 40), QPointF(120, 10),
+                                             QPointF(190, -5), QPointF(280, 20), QPointF(370, 70),
+                                             QPointF(370, 170)});
+  textured(p, mountain, QColor(84, 80, 82), static_cast<std::uint32_t>(rng.next()), 20, 0.5);
+  QLinearGradient shadow(0, 0, kCellW, 0);
+  shadow.setColorAt(0, QColor(0, 0, 0, 0));
+  shadow.setColorAt(1, QColor(0, 0, 20, 120));
+  p.setPen(Qt::NoPen);
+  p.setBrush(shadow);
+  p.drawPath(mountain);
+  p.setPen(QPen(QColor(40, 38, 44, 120), 1.2));
+  for (int i = 0; i < 9; ++i) {
+    const double y = rng.range(30, 140);
+    const double x = rng.range(20, 260);
+    p.drawLine(QPointF(x, y), QPointF(x + rng.range(40, 110), y + rng.range(-8, 12)));
+  }
+  p.setPen(Qt::NoPen);
+  ground(p, rng, 150, pal::earthNear, QColor(50, 48, 44), 3);
+  stones(p, rng, QRectF(0, 160, kCellW, 50), 20, QColor(100, 96, 90));
+  // The big stone next to where the poor wretch lies.
+  const QPainterPath big = blob(rng, QPointF(300, 160), 44, 30, 0.12, 12);
+  textured(p, big, QColor(78, 74, 70), static_cast<std::uint32_t>(rng.next()), 10, 0.4);
+  p.setBrush(QColor(0, 0, 0, 70));
+  p.drawPath(big.translated(4, 4).subtracted(big));
+  grassTufts(p, rng, QRectF(0, 170, kCellW, 40), 30, pal::grass);
+}
+
+void townGate(QPainter &p, Rng &rng) {
+  caveSky(p, rng, pal::vault, pal::haze, 80);
+  forestRow(p, rng, 110, 70, 24, pal::farTrees, pal::farTrees, false);
+  ground(p, rng, 132, pal::earthNear, pal::earthFar, 2);
+  // The town wall with its gate and two towers.
+  QPainterPath wall;
+  wall.addRect(QRectF(-5, 70, 375, 80));
+  textured(p, wall, QColor(96, 88, 78), static_cast<std::uint32_t>(rng.next()), 7, 0.35);
+  p.setPen(QPen(QColor(50, 44, 38, 140), 0.8));
+  for (double y = 78; y < 150; y += 8)
+    p.drawLine(QPointF(0, y), QPointF(kCellW, y));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(70, 64, 56));
+  for (double x = 0; x < kCellW; x += 22)
+    p.drawRect(QRectF(x, 62, 12, 10));
+  for (double tx : {110.0, 250.0}) {
+    QPainterPath tower;
+    tower.addRect(QRectF(tx - 20, 40, 40, 110));
+    textured(p, tower, QColor(104, 96, 84), static_cast<std::uint32_t>(rng.next()), 7, 0.35);
+    p.setBrush(QColor(60, 40, 40));
+    p.drawPath(polygonPath({QPointF(tx - 26, 42), QPointF(tx, 8), QPointF(tx + 26, 42)}));
+    window(p, QRectF(tx - 5, 60, 10, 14), true);
+  }
+  // Gate: dark archway with the portcullis raised.
+  QPainterPath arch;
+  arch.moveTo(150, 150);
+  arch.lineTo(150, 100);
+  arch.quadTo(180, 70, 210, 100);
+  arch.lineTo(210, 150);
+  arch.closeSubpath();
+  p.setBrush(QColor(20, 16, 14));
+  p.drawPath(arch);
+  glow(p, QPointF(180, 130), 30, QColor(255, 160, 70, 60));
+  p.setPen(QPen(QColor(40, 34, 30), 1.5));
+  for (double x = 154; x < 210; x += 8)
+    p.drawLine(QPointF(x, 88), QPointF(x, 98));
+  torch(p, QPointF(140, 110), 0.8);
+  torch(p, QPointF(220, 110), 0.8);
+  signpost(p, rng, QPointF(290, 185), 1.5, 3);
+  // Road to the gate.
+  QPainterPath road = polygonPath({QPointF(150, 150), QPointF(210, 150), QPointF(260, kCellH + 2),
+                                   QPointF(100, kCellH + 2)});
+  textured(p, road, pal::path, static_cast<std::uint32_t>(rng.next()), 5, 0.4);
+}
+
+void campfireClearing(QPainter &p, Rng &rng) {
+  caveSky(p, rng, pal::vault, pal::haze, 70);
+  forestRow(p, rng, 100, 90, 20, pal::farTrees, pal::farTrees, false);
+  mist(p, 96, 30, withAlpha(pal::haze, 100));
+  // The near bank on the left, the far bank on the right, and the drop between.
+  ground(p, rng, 112, pal::earthNear, pal::earthFar, 2);
+  QPainterPath gap;
+  gap.moveTo(185, 112);
+  gap.cubicTo(175, 140, 200, 170, 190, kCellH + 2);
+  gap.lineTo(275, kCellH + 2);
+  gap.cubicTo(262, 170, 252, 140, 230, 112);
+  gap.closeSubpath();
+  QLinearGradient depth(0, 112, 0, kCellH);
+  depth.setColorAt(0, QColor(16, 18, 24));
+  depth.setColorAt(1, QColor(2, 2, 4));
+  p.setPen(Qt::NoPen);
+  p.setBrush(depth);
+  p.drawPath(gap);
+  mist(p, 200, 30, QColor(60, 70, 90, 60));
+  // Lit rims of the precipice.
+  p.setPen(QPen(QColor(120, 100, 80), 2));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath leftRim(QPointF(185, 112));
+  leftRim.cubicTo(175, 140, 200, 170, 190, kCellH + 2);
+  p.drawPath(leftRim);
+  QPainterPath rightRim(QPointF(230, 112));
+  rightRim.cubicTo(252, 140, 262, 170, 275, kCellH + 2);
+  p.drawPath(rightRim);
+  // Warm light of the fire on the left bank (the fire itself is set over it).
+  glow(p, QPointF(90, 170), 120, QColor(255, 120, 40, 50));
+  grassTufts(p, rng, QRectF(0, 120, 170, 90), 30, pal::grass);
+  grassTufts(p, rng, QRectF(290, 120, 75, 90), 14, pal::grass);
+  bareTree(p, rng, QPointF(330, 150), 150, 7, pal::nearTrees);
+  bareTree(p, rng, QPointF(18, kCellH + 4), 230, 12, pal::nearTrees);
+}
+
+// -------------------------------------------------------------- strip 4
+
+void resinTrees(QPainter &p, Rng &rng) {
+  forestBackdrop(p, rng, 70, 1.1);
+  forestFloor(p, rng, 150);
+  // Three big trunks oozing shining amber.
+  for (double x : {70.0, 190.0, 300.0}) {
+    const double w = rng.range(18, 26);
+    QPainterPath trunk = polygonPath({QPointF(x - w, kCellH + 2), QPointF(x - w * 0.6, -5),
+                                      QPointF(x + w * 0.6, -5), QPointF(x + w, kCellH + 2)});
+    textured(p, trunk, QColor(62, 46, 34), static_cast<std::uint32_t>(rng.next()), 4, 0.5);
+    for (int d = 0; d < 7; ++d) {
+      const double dx = x + rng.range(-w * 0.5, w * 0.5);
+      const double y0 = rng.range(20, 160);
+      const double len = rng.range(10, 30);
+      QLinearGradient g(0, y0, 0, y0 + len);
+      g.setColorAt(0, QColor(255, 180, 60, 230));
+      g.setColorAt(1, QColor(170, 80, 10, 230));
+      p.setPen(Qt::NoPen);
+      p.setBrush(g);
+      p.drawRoundedRect(QRectF(dx - 2, y0, 4, len), 2, 2);
+      p.drawEllipse(QPointF(dx, y0 + len), 3.2, 3.8);
+      glow(p, QPointF(dx, y0 + len * 0.6), 12, QColor(255, 170, 50, 50));
+    }
+  }
+}
+
+void anthill(QPainter &p, Rng &rng) {
+  forestBackdrop(p, rng, 60, 1.0);
+  forestFloor(p, rng, 140);
+  // A mound taller than a man, riddled with holes.
+  QPainterPath mound;
+  mound.moveTo(60, 200);
+  mound.cubicTo(110, 40, 250, 40, 310, 200);
+  mound.closeSubpath();
+  textured(p, mound, QColor(110, 76, 46), static_cast<std::uint32_t>(rng.next()), 5, 0.55);
+  QRadialGradient shading(QPointF(150, 90), 170);
+  shading.setColorAt(0, QColor(255, 220, 160, 30));
+  shading.setColorAt(1, QColor(0, 0, 0, 170));
+  p.setPen(Qt::NoPen);
+  p.setBrush(shading);
+  p.drawPath(mound);
+  for (int i = 0; i < 9; ++i) {
+    const QPointF h(rng.range(110, 260), rng.range(95, 185));
+    p.setBrush(QColor(10, 6, 4));
+    p.drawEllipse(h, rng.range(5, 11), rng.range(4, 7));
+  }
+  // A few of the ants, each as long as a hand.
+  for (int i = 0; i < 6; ++i) {
+    const QPointF a(rng.range(80, 300), rng.range(150, 205));
+    p.setBrush(QColor(20, 10, 6));
+    p.drawEllipse(a, 5, 3);
+    p.drawEllipse(a + QPointF(6, -1), 3, 2.4);
+    p.drawEllipse(a + QPointF(-7, 0), 6, 3.6);
+    p.setPen(QPen(QColor(20, 10, 6), 0.8));
+    for (int l = -1; l <= 1; ++l) {
+      p.drawLine(a + QPointF(l * 3, 0), a + QPointF(l * 4 - 2, 5));
+      p.drawLine(a + QPointF(l * 3, 0), a + QPointF(l * 4 + 2, -5));
+    }
+    p.setPen(Qt::NoPen);
+  }
+}
+
+void barrenBeyond(QPainter &p, Rng &rng) {
+  caveSky(p, rng, QColor(40, 30, 36), QColor(110, 90, 70), 90);
+  // Across the gap: a bare land, no plant at all.
+  ridge(p, rng, 86, 10, 18, QColor(90, 74, 60));
+  QPainterPath far = ridgePath(rng, -5, kCellW + 5, 104, 3, 30, 150);
+  textured(p, far, QColor(130, 108, 84), static_cast<std::uint32_t>(rng.next()), 14, 0.35);
+  mist(p, 100, 30, QColor(140, 110, 90, 80));
+  // The gap itself.
+  p.setPen(Qt::NoPen);
+  QLinearGradient drop(0, 130, 0, 170);
+  drop.setColorAt(0, QColor(20, 16, 16));
+  drop.setColorAt(1, QColor(0, 0, 0));
+  p.setBrush(drop);
+  p.drawRect(QRectF(-5, 130, 375, 45));
+  // Our side: the edge of the forest.
+  const QPainterPath edge = ridgePath(rng, -5, kCellW + 5, 168, 4, 14, kCellH + 5);
+  textured(p, edge, pal::earthFar, static_cast<std::uint32_t>(rng.next()), 8, 0.4);
+  grassTufts(p, rng, QRectF(0, 172, kCellW, 40), 40, pal::grass);
+  bareTree(p, rng, QPointF(24, kCellH + 4), 240, 12, pal::nearTrees);
+  signpost(p, rng, QPointF(250, 205), 1.6, -12);
+}
+
+void foulCaveMouth(QPainter &p, Rng &rng) {
+  forestBackdrop(p, rng, 60, 0.8);
+  // A rocky hill with a black mouth.
+  const QPainterPath hill = polygonPath({QPointF(40, 210), QPointF(70, 80), QPointF(150, 40),
+                                         QPointF(250, 50), QPointF(320, 100), QPointF(350, 210)});
+  textured(p, hill, shade(pal::caveRock, 0.6), static_cast<std::uint32_t>(rng.next()), 14, 0.5);
+  p.setPen(Qt::NoPen);
+  QRadialGradient shade1(QPointF(150, 70), 200);
+  shade1.setColorAt(0, QColor(0, 0, 0, 0));
+  shade1.setColorAt(1, QColor(0, 0, 0, 150));
+  p.setBrush(shade1);
+  p.drawPath(hill);
+  const QPainterPath mouth = blob(rng, QPointF(195, 160), 55, 48, 0.1, 12);
+  p.setBrush(QColor(4, 4, 3));
+  p.drawPath(mouth);
+  // The stench: sickly green fumes curling out.
+  for (int i = 0; i < 7; ++i) {
+    p.setBrush(QColor(110, 150, 60, 14));
+    p.drawPath(blob(rng, QPointF(rng.range(160, 240), rng.range(90, 160)), rng.range(20, 40),
+                    rng.range(8, 16), 0.3, 10));
+  }
+  glow(p, QPointF(195, 150), 60, QColor(90, 140, 40, 40));
+  forestFloor(p, rng, 196);
+  stalactites(p, rng, 116, 150, 240, 6, 14, pal::caveRock);
+}
+
+} // namespace
+
+std::vector<Strip> openingStrips() {
+  return {
+      {"strip01.bmp",
+       {{{startCaveCorridor, "cueva de norte a sur, cerca de la entrada"},
+         {darkCaveBoulder, "cueva muy oscura con una piedra enorme"},
+         {caveExit, "cueva con una salida (hombre raro)"},
+         {sealedDoor, "puerta de entrada cerrada e inscripción"}}}},
+      {"strip02.bmp",
+       {{{wellByTheCave, "bosque junto a la cueva: pozo y cartel"},
+         {thickForest, "bosque espeso y oscuro"},
+         {forestPath, "bosque: comienza un sendero"},
+         {pathWithSign, "sendero al norte con un cartel viejo"}}}},
+      {"03.g.bmp",
+       {{{mountainsAhead, "bosque menos espeso, montañas al fondo"},
+         {mountainFoot, "pie de la montaña enorme, piedra grande"},
+         {townGate, "entrada de la ciudad con cartel"},
+         {campfireClearing, "claro con hoguera y precipicio"}}}},
+      {"04.g.bmp",
+       {{{resinTrees, "árboles llenos de resina"},
+         {anthill, "hormiguero gigante"},
+         {barrenBeyond, "precipicio y tierra yerma"},
+         {foulCaveMouth, "entrada de una cueva maloliente"}}}},
+  };
+}
+
+} // namespace art

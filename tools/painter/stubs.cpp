@@ -1,0 +1,11 @@
+#include "catalog.h"
+namespace art {
+std::vector<Strip> townStrips() { return {}; }
+std::vector<Strip> caveStrips() { return {}; }
+std::vector<Strip> farStrips() { return {}; }
+std::vector<Strip> endingStrips() { return {}; }
+std::vector<Picture> monsterPictures() { return {}; }
+std::vector<Picture> figurePictures() { return {}; }
+std::vector<Picture> objectPictures() { return {}; }
+std::vector<Picture> iconPictures() { return {}; }
+}
