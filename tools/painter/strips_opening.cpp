@@ -2,85 +2,12 @@
 // its clearings and its edges.
 #include "catalog.h"
 #include "palette.h"
+#include "scenery.h"
 
 #include <cmath>
 
 namespace art {
 namespace {
-
-// ---------------------------------------------------------------- shared bits
-
-// The floor of a cave seen in perspective, narrowing towards the vanishing
-// point and fading into the dark.
-void caveFloor(QPainter &p, Rng &rng, QPointF vanish, const QColor &lit) {
-  const double top = vanish.y() + 22;
-  QPainterPath floor;
-  floor.moveTo(-5, kCellH + 5);
-  floor.cubicTo(20, kCellH - 30, vanish.x() - 60, top + 6, vanish.x() - 30, top);
-  floor.lineTo(vanish.x() + 30, top);
-  floor.cubicTo(vanish.x() + 60, top + 6, kCellW - 20, kCellH - 30, kCellW + 5, kCellH + 5);
-  floor.closeSubpath();
-  textured(p, floor, shade(lit, 0.75), static_cast<std::uint32_t>(rng.next()), 7, 0.45);
-  QLinearGradient dark(0, top, 0, kCellH);
-  dark.setColorAt(0, QColor(0, 0, 0, 230));
-  dark.setColorAt(0.6, QColor(0, 0, 0, 90));
-  dark.setColorAt(1, QColor(0, 0, 0, 30));
-  p.setPen(Qt::NoPen);
-  p.setBrush(dark);
-  p.drawPath(floor);
-  p.save();
-  p.setClipPath(floor);
-  stones(p, rng, QRectF(10, top + 30, kCellW - 20, kCellH - top - 30), 18, shade(lit, 0.8));
-  p.restore();
-}
-
-// Glowing fungus on rocks: the only light of the deep places.
-void fungi(QPainter &p, Rng &rng, QPointF at, int count, const QColor &c) {
-  for (int i = 0; i < count; ++i) {
-    const QPointF q = at + QPointF(rng.range(-14, 14), rng.range(-4, 4));
-    const double s = rng.range(1.5, 3.5);
-    glow(p, q, s * 6, withAlpha(c, 70));
-    p.setPen(QPen(shade(c, 0.5), 0.8));
-    p.drawLine(q, q + QPointF(0, s * 1.5));
-    p.setPen(Qt::NoPen);
-    p.setBrush(c);
-    p.drawEllipse(q, s, s * 0.6);
-  }
-}
-
-// The gloomy forest in three layers with mist between them.
-void forestBackdrop(QPainter &p, Rng &rng, double horizon, double density) {
-  caveSky(p, rng, pal::vault, pal::haze, horizon);
-  ground(p, rng, horizon + 4, mix(pal::farTrees, pal::haze, 0.2), mix(pal::farTrees, pal::haze, 0.4), 2);
-  forestRow(p, rng, horizon + 8, 120, 26 / density, pal::farTrees, pal::farTrees, false);
-  mist(p, horizon + 5, 44, withAlpha(pal::haze, 140));
-  ground(p, rng, horizon + 26, pal::earthFar, mix(pal::earthFar, pal::haze, 0.3), 2);
-  forestRow(p, rng, horizon + 30, 150, 34 / density, pal::midTrees, pal::midLeaves, rng.chance(0.5));
-  mist(p, horizon + 30, 34, withAlpha(pal::haze, 80));
-}
-
-void forestFloor(QPainter &p, Rng &rng, double y) {
-  ground(p, rng, y, pal::earthNear, pal::earthFar, 3);
-  grassTufts(p, rng, QRectF(0, y + 5, kCellW, kCellH - y - 5), 60, pal::grass);
-}
-
-// A path running away from the viewer towards the north.
-void pathNorth(QPainter &p, Rng &rng, double horizon, double topX) {
-  QPainterPath path;
-  path.moveTo(110, kCellH + 2);
-  path.cubicTo(140, kCellH - 40, topX - 30, horizon + 30, topX - 4, horizon + 4);
-  path.lineTo(topX + 4, horizon + 4);
-  path.cubicTo(topX + 30, horizon + 30, 230, kCellH - 40, 260, kCellH + 2);
-  path.closeSubpath();
-  QLinearGradient g(0, horizon, 0, kCellH);
-  g.setColorAt(0, shade(pal::path, 0.4));
-  g.setColorAt(1, pal::path);
-  p.setPen(Qt::NoPen);
-  p.setBrush(g);
-  p.drawPath(path);
-  textured(p, path, QColor(128, 128, 128, 40), static_cast<std::uint32_t>(rng.next()), 5, 1.0);
-  stones(p, rng, QRectF(130, horizon + 50, 110, kCellH - horizon - 55), 10, pal::path);
-}
 
 void nearTrunks(QPainter &p, Rng &rng) {
   // Two black trunks framing the view.

@@ -1,6 +1,5 @@
 #include "catalog.h"
 namespace art {
-std::vector<Strip> townStrips() { return {}; }
 std::vector<Strip> caveStrips() { return {}; }
 std::vector<Strip> farStrips() { return {}; }
 std::vector<Strip> endingStrips() { return {}; }
