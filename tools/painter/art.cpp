@@ -414,7 +414,7 @@ void tunnel(QPainter &p, Rng &rng, QPointF vanish, const QColor &rock, const QCo
     const double scale = std::pow(1.0 - t, 1.5);
     const double rx = kCellW * openW * (0.07 + 0.55 * scale);
     const double ry = kCellH * openH * (0.08 + 0.62 * scale);
-    const QPainterPath hole = blob(rng, c, rx, ry, 0.13, 18);
+    const QPainterPath hole = blob(rng, c + QPointF(rng.range(-8, 8), rng.range(-4, 4)), rx, ry, 0.2, 11);
     const double depth = std::pow(static_cast<double>(i + 1) / rings, 0.7);
     textured(p, hole, mix(rock, deep, 0.15 + depth * 0.85), static_cast<std::uint32_t>(rng.next()),
              12, 0.35);

@@ -1,7 +1,5 @@
 #include "catalog.h"
 namespace art {
-std::vector<Strip> caveStrips() { return {}; }
-std::vector<Strip> farStrips() { return {}; }
 std::vector<Strip> endingStrips() { return {}; }
 std::vector<Picture> monsterPictures() { return {}; }
 std::vector<Picture> figurePictures() { return {}; }
