@@ -1,6 +1,9 @@
 #include "combat/monsters.h"
 
+#include <iterator>
+
 #include "core/game_screen_elements.h"
+#include "core/random.h"
 
 namespace vk::monsters {
 
@@ -113,6 +116,48 @@ const std::vector<Look> kLooks = {
 };
 // clang-format on
 
+// The witch's magic: one d100, up to `upTo`, multiplies by `times`.
+struct WitchRow {
+  int upTo, times;
+};
+// clang-format off
+const WitchRow kWitch[] = {
+  {  5, 5},
+  { 20, 4},
+  { 60, 3},
+  {100, 2},
+};
+
+// Escapes: the room where the kind waits and the room the player flees to.
+struct Escape {
+  int kind, from, to;
+};
+const Escape kEscapes[] = {
+  { 3,   3,   4}, { 3,   6,   5},
+  { 2,  13,  12}, { 2,  38,  17}, { 2,  39,  17}, { 2,  43,  19}, { 2,  47,  37}, { 2,  49,  32},
+  { 2,  51,  28}, { 2,  52,  24}, { 2,  53,  26}, { 2, 244, 243}, { 2, 251, 247},
+  { 1,  45,  44}, { 1,  48,  35}, { 1,  54,  27}, { 1,  55,  23}, { 1,  56,  57},
+  { 4,  57,  53}, { 4, 127, 126}, { 4, 177, 176}, { 4, 248, 247}, { 4, 256, 255}, { 4, 258, 257},
+  { 5,  61,  56}, { 5,  62,  61},
+  { 7, 116, 115}, { 7, 120, 119}, { 7, 131, 130}, { 7, 138, 137}, { 7, 155, 154}, { 7, 164, 165},
+  { 7, 172, 171}, { 7, 182, 181}, { 7, 187,   5},
+  { 8, 141, 140}, { 8, 143, 137}, { 8, 147, 148}, { 8, 149, 148}, { 8, 160, 161}, { 8, 168, 167},
+  { 8, 184, 183},
+  { 9, 153, 152}, { 9, 218, 217}, { 9, 220, 219}, { 9, 263, 262}, { 9, 266, 265}, { 9, 291, 290},
+  {10, 107, 106},
+  {11, 196, 189}, {11, 200, 191}, {11, 201, 198}, {11, 203, 195}, {11, 207, 193}, {11, 209, 208},
+  {12, 202, 201},
+  {13, 214, 213}, {13, 315, 314}, {13, 320, 270},
+  {14, 260, 259},
+  {15, 268, 267}, {15, 272, 273}, {15, 275, 274}, {15, 277, 273}, {15, 287, 286},
+  {16, 279, 278}, {16, 288, 323},
+  {17, 270, 271}, {17, 283, 284}, {17, 317, 316},
+  {18, 321, 320},
+  {19, 324,  60},
+  {20, 326, 325},
+};
+// clang-format on
+
 const char *const kPromptTail =
     " va hacia tí.Puedes intentar atacar primero (a)[Perc.],escapar (es)[Dest.],o usar la "
     "inteligencia para ver sus características (v)[Int.] >>>>";
@@ -177,7 +222,8 @@ std::optional<std::string> lookText(int k, long long intelligence, long long lif
     t += std::to_string(life);
     t += k == 4 ? " puntos de  vida (P.V)." : " puntos de vida (P.V).";
     const char *const rest[] = {l.s2, l.s3, l.s4, l.s5};
-    for (int i = 0; i + 1 < sentences; ++i) t += rest[i];
+    for (int i = 0; i + 1 < sentences; ++i)
+      t += rest[i];
     return t;
   }
   return std::nullopt;
@@ -186,6 +232,71 @@ std::optional<std::string> lookText(int k, long long intelligence, long long lif
 std::string encounterPrompt(int k) {
   const Kind *row = kind(k);
   return std::string(row ? row->name : "") + kPromptTail;
+}
+
+int64_t halfToEven(int64_t total) {
+  // Floor division, then the odd case picks the even one of its two neighbours.
+  int64_t low = total / 2;
+  if (total % 2 != 0 && total < 0) --low;
+  if (total % 2 == 0) return low;
+  return low % 2 == 0 ? low : low + 1;
+}
+
+int witchMultiplier(int d100) {
+  for (const WitchRow &w : kWitch)
+    if (d100 <= w.upTo) return w.times;
+  return kWitch[std::size(kWitch) - 1].times;
+}
+
+int64_t applyModifiers(const std::vector<Mod> &mods, int64_t total, Random &dice,
+                       int64_t bonodragon) {
+  for (const Mod &m : mods) {
+    if (m.chance < 100 && dice.draw(100) > m.chance) continue;
+    switch (m.op) {
+    case Mod::None:
+      break;
+    case Mod::Add:
+      total += m.n;
+      break;
+    case Mod::AddDie:
+      total += dice.draw(m.n);
+      break;
+    case Mod::Halve:
+      total = halfToEven(total);
+      break;
+    case Mod::Double:
+      total *= 2;
+      break;
+    case Mod::WitchTimes:
+      total *= witchMultiplier(dice.draw(100));
+      break;
+    case Mod::MinusBono:
+      total -= bonodragon;
+      break;
+    }
+  }
+  return total;
+}
+
+int64_t recover(const Recovery &r, int64_t life, Random &dice) {
+  if (r.op == Recovery::None) return life;
+  bool heals = true;
+  if (r.lo > 0) {
+    const int roll = dice.draw(100);
+    heals = roll >= r.lo && roll <= r.hi;
+  }
+  if (heals) {
+    life += r.op == Recovery::Add ? r.n : dice.draw(r.n);
+    if (life > r.cap) life = r.cap;
+  }
+  if (r.fullChance > 0 && dice.draw(100) <= r.fullChance) life = r.cap;
+  return life;
+}
+
+int escapeRoom(int k, int room) {
+  for (const Escape &e : kEscapes)
+    if (e.kind == k && e.from == room) return e.to;
+  return -1;
 }
 
 } // namespace vk::monsters

@@ -1,9 +1,14 @@
 // The nineteen kinds of monster (numbered 1 to 20; there is no kind 6).
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace vk {
+class Random;
+}
 
 namespace vk::monsters {
 
@@ -34,12 +39,12 @@ struct Recovery {
 
 struct Kind {
   int kind;
-  const char *name;  // as messages print it, with its article
-  int image;         // game-screen element showing it (-1: kind 3, shown through Image2)
-  int life;          // full P.V
-  int p, d, f;       // dice: first strike, escape, strength (defence and attack)
+  const char *name;       // as messages print it, with its article
+  int image;              // game-screen element showing it (-1: kind 3, shown through Image2)
+  int life;               // full P.V
+  int p, d, f;            // dice: first strike, escape, strength (defence and attack)
   std::vector<int> rooms; // where it waits (the desert rooms are drawn by the display)
-  bool desert;       // may be met in the desert rooms 293..313
+  bool desert;            // may be met in the desert rooms 293..313
   std::vector<Mod> defence;
   std::vector<Mod> attack;
   Recovery recovery;
@@ -54,7 +59,17 @@ int kindOfImage(int element);
 // What killing a monster gives.
 struct Reward {
   enum Where { Rooms, Desert, DesertFirst, DesertLater };
-  enum Loot { NoLoot, GoldenRing, DesertMeat, Gold1, Gold5, FrostShield, FrostSword, Ending, ChaosKey };
+  enum Loot {
+    NoLoot,
+    GoldenRing,
+    DesertMeat,
+    Gold1,
+    Gold5,
+    FrostShield,
+    FrostSword,
+    Ending,
+    ChaosKey
+  };
   int kind;
   Where where;
   int experience;
@@ -72,5 +87,24 @@ std::optional<std::string> lookText(int kind, long long intelligence, long long 
 
 // The encounter prompt that the room display writes for a kind.
 std::string encounterPrompt(int kind);
+
+// ---- the rules behind the tables -------------------------------------------
+
+// Half of a total, a half rounded to the even neighbour (7 -> 4, 9 -> 4, 11 -> 6).
+int64_t halfToEven(int64_t total);
+// The witch's multiplier for one d100 draw.
+int witchMultiplier(int d100);
+// Applies modifiers to a dice total in their order, drawing what they need.
+int64_t applyModifiers(const std::vector<Mod> &mods, int64_t total, Random &dice,
+                       int64_t bonodragon);
+// The life after the recovery at the end of the monster's turn.
+int64_t recover(const Recovery &r, int64_t life, Random &dice);
+
+// Where the player lands after escaping from `kind` in `room`; -1 when the
+// table has no row (the desert rooms have none: the player stays).
+int escapeRoom(int kind, int room);
+
+// Whether rooms 293 to 313, the desert, hold `room`.
+constexpr bool isDesert(int room) { return room >= 293 && room <= 313; }
 
 } // namespace vk::monsters

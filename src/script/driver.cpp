@@ -1,11 +1,13 @@
 #include "script/driver.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fstream>
 #include <istream>
 #include <ostream>
 #include <sstream>
 
+#include "combat/monsters.h"
 #include "inventory/inventory_list.h"
 #include "persistence/savegame.h"
 #include "world/display.h"
@@ -88,6 +90,28 @@ Driver::Driver() {
   game = std::make_unique<Game>(timers, random, host);
 }
 
+void Driver::startUp(int number) {
+  game->startProgram();
+  settleNow(number);
+  // The loading window does its work after its short delay.
+  while (!host.ended && timers.isArmed("Formpre.Timer1")) {
+    const auto due = timers.nextDue();
+    if (!timers.advance(due ? std::max<int64_t>(0, *due - timers.now()) : 0))
+      throw ScriptError{number, "a stage keeps re-arming itself without end", false};
+  }
+  settleNow(number);
+}
+
+void Driver::restart(int number) {
+  game.reset();
+  timers = Scheduler();
+  host.boxes.clear();
+  host.beeps = 0;
+  host.ended = false;
+  game = std::make_unique<Game>(timers, random, host);
+  startUp(number);
+}
+
 void Driver::settleNow(int number) {
   if (!timers.runDue())
     throw ScriptError{number, "a stage keeps re-arming itself without end", false};
@@ -119,9 +143,10 @@ int Driver::findElement(const std::string &name, W &w) const {
 int Driver::run(std::istream &in, const std::string &fileName, std::ostream &err) {
   std::string text;
   int number = 0;
+  const size_t slash = fileName.find_last_of('/');
+  scriptFolder_ = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
   try {
-    game->startProgram();
-    settleNow(0);
+    startUp(0);
     while (std::getline(in, text)) {
       ++number;
       if (!text.empty() && text.back() == '\r') text.pop_back();
@@ -248,11 +273,46 @@ void Driver::line(const std::string &text, int number) {
     if (!n || *n < -32768 || *n > 32767) malformed(number, "'place' takes a room number");
     g.st.sala = static_cast<int16_t>(*n);
     g.startDisplay();
+  } else if (verb == "encounter") {
+    // What a monster room's entry and the display's last stage do, without the
+    // rest of the display: the monster's life values stay as they are.
+    auto n = parseNumber(rest);
+    const monsters::Kind *row = n ? monsters::kind(static_cast<int>(*n)) : nullptr;
+    if (!row) malformed(number, "'encounter' takes a monster kind (1 to 20, not 6)");
+    g.exploringMode(); // hides every monster image
+    g.st.enlucha = 0;
+    g.enable(el::Text2);
+    if (row->kind == 3) {
+      g.copyPicture(el::murcielago, el::Image2);
+      g.show(el::Image2);
+    } else {
+      g.show(row->image);
+    }
+    g.setAnswer(monsters::encounterPrompt(row->kind));
+    g.st.encuentro = 1;
+    g.encounterMode();
+    g.setCommand("");
+    g.focusCommandBox();
   } else if (verb == "save" || verb == "load") {
     needRest();
     if (!persistence::available()) malformed(number, "'" + verb + "' is not available yet");
     if (verb == "save") persistence::saveTo(g, rest);
     else persistence::loadFrom(g, rest);
+  } else if (verb == "folder") {
+    needRest();
+    std::string path = rest[0] == '/' ? rest : scriptFolder_ + rest;
+    if (path.back() != '/') path += '/';
+    host.folder = path;
+    host.checkPictures = true;
+    return; // takes effect at the next start
+  } else if (verb == "screen-height") {
+    auto n = parseNumber(rest);
+    if (!n || *n < 1 || *n > 100000) malformed(number, "'screen-height' takes pixel rows");
+    host.screenHeight = static_cast<int>(*n);
+    return; // takes effect at the next start
+  } else if (verb == "restart") {
+    restart(number);
+    return;
   } else if (verb == "expect") {
     expect(rest, number);
     return;
@@ -373,6 +433,24 @@ void Driver::expect(const std::string &text, int number) {
                                               : windowName(top);
     if (got != rest && !(rest == "none" && (host.ended || top == W::Count)))
       failed(number, "window " + rest, "window " + got);
+  } else if (what == "windows") {
+    // Every shown window in window order, "(disabled)" after one that takes no input.
+    std::string got;
+    for (int k = 0; k < static_cast<int>(W::Count); ++k) {
+      const Window &win = g.ui.win(static_cast<W>(k));
+      if (!win.visible) continue;
+      got += (got.empty() ? "" : " ") + win.name + (win.enabled ? "" : "(disabled)");
+    }
+    if (got != rest) failed(number, "windows " + quoted(rest), quoted(got));
+  } else if (what == "background") {
+    const uint32_t c = g.ui.win(W::Form2).background;
+    const std::string got = std::to_string(c >> 16) + "," + std::to_string((c >> 8) & 0xFF) +
+                            "," + std::to_string(c & 0xFF);
+    if (got != rest) failed(number, "background " + rest, "background " + got);
+  } else if (what == "pointer") {
+    static const char *const names[] = {"default", "cross", "up-arrow", "no-drop"};
+    const std::string got = names[static_cast<int>(g.ui.win(W::Form2).pointer)];
+    if (got != rest) failed(number, "pointer " + rest, "pointer " + got);
   } else if (what == "ended") {
     if (!host.ended) failed(number, "the program ended", "it still running");
   } else if (what == "armed" || what == "disarmed") {

@@ -1,0 +1,114 @@
+// The encounter choice ("Seguir"), the player's roll ("Tirar") and the dice panel.
+#include "combat/fight.h"
+#include "combat/monsters.h"
+#include "core/game.h"
+#include "core/text.h"
+
+namespace vk::combat {
+
+namespace {
+using text::containsNoCase;
+
+bool containsAny(const std::string &typed, std::initializer_list<const char *> words) {
+  for (const char *w : words)
+    if (containsNoCase(typed, w)) return true;
+  return false;
+}
+
+// An accepted choice: the roll it announces, and the answer that opens it.
+void acceptChoice(Game &g, const std::string &announcement, C attribute, const char *answer) {
+  g.setText(el::Label11, announcement + numberText(g.value(attribute)) + "D)");
+  g.st.numdados = g.value(attribute);
+  g.enable(el::tirada);
+  g.enable(el::ti);
+  g.disable(el::Command10);
+  g.disable(el::mi);
+  g.setCommand("");
+  g.disable(el::Text2);
+  g.setAnswer(answer);
+}
+
+void choose(Game &g) {
+  GameState &s = g.st;
+  // Each branch that acts empties the box, so the later ones find nothing.
+  if (!containsAny(g.command(), {"atacar", "escapar", "a", "es", "ver", "v"}) && s.enlucha == 0) {
+    g.setAnswer("Debes elegir entre intentar atacar primero(a),escapar(es),o usando la "
+                "inteligencia ver las características del enemigo(v) >>>>");
+    g.setCommand("");
+  }
+  if (containsAny(g.command(), {"ver", "v"})) {
+    const int kind = currentKind(g);
+    if (auto look = monsters::lookText(kind, g.value(C::inteligencia), s.pvmonstruo[kind]))
+      g.setAnswer(*look);
+    g.setCommand("");
+  }
+  if (containsAny(g.command(), {"es", "escapar"}))
+    acceptChoice(g, "Escapar (", C::destreza, "Intentas escapar y ...");
+  if (containsAny(g.command(), {"a"}) && s.enlucha == 0)
+    acceptChoice(g, "1ºAtaque (", C::percepcion, "Intentas atacar primero y ...");
+  if (containsAny(g.command(), {"a"}) && s.enlucha == 1)
+    acceptChoice(g, "Atacar (", C::fortaleza, "Atacas al enemigo y ...");
+  g.setCommand("");
+  g.setText(el::Text3, "");
+  g.setText(el::marcador, "0");
+  g.setText(el::Label12, "Total=--");
+}
+
+// The die face. The face runs once through 1 to 6 before it stops on the
+// drawn value: the turn of the die, condensed.
+void showDie(Game &g, int value) {
+  static const char *const kFaces[] = {"1", "2", "3", "4", "5", "6"};
+  for (const char *face : kFaces)
+    g.setText(el::marcador, face);
+  g.setText(el::marcador, numberText(value));
+}
+
+void roll(Game &g) {
+  GameState &s = g.st;
+  s.totaljugador = 0;
+  s.totalenemigo = 0;
+  g.setText(el::Text3, "");
+  // The announcement names the roll; the attribute counts as it is now.
+  const std::string announced = g.text(el::Label11);
+  const bool firstStrike = containsNoCase(announced, "1º");
+  const bool attack = containsNoCase(announced, "atacar");
+  const bool escape = containsNoCase(announced, "escapar");
+  int64_t n = s.numdados;
+  if (firstStrike) n = g.value(C::percepcion);
+  if (attack) n = g.value(C::fortaleza);
+  if (escape) n = g.value(C::destreza);
+  s.numdados = n;
+  for (int64_t i = 0; i < n; ++i) {
+    const int die = g.dice.draw(6);
+    showDie(g, die);
+    s.totaljugador += die;
+    g.ui.appendText(W::Form2, el::Text3, numberText(die) + " + ");
+    g.setText(el::Label12, "Total=" + numberText(s.totaljugador));
+  }
+  if (escape)
+    resolveEscape(g);
+  else if (attack)
+    g.timers.arm("Timer8");
+  else if (firstStrike)
+    resolveFirstStrike(g);
+}
+
+// Two seconds after a fight ends the dice panel is idle again.
+void resetDicePanel(Game &g) {
+  g.setText(el::Label11, "");
+  g.setText(el::marcador, "0");
+  g.setText(el::Text3, "");
+  g.setText(el::Label12, "Total=--");
+  g.timers.disarm("Timer2");
+}
+} // namespace
+
+void installEncounter(Game &g) {
+  g.onClick(W::Form2, el::Command10, [&g] { choose(g); });
+  g.onClick(W::Form2, el::mi, [&g] { choose(g); });
+  g.onClick(W::Form2, el::tirada, [&g] { roll(g); });
+  g.onClick(W::Form2, el::ti, [&g] { roll(g); });
+  g.timers.define("Timer2", 2000, [&g] { resetDicePanel(g); });
+}
+
+} // namespace vk::combat

@@ -1,0 +1,300 @@
+// Resolving the rolls of a fight, the monster's turn, the prompt that follows
+// it, and the fight-speed menu.
+#include "combat/fight.h"
+
+#include <initializer_list>
+
+#include "combat/monsters.h"
+#include "core/game.h"
+#include "core/text.h"
+#include "inventory/inventory_list.h"
+
+namespace vk::combat {
+
+namespace {
+// What the answer box says when the player's attack fails or hurts, by kind.
+struct AttackTexts {
+  std::initializer_list<int> kinds;
+  const char *dodge;  // the monster dodges (replaces the answer)
+  const char *stop;   // equal totals: it stops the blow (replaces the answer)
+  const char *suffix; // after "Has dañado al enemigo quitándole " and the damage
+};
+// clang-format off
+const AttackTexts kAttackTexts[] = {
+  {{1},       "El lobo ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el lobo ha detenido tu golpe.",                " de vida."},
+  {{2},       "La araña ha esquivado tu ataque.Ahora te va a atacar ella...",
+              "Con mucha dificultad,la araña ha detenido tu golpe.",               " de vida."},
+  {{3, 4, 8}, "El murcielago ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el murcielago ha detenido tu golpe.",          " puntos de vida (P.V)."},
+  {{5},       "El orco ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el orco ha detenido tu golpe.",                " de vida."},
+  {{7},       "El enano ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el enano ha detenido tu golpe.",               " de vida."},
+  {{9},       "El troll ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el troll ha detenido tu golpe.",               " puntos de vida (P.V)."},
+  {{10},      "El dragón ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el dragón ha detenido tu golpe.",              " puntos de vida (P.V)."},
+  {{11},      "El fantasma ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el fantasma ha detenido tu golpe.",            " puntos de vida (P.V)."},
+  {{12},      "El demonio ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el demonio ha detenido tu golpe.",             " puntos de vida (P.V)."},
+  {{13},      "El troll de guerra ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el troll de guerra ha detenido tu golpe.",     " puntos de vida (P.V)."},
+  {{14},      "El Sacerdote Mayor ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el Sacerdote Mayor ha detenido tu golpe.",     " puntos de vida (P.V)."},
+  {{15},      "El vampiro ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el vampiro ha detenido tu golpe.",             " puntos de vida (P.V)."},
+  {{16},      "El licantropo ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el licantropo ha detenido tu golpe.",          " puntos de vida (P.V)."},
+  {{17},      "El elemental de aire ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el elemental de aire ha detenido tu golpe.",   " puntos de vida (P.V)."},
+  {{18},      "El demonio infernal ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el demonio infernal ha detenido tu golpe.",    " puntos de vida (P.V)."},
+  {{19},      "El oso ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,el oso ha detenido tu golpe.",                 " puntos de vida (P.V)."},
+  {{20},      "La bruja ha esquivado tu ataque.Ahora te va a atacar él...",
+              "Con mucha dificultad,la bruja ha detenido tu golpe.",               " puntos de vida (P.V)."},
+};
+
+// The fight-speed menu: the item, the speed, the monster's-turn and prompt delays.
+struct SpeedItem {
+  int item;
+  Speed speed;
+  int monsterTurnMs, promptMs;
+};
+const SpeedItem kSpeeds[] = {
+  {el::lent, Speed::Lenta,  8000, 5000},
+  {el::nor,  Speed::Normal, 5000, 1500},
+  {el::rap,  Speed::Rapida, 1000,  500},
+};
+// clang-format on
+
+const AttackTexts *attackTexts(int kind) {
+  for (const AttackTexts &t : kAttackTexts)
+    for (int k : t.kinds)
+      if (k == kind) return &t;
+  return nullptr;
+}
+
+// The monster's dice for one purpose; nothing when no monster shows.
+const monsters::Kind *fought(const Game &g) { return monsters::kind(currentKind(g)); }
+
+void disableRoll(Game &g) {
+  g.disable(el::tirada);
+  g.disable(el::ti);
+}
+
+// The monster acts after its delay; the attack stage runs first, only to close
+// the roll controls.
+void monsterActsFirst(Game &g) {
+  g.timers.arm("Timer3");
+  g.timers.arm("Timer8");
+  disableRoll(g);
+}
+
+void writeResults(Game &g) {
+  g.setAnswer("Tu resultado fue de " + numberText(g.st.totaljugador) + ".El enemigo sacó " +
+              numberText(g.st.totalenemigo) + ".");
+}
+
+// Greater total wins; equal totals go to a coin, 1 for the player.
+bool playerWins(Game &g, bool &byCoin) {
+  byCoin = g.st.totaljugador == g.st.totalenemigo;
+  if (byCoin) return g.dice.draw(2) == 1;
+  return g.st.totaljugador > g.st.totalenemigo;
+}
+
+bool killCounts(const monsters::Kind &row, int room) {
+  if (row.desert && monsters::isDesert(room)) return true;
+  for (int r : row.rooms)
+    if (r == room) return true;
+  return false;
+}
+
+void grantLoot(Game &g, monsters::Reward::Loot loot) {
+  using R = monsters::Reward;
+  GameState &s = g.st;
+  switch (loot) {
+  case R::GoldenRing:
+    inventory::addItem(g, "Anillo dorado");
+    s.anillodorado = 1;
+    break;
+  case R::DesertMeat:
+    inventory::addItem(g, "Carne");
+    s.carne += 1;
+    break;
+  case R::Gold1:
+    g.addValue(C::monedas, 1);
+    break;
+  case R::Gold5:
+    g.addValue(C::monedas, 5);
+    break;
+  case R::FrostShield:
+    g.addValue(C::monedas, 5);
+    inventory::addItem(g, "Escudo de Frio(n.p)");
+    s.escudofrio = 1;
+    break;
+  case R::FrostSword:
+    g.addValue(C::monedas, 5);
+    inventory::addItem(g, "Espada de Frio(n.p)");
+    s.espadafrio = 1;
+    break;
+  case R::NoLoot:
+  case R::Ending:   // the room display plays the ending
+  case R::ChaosKey: // the room's dead state stands for the key
+    break;
+  }
+}
+
+void kill(Game &g, int kind) {
+  GameState &s = g.st;
+  const bool desert = monsters::isDesert(s.sala);
+  const bool firstDrop = kind == 17 ? s.escudofrio == 0 : kind == 18 ? s.espadafrio == 0 : true;
+  if (const monsters::Reward *r = monsters::reward(kind, desert, firstDrop)) {
+    g.setAnswer(r->message);
+    g.addValue(C::Label20, r->experience);
+    grantLoot(g, r->loot);
+  }
+  if (desert)
+    s.respiro = 1;
+  else if (s.sala >= 1 && s.sala <= 350)
+    s.salaestado[s.sala] = 1;
+  g.timers.arm("Timer1");
+  g.timers.arm("Timer2");
+}
+
+// Attack resolution (`Timer8`), on the turn after the attack roll.
+void attackStage(Game &g) {
+  GameState &s = g.st;
+  const monsters::Kind *row = fought(g);
+  if (text::containsNoCase(g.text(el::Label11), "atacar") && row) {
+    s.totaljugador += s.ataquearma;
+    s.totalenemigo = static_cast<int16_t>(
+        monsters::applyModifiers(row->defence, rollDice(g, row->f), g.dice, s.bonodragon));
+    // Until the sword has shown itself on the altar, no blow reaches the dragon.
+    if (row->kind == 10 && s.matadragones == 0) s.totaljugador = 0;
+    const AttackTexts *texts = attackTexts(row->kind);
+    if (s.totaljugador > s.totalenemigo) {
+      const int64_t damage = s.totaljugador - s.totalenemigo;
+      s.pvmonstruo[row->kind] -= damage;
+      if (s.pvmonstruo[row->kind] > 0) {
+        g.appendAnswer("Has dañado al enemigo quitándole " + numberText(damage) + texts->suffix);
+        g.timers.arm("Timer3");
+      } else if (killCounts(*row, s.sala)) {
+        kill(g, row->kind);
+      }
+    } else {
+      g.setAnswer(s.totaljugador < s.totalenemigo ? texts->dodge : texts->stop);
+      g.timers.arm("Timer3");
+    }
+  }
+  disableRoll(g);
+  g.timers.disarm("Timer8");
+}
+
+// The monster's turn (`Timer3`): it attacks, the player defends.
+void monsterTurn(Game &g) {
+  GameState &s = g.st;
+  s.totaljugador = 0;
+  s.totalenemigo = 0;
+  const monsters::Kind *row = fought(g);
+  if (row)
+    s.totalenemigo = static_cast<int16_t>(
+        monsters::applyModifiers(row->attack, rollDice(g, row->f), g.dice, s.bonodragon));
+  s.totaljugador = rollDice(g, g.value(C::fortaleza));
+  if (row)
+    s.pvmonstruo[row->kind] = monsters::recover(row->recovery, s.pvmonstruo[row->kind], g.dice);
+  s.totaljugador += s.defensaequipo;
+  if (s.totaljugador > s.totalenemigo) {
+    g.appendAnswer("Has detenido el ataque del enemigo.¿Qué haces ahora?,");
+  } else if (s.totaljugador == s.totalenemigo) {
+    g.appendAnswer("Con mucha dificultad detienes el ataque.¿Qué vas a hacer ahora?,");
+  } else {
+    const int64_t damage = s.totalenemigo - s.totaljugador;
+    const int64_t life = g.value(C::vidas) - damage;
+    if (life <= 0) {
+      // The turn ends with the game: the life handling takes over, and no
+      // further turn of a monster may follow.
+      g.timers.disarm("Timer3");
+      g.setValue(C::vidas, 0);
+      return;
+    }
+    g.appendAnswer("El enemigo te dañó.Has perdido " + numberText(damage) +
+                   " puntos de vida.¿Qué harás ahora?,");
+    g.setValue(C::vidas, life);
+  }
+  g.timers.arm("Timer4");
+  g.timers.disarm("Timer3");
+}
+
+// The prompt (`Timer4`): the player chooses again. It waits while no
+// encounter is on.
+void promptStage(Game &g) {
+  if (g.st.encuentro == 0) return;
+  g.enable(el::Text2);
+  if (g.ui.win(W::Form2).visible) g.focusCommandBox();
+  disableRoll(g);
+  g.enable(el::Command10);
+  g.enable(el::mi);
+  g.st.enlucha = 1;
+  g.appendAnswer(" Puedes atacar (a),intentar escapar (es),o ver sus caracter. (v) >>>>");
+  g.timers.disarm("Timer4");
+}
+} // namespace
+
+void resolveFirstStrike(Game &g) {
+  GameState &s = g.st;
+  const monsters::Kind *row = fought(g);
+  s.totalenemigo = static_cast<int16_t>(rollDice(g, row ? row->p : 0));
+  writeResults(g);
+  bool byCoin = false;
+  if (!playerWins(g, byCoin)) {
+    g.appendAnswer("No lo consigues y tu enemigo te atacará primero.");
+    monsterActsFirst(g);
+    return;
+  }
+  g.appendAnswer(byCoin ? "Consigues atacar el primero." : "Consigues atacar primero.");
+  g.appendAnswer("Atacas al enemigo y ...");
+  g.setText(el::Label11, "Atacar (" + numberText(g.value(C::fortaleza)) + "D)");
+  s.numdados = g.value(C::fortaleza);
+}
+
+void resolveEscape(Game &g) {
+  GameState &s = g.st;
+  const monsters::Kind *row = fought(g);
+  s.totalenemigo = static_cast<int16_t>(rollDice(g, row ? row->d : 0));
+  writeResults(g);
+  bool byCoin = false;
+  if (!playerWins(g, byCoin)) {
+    g.appendAnswer("No logras escapar y tu enemigo te atacará primero.");
+    monsterActsFirst(g);
+    return;
+  }
+  g.appendAnswer("Consigues escapar del enemigo.");
+  if (monsters::isDesert(s.sala)) {
+    s.respiro = 1;
+  } else {
+    if (row) {
+      const int to = monsters::escapeRoom(row->kind, s.sala);
+      if (to >= 0) s.sala = static_cast<int16_t>(to);
+      g.hide(row->kind == 3 ? el::Image2 : row->image);
+    }
+  }
+  g.timers.arm("Timer1");
+  g.timers.arm("Timer2");
+  disableRoll(g);
+}
+
+void installFight(Game &g) {
+  g.timers.define("Timer8", 0, [&g] { attackStage(g); });
+  g.timers.define("Timer3", g.st.retardo1, [&g] { monsterTurn(g); });
+  g.timers.define("Timer4", g.st.retardo2, [&g] { promptStage(g); });
+  for (const SpeedItem &item : kSpeeds)
+    g.onClick(W::Form2, item.item, [&g, item] {
+      if (g.ui.el(W::Form2, item.item).checked) return;
+      g.setFightSpeed(item.speed, item.monsterTurnMs, item.promptMs);
+    });
+}
+
+} // namespace vk::combat
