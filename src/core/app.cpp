@@ -1,42 +1,299 @@
-// The windows around the game: the main menu and the game screen's menus that
-// lead out of the game.
+// The windows around the game: the loading window, the main menu, the two
+// instruction windows, the two about boxes, and the game screen's menu items
+// that lead out of the game or change its looks.
+#include "core/app.h"
+
+#include <cmath>
+#include <utility>
+
 #include "core/game.h"
 #include "core/subsystems.h"
 
 namespace vk::app {
 
 namespace {
-// The main menu.
-enum MainMenu { RichTextBox1, Command1, Command2, Command5, Command4, Command3, MainMenuCount };
-const ElementSpec kMainMenu[] = {
-    {"RichTextBox1", Kind::RichText, "inicio2.rtf", true, true, "", "", "", 0},
-    {"Command1", Kind::Button, "Comenzar nueva partida...", true, true, "", "", "", 0},
-    {"Command2", Kind::Button, "Cargar partida...", true, true, "", "", "", 0},
-    {"Command5", Kind::Button, "Ayuda", true, true, "", "", "", 0},
-    {"Command4", Kind::Button, "Acerca de...", true, true, "", "", "", 0},
-    {"Command3", Kind::Button, "SALIR", true, true, "", "", "", 0},
+
+// clang-format off
+
+// ---- the loading window ------------------------------------------------------
+const ElementSpec kLoader[] = {
+  // name            kind            text                                               en    vis   parent  key pic max
+  {"Label1",       Kind::Label,    "El Velmarok V1.5",                                  true, true, "",     "", "", 0},
+  {"Label2",       Kind::Label,    "Una aventura de rol en el Mundo de las Tinieblas",  true, true, "",     "", "", 0},
+  {"Label3",       Kind::Label,    "Cargando...",                                       true, true, "",     "", "", 0},
+  {"ProgressBar1", Kind::Progress, "0",                                                 true, true, "",     "", "", 0},
 };
-static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == MainMenuCount);
+static_assert(sizeof kLoader / sizeof kLoader[0] == loader::Count);
+
+// The sixteen bitmap files beside the program, in the order they are read.
+struct StripFile {
+  const char *file; // bare name in the program's folder
+  int strip;        // the game screen's strip it fills
+  int progress;     // the loading bar after it
+};
+const StripFile kStripFiles[] = {
+  {"03.g.bmp",  3,  10},
+  {"04.g.bmp",  4,  20},
+  {"05g.bmp",   5,  25},
+  {"06g.bmp",   6,  35},
+  {"07g.bmp",   7,  40},
+  {"08g.bmp",   8,  45},
+  {"09g.bmp",   9,  50},
+  {"10g.bmp",  10,  55},
+  {"11g.bmp",  11,  60},
+  {"12g.bmp",  12,  70},
+  {"13g.bmp",  13,  75},
+  {"14g.bmp",  14,  78},
+  {"15g.bmp",  15,  80},
+  {"16g.bmp",  16,  85},
+  {"17g.bmp",  17,  95},
+  {"18g.bmp",  18, 100},
+};
+
+// ---- the main menu -------------------------------------------------------------
+const ElementSpec kMainMenu[] = {
+  // name            kind            text                          en    vis   parent key pic max
+  {"RichTextBox1", Kind::RichText, "inicio2.rtf",                true, true, "",    "", "", 0},
+  {"Command1",     Kind::Button,   "Comenzar nueva partida...",  true, true, "",    "", "", 0},
+  {"Command2",     Kind::Button,   "Cargar partida...",          true, true, "",    "", "", 0},
+  {"Command5",     Kind::Button,   "Ayuda",                      true, true, "",    "", "", 0},
+  {"Command4",     Kind::Button,   "Acerca de...",               true, true, "",    "", "", 0},
+  {"Command3",     Kind::Button,   "SALIR",                      true, true, "",    "", "", 0},
+};
+static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == mainmenu::Count);
+
+// ---- the instruction windows (Form7 over the main menu, Form8 over the game) ----
+const ElementSpec kInstructions[] = {
+  // name            kind            text                  en    vis   parent key pic max
+  {"RichTextBox1", Kind::RichText, "Instrucciones.txt",  true, true, "",    "", "", 0},
+  {"Command1",     Kind::Button,   "Volver...",          true, true, "",    "", "", 0},
+};
+static_assert(sizeof kInstructions / sizeof kInstructions[0] == instructions::Count);
+
+// ---- the about boxes (Form9 over the main menu, Form4 over the game) -------------
+const ElementSpec kAbout[] = {
+  // name        kind          text                                                              en    vis   parent key pic max
+  {"SSPanel1", Kind::Label,  "El Velmarok V1.5",                                                 true, true, "",    "", "", 0},
+  {"Label1",   Kind::Label,  "Una aventura de rol en el Mundo de las Tinieblas.\n"
+                             "Programa,textos e imágenes:el equipo de El Velmarok.",             true, true, "",    "", "", 0},
+  {"Command1", Kind::Button, "Volver",                                                           true, true, "",    "", "", 0},
+};
+static_assert(sizeof kAbout / sizeof kAbout[0] == about::Count);
+
+// ---- the options of the game screen -----------------------------------------------
+// "&Cambiar color de fondo": the next background colour (0xRRGGBB); a colour
+// outside the cycle stays.
+const std::pair<uint32_t, uint32_t> kBackgroundCycle[] = {
+  // current   next
+  {0x808080, 0x404040}, // grey            -> dark grey
+  {0x404040, 0x000000}, // dark grey       -> black
+  {0x000000, 0x804040}, // black           -> dark red-brown
+  {0x804040, 0x404000}, // dark red-brown  -> dark olive
+  {0x404000, 0x000040}, // dark olive      -> dark blue
+  {0x000040, 0x004040}, // dark blue       -> dark teal
+  {0x004040, 0x400000}, // dark teal       -> dark red
+  {0x400000, 0x808080}, // dark red        -> grey
+};
+
+// "&Cambiar puntero de ratón": the next mouse pointer.
+const std::pair<Pointer, Pointer> kPointerCycle[] = {
+  // current          next
+  {Pointer::Default, Pointer::Cross},
+  {Pointer::Cross,   Pointer::UpArrow},
+  {Pointer::UpArrow, Pointer::NoDrop},
+  {Pointer::NoDrop,  Pointer::Default},
+};
+
+// clang-format on
+
+const char *const kAttention = "¡Atención!";
+
+const char *const kPictureFileMissing =
+    "No se pudo cargar un archivo de imagen.Asegurese de que se encuentran en el mismo "
+    "directorio que el archivo ejecutable.Si el problema continua,vuelva a instalar el programa.";
+
+const char *const kScreenTooSmall =
+    "Su sistema está configurado a una resolución de 640x400 píxeles o menos.Este programa no "
+    "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
+    "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
+    "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
+    "programa de todas formas?";
+
+const char *const kScreenTooLarge =
+    "Su sistema está configurado a una resolución de 1024x768 píxeles o más.Este programa no "
+    "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
+    "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
+    "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
+    "programa de todas formas?";
+
+// The main menu, the game screen and the instruction windows take turns: showing
+// one of them hides the others.
+class OneMainWindow : public ScreenObserver {
+public:
+  explicit OneMainWindow(Screen &ui) : ui_(ui) {}
+  void changed(W window, int element, Prop prop) override {
+    if (element != -1 || prop != Prop::Window || !isMain(window) || !ui_.win(window).visible)
+      return;
+    for (W other : kMainWindows)
+      if (other != window) ui_.showWindow(other, false);
+  }
+
+private:
+  static constexpr W kMainWindows[] = {W::Form1, W::Form2, W::Form7, W::Form8};
+  static bool isMain(W w) {
+    for (W m : kMainWindows)
+      if (m == w) return true;
+    return false;
+  }
+  Screen &ui_;
+};
+
+void beepTwice(Game &g) {
+  g.host.beep();
+  g.host.beep();
+}
+
+// The loading window's timer: fills the strips, creates the game screen, checks
+// the screen and opens the main menu. Any file that cannot be read ends the
+// program before anything else starts.
+void load(Game &g) {
+  g.timers.disarm("Formpre.Timer1"); // once
+  const std::string folder = g.host.programFolder();
+  for (const StripFile &f : kStripFiles) {
+    if (!g.host.loadStrip(f.strip, folder + f.file)) {
+      g.host.messageBox(kPictureFileMissing, kAttention, MsgIcon::Critical, MsgButtons::Ok);
+      beepTwice(g);
+      g.quit();
+      return;
+    }
+    g.ui.setText(W::Formpre, loader::ProgressBar1, std::to_string(f.progress));
+  }
+  g.createGameScreen();
+
+  const ScreenSize size = screenSize(g.host.screenHeightPixels(), g.host.screenDpi());
+  if (size != ScreenSize::Right) {
+    beepTwice(g);
+    const MsgAnswer a =
+        g.host.messageBox(size == ScreenSize::TooSmall ? kScreenTooSmall : kScreenTooLarge,
+                          kAttention, MsgIcon::Question, MsgButtons::YesNo);
+    if (a == MsgAnswer::No) {
+      g.quit();
+      return;
+    }
+  }
+  g.ui.showWindow(W::Form1, true);
+  g.ui.showWindow(W::Formpre, false);
+}
+
+// "Volver" of an about box, and the like: the window below takes input again.
+void giveBack(Game &g, W w) {
+  g.ui.enableWindow(w, true);
+  g.focusGained(w, -1);
+}
+
 } // namespace
 
-void install(Game &g) {
-  g.ui.define(W::Form1, "El Velmarok V1.5", kMainMenu, MainMenuCount);
+ScreenSize screenSize(int heightPixels, double dpi) {
+  const double twips = heightPixels * 1440.0 / (dpi > 0 ? dpi : 96.0);
+  if (twips < 9000) return ScreenSize::TooSmall;
+  if (twips >= 11000) return ScreenSize::TooLarge;
+  return ScreenSize::Right;
+}
 
+uint32_t nextBackground(uint32_t rgb) {
+  for (const auto &[current, next] : kBackgroundCycle)
+    if (current == rgb) return next;
+  return rgb;
+}
+
+Pointer nextPointer(Pointer p) {
+  for (const auto &[current, next] : kPointerCycle)
+    if (current == p) return next;
+  return p;
+}
+
+void install(Game &g) {
+  g.ui.define(W::Formpre, "El Velmarok V1.5", kLoader, loader::Count);
+  g.ui.define(W::Form1, "El Velmarok V1.5", kMainMenu, mainmenu::Count);
+  g.ui.define(W::Form7, "Instrucciones...", kInstructions, instructions::Count);
+  g.ui.define(W::Form8, "Instrucciones...", kInstructions, instructions::Count);
+  g.ui.define(W::Form9, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
+  g.ui.define(W::Form4, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
+  g.ui.win(W::Formpre).background = 0xC0C0C0;
+  g.ui.win(W::Form7).background = 0xC0C0C0;
+  g.ui.win(W::Form8).background = 0xC0C0C0;
+  g.ui.win(W::Form9).background = 0x000000;
+  g.ui.win(W::Form4).background = 0x000000;
+  g.addRule(std::make_unique<OneMainWindow>(g.ui));
+
+  g.timers.define("Formpre.Timer1", 10, [&g] { load(g); });
+
+  // ---- main menu ----
   // "Comenzar nueva partida...": the game screen, reset on the next turn.
-  g.onClick(W::Form1, Command1, [&g] {
+  g.onClick(W::Form1, mainmenu::Command1, [&g] {
     g.ui.showWindow(W::Form2, true);
     g.timers.arm("Timer11");
     g.ui.showWindow(W::Form1, false);
   });
-  g.onClick(W::Form1, Command3, [&g] { g.quit(); });
+  // "Ayuda".
+  g.onClick(W::Form1, mainmenu::Command5, [&g] {
+    g.ui.showWindow(W::Form7, true);
+    g.ui.showWindow(W::Form1, false);
+  });
+  // "Acerca de...".
+  g.onClick(W::Form1, mainmenu::Command4, [&g] {
+    g.ui.enableWindow(W::Form1, false);
+    g.ui.showWindow(W::Form9, true);
+  });
+  // "SALIR".
+  g.onClick(W::Form1, mainmenu::Command3, [&g] { g.quit(); });
 
+  // ---- instruction windows: "Volver..." ----
+  g.onClick(W::Form7, instructions::Command1, [&g] {
+    g.ui.showWindow(W::Form1, true);
+    g.ui.showWindow(W::Form7, false);
+  });
+  g.onClick(W::Form8, instructions::Command1, [&g] {
+    g.ui.showWindow(W::Form2, true);
+    g.ui.showWindow(W::Form8, false);
+  });
+
+  // ---- about boxes: "Volver" ----
+  g.onClick(W::Form9, about::Command1, [&g] {
+    giveBack(g, W::Form1);
+    g.ui.showWindow(W::Form9, false);
+  });
+  g.onClick(W::Form4, about::Command1, [&g] {
+    giveBack(g, W::Form2);
+    g.ui.showWindow(W::Form4, false);
+  });
+
+  // ---- the game screen ----
   // "Volver a menú": the game waits behind the main menu.
   g.onClick(W::Form2, el::menu, [&g] {
     g.timers.disarm("Timer4");
     g.ui.showWindow(W::Form1, true);
     g.ui.showWindow(W::Form2, false);
   });
-
+  // "&Instrucciones" and the instructions button.
+  g.onClick(W::Form2, el::instruc, [&g] {
+    g.ui.showWindow(W::Form8, true);
+    g.ui.showWindow(W::Form2, false);
+  });
+  g.onClick(W::Form2, el::command9, [&g] {
+    g.ui.showWindow(W::Form2, false);
+    g.ui.showWindow(W::Form8, true);
+  });
+  // "&Acerca de "El Velmarok V1.5"".
+  g.onClick(W::Form2, el::acerca, [&g] {
+    g.ui.enableWindow(W::Form2, false);
+    g.ui.showWindow(W::Form4, true);
+  });
+  // The options.
+  g.onClick(W::Form2, el::cambiofondo,
+            [&g] { g.ui.setBackground(W::Form2, nextBackground(g.ui.win(W::Form2).background)); });
+  g.onClick(W::Form2, el::verp,
+            [&g] { g.ui.setPointer(W::Form2, nextPointer(g.ui.win(W::Form2).pointer)); });
   // Leaving from the game screen.
   g.onClick(W::Form2, el::sali, [&g] { g.quit(); });
   g.onClick(W::Form2, el::SSCommand4, [&g] { g.quit(); });

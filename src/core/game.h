@@ -5,8 +5,10 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "core/game_screen_elements.h"
 #include "core/game_state.h"
@@ -119,8 +121,17 @@ public:
   // monster's turn.
   void setFightSpeed(Speed s, int delay1, int delay2);
 
+  // ---- rules that watch the screen ------------------------------------------
+  // A screen observer that is a rule of the game (not a front end): it watches
+  // the model for as long as the game lives.
+  void addRule(std::unique_ptr<ScreenObserver> rule) {
+    ui.addObserver(rule.get());
+    rules_.push_back(std::move(rule));
+  }
+
 private:
   void defineWindows();
+  std::vector<std::unique_ptr<ScreenObserver>> rules_;
   std::map<std::pair<W, int>, Handler> clicks_;
   std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;
   bool created_ = false;

@@ -30,6 +30,15 @@ public:
   virtual std::optional<std::string> readFile(const std::string &path) = 0;
   virtual bool writeFile(const std::string &path, const std::string &bytes) = 0;
 
+  // Fills picture strip `strip` from the bitmap file at `path`; false when the
+  // file is missing or is not a bitmap. Without a toolkit to decode it, a file
+  // that starts like a bitmap is taken as one.
+  virtual bool loadStrip(int strip, const std::string &path) {
+    (void)strip;
+    const std::optional<std::string> bytes = readFile(path);
+    return bytes && bytes->size() >= 26 && bytes->compare(0, 2, "BM") == 0;
+  }
+
   // Screen height in pixels and logical dots per inch (for the start-up check).
   virtual int screenHeightPixels() { return 600; }
   virtual double screenDpi() { return 96.0; }

@@ -30,10 +30,15 @@ public:
   std::optional<std::string> readFile(const std::string &path) override;
   bool writeFile(const std::string &path, const std::string &bytes) override;
   int screenHeightPixels() override { return screenHeight; }
+  // The picture files are looked at only once a script named their folder.
+  bool loadStrip(int strip, const std::string &path) override {
+    return !checkPictures || Host::loadStrip(strip, path);
+  }
   void quit() override { ended = true; }
 
   std::string folder = "./";
   int screenHeight = 600;
+  bool checkPictures = false;
   std::deque<MsgAnswer> answers; // for Yes/No boxes
   std::vector<ShownBox> boxes;
   int beeps = 0;
@@ -73,10 +78,15 @@ public:
   std::unique_ptr<Game> game;
 
 private:
+  // Opens the program's first window and runs the loading window's work.
+  void startUp(int number);
+  // Ends the running program and starts it afresh (the `restart` verb).
+  void restart(int number);
   void settleNow(int number);
   int findElement(const std::string &name, W &w) const;
   void expect(const std::string &rest, int number);
   int current_ = 0;
+  std::string scriptFolder_; // relative `folder` paths start here
 };
 
 } // namespace vk::script

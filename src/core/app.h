@@ -1,0 +1,36 @@
+// The windows around the game: their elements, and the small rules the front
+// ends and tests share with them.
+#pragma once
+
+#include <cstdint>
+
+#include "core/screen.h"
+
+namespace vk::app {
+
+// Elements of the loading window (Formpre).
+namespace loader {
+enum E : int { Label1, Label2, Label3, ProgressBar1, Count };
+}
+// Elements of the main menu (Form1).
+namespace mainmenu {
+enum E : int { RichTextBox1, Command1, Command2, Command5, Command4, Command3, Count };
+}
+// Elements of the instruction windows (Form7, Form8).
+namespace instructions {
+enum E : int { RichTextBox1, Command1, Count };
+}
+// Elements of the about boxes (Form9, Form4).
+namespace about {
+enum E : int { SSPanel1, Label1, Command1, Count };
+}
+
+// The start-up check of the screen height, measured in twips (1/1440 inch).
+enum class ScreenSize { TooSmall, Right, TooLarge };
+ScreenSize screenSize(int heightPixels, double dpi);
+
+// The two cosmetic options of the game screen.
+uint32_t nextBackground(uint32_t rgb); // 0xRRGGBB
+Pointer nextPointer(Pointer p);
+
+} // namespace vk::app
