@@ -421,6 +421,16 @@ void Driver::expect(const std::string &text, int number) {
     const std::string got = host.boxes.empty() ? "no message" : quoted(host.boxes.back().title);
     if (host.boxes.empty() || host.boxes.back().title != rest)
       failed(number, "message titled " + quoted(rest), got);
+  } else if (what == "message-has") {
+    const std::string got = host.boxes.empty() ? "no message" : quoted(host.boxes.back().text);
+    if (host.boxes.empty() || host.boxes.back().text.find(rest) == std::string::npos)
+      failed(number, "message containing " + quoted(rest), got);
+  } else if (what == "message-icon") {
+    static const char *const icons[] = {"none", "exclamation", "question", "critical",
+                                        "information"};
+    const std::string got =
+        host.boxes.empty() ? "no message" : icons[static_cast<int>(host.boxes.back().icon)];
+    if (got != rest) failed(number, "message icon " + rest, got);
   } else if (what == "messages") {
     auto n = parseNumber(rest);
     if (!n) malformed(number, "'expect messages' takes a number");
