@@ -167,14 +167,17 @@ void verticalGradient(QPainter &p, const QRectF &r,
 
 void textured(QPainter &p, const QPainterPath &path, const QColor &base, std::uint32_t seed,
               double scale, double contrast) {
-  const QRect box = path.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+  const QRect box = path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
   if (box.isEmpty())
     return;
-  QImage tex(box.size(), QImage::Format_ARGB32_Premultiplied);
-  for (int y = 0; y < box.height(); ++y) {
+  // Broad textures are computed at half resolution and smoothed up: the
+  // noise is soft anyway and the whole set paints in a fraction of the time.
+  const int step = scale >= 6.0 ? 2 : 1;
+  QImage tex(box.width() / step + 1, box.height() / step + 1, QImage::Format_ARGB32_Premultiplied);
+  for (int y = 0; y < tex.height(); ++y) {
     auto *line = reinterpret_cast<QRgb *>(tex.scanLine(y));
-    for (int x = 0; x < box.width(); ++x) {
-      const double n = fbm((box.x() + x) / scale, (box.y() + y) / scale, seed, 4);
+    for (int x = 0; x < tex.width(); ++x) {
+      const double n = fbm((box.x() + x * step) / scale, (box.y() + y * step) / scale, seed, 4);
       const double f = 1.0 + (n - 0.5) * 2.0 * contrast;
       line[x] = qPremultiply(qRgba(clampByte(static_cast<int>(base.red() * f)),
                                    clampByte(static_cast<int>(base.green() * f)),
@@ -183,7 +186,8 @@ void textured(QPainter &p, const QPainterPath &path, const QColor &base, std::ui
   }
   p.save();
   p.setClipPath(path, Qt::IntersectClip);
-  p.drawImage(box.topLeft(), tex);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  p.drawImage(QRectF(box.x(), box.y(), tex.width() * step, tex.height() * step), tex);
   p.restore();
 }
 

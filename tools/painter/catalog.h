@@ -48,7 +48,11 @@ std::vector<Picture> iconPictures();
 QImage renderScene(const Scene &scene, const char *file, int cell);
 QImage renderStrip(const Strip &strip);
 QImage renderPicture(const Picture &picture);
-QImage contactSheet(const std::vector<Strip> &strips, const std::vector<Picture> &pictures,
-                    const std::vector<Picture> &icons);
+// A contact sheet of rendered strips and pictures, for reviewing the artwork.
+struct SheetItem {
+  QString name;
+  QImage image;
+};
+QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<SheetItem> &pictures);
 
 } // namespace art

@@ -68,6 +68,15 @@ int main(int argc, char **argv) {
   const std::vector<art::Picture> pictures = allPictures();
   const std::vector<art::Picture> icons = art::iconPictures();
 
+  std::vector<art::SheetItem> stripImages;
+  for (const art::Strip &strip : strips)
+    stripImages.push_back({QString::fromLatin1(strip.file), art::renderStrip(strip)});
+  std::vector<art::SheetItem> pictureImages;
+  for (const art::Picture &pic : pictures)
+    pictureImages.push_back({"pictures/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
+  for (const art::Picture &pic : icons)
+    pictureImages.push_back({"icons/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
+
   bool ok = true;
   if (!outDir.isEmpty()) {
     QDir dir(outDir);
@@ -75,30 +84,23 @@ int main(int argc, char **argv) {
       std::fprintf(stderr, "velmarok-painter: cannot create folders in %s\n", qPrintable(outDir));
       return 1;
     }
-    for (const art::Strip &strip : strips) {
-      const QImage img = art::renderStrip(strip);
-      ok = save(img, dir.filePath(QString::fromLatin1(strip.file)), "BMP") && ok;
+    for (const art::SheetItem &item : stripImages) {
+      ok = save(item.image, dir.filePath(item.name), "BMP") && ok;
       if (preview) {
-        QString name = QString::fromLatin1(strip.file);
+        QString name = item.name;
         name.replace(".bmp", ".png");
-        ok = save(img, dir.filePath("preview/" + name), "PNG") && ok;
+        ok = save(item.image, dir.filePath("preview/" + name), "PNG") && ok;
       }
     }
-    for (const art::Picture &pic : pictures)
-      ok = save(art::renderPicture(pic), dir.filePath("pictures/" + QString::fromLatin1(pic.id) + ".png"),
-                "PNG") &&
-           ok;
-    for (const art::Picture &pic : icons)
-      ok = save(art::renderPicture(pic), dir.filePath("icons/" + QString::fromLatin1(pic.id) + ".png"),
-                "PNG") &&
-           ok;
+    for (const art::SheetItem &item : pictureImages)
+      ok = save(item.image, dir.filePath(item.name), "PNG") && ok;
   }
   if (!sheet.isEmpty()) {
     // Only the sheet writes text, and text needs the font machinery of an application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
       qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    ok = save(art::contactSheet(strips, pictures, icons), sheet, "PNG") && ok;
+    ok = save(art::contactSheet(stripImages, pictureImages), sheet, "PNG") && ok;
   }
   return ok ? 0 : 1;
 }

@@ -65,23 +65,21 @@ void checker(QPainter &p, const QRectF &r) {
 }
 } // namespace
 
-QImage contactSheet(const std::vector<Strip> &strips, const std::vector<Picture> &pictures,
-                    const std::vector<Picture> &icons) {
-  // Strips at full cell size, four cells in a row, the cell's description under it.
-  const int cellW = kCellW;
-  const int cellH = kCellH;
-  const int capH = 30;
-  const int titleH = 22;
-  const int cols = 4;
+QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<SheetItem> &pictures) {
+  // Strips at half size, four to a row; then every picture on a checkerboard
+  // tile that shows its transparency.
   const int margin = 10;
-  const int width = cols * (cellW + margin) + margin;
-  const int stripBlock = titleH + cellH + capH + margin;
-  const int tile = 150;
-  const int tileCap = 18;
-  const int perRow = width / (tile + margin);
-  const int picRows = static_cast<int>((pictures.size() + icons.size() + perRow - 1) / perRow);
-  const int height =
-      margin + static_cast<int>(strips.size()) * stripBlock + picRows * (tile + tileCap + margin) + margin;
+  const int titleH = 18;
+  const int stripW = kCellW;
+  const int stripH = kCellH;
+  const int perRow = 4;
+  const int width = perRow * (stripW + margin) + margin;
+  const int stripRows = static_cast<int>((strips.size() + perRow - 1) / perRow);
+  const int tile = 110;
+  const int tileCap = 16;
+  const int tilesPerRow = (width - margin) / (tile + margin);
+  const int tileRows = static_cast<int>((pictures.size() + tilesPerRow - 1) / tilesPerRow);
+  const int height = margin + stripRows * (titleH + stripH + margin) + tileRows * (tile + tileCap + margin) + margin;
 
   QImage sheet(width, height, QImage::Format_RGB32);
   sheet.fill(QColor(24, 22, 26));
@@ -90,44 +88,30 @@ QImage contactSheet(const std::vector<Strip> &strips, const std::vector<Picture>
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   QFont font("DejaVu Sans");
   font.setPixelSize(11);
-  p.setFont(font);
-  int y = margin;
-  for (const Strip &strip : strips) {
-    QFont bold = font;
-    bold.setBold(true);
-    bold.setPixelSize(14);
+  QFont bold = font;
+  bold.setBold(true);
+  bold.setPixelSize(13);
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const int x = margin + static_cast<int>(i % perRow) * (stripW + margin);
+    const int y = margin + static_cast<int>(i / perRow) * (titleH + stripH + margin);
     p.setFont(bold);
     p.setPen(QColor(240, 200, 120));
-    p.drawText(QRectF(margin, y, width - 2 * margin, titleH), Qt::AlignLeft | Qt::AlignVCenter,
-               QString::fromLatin1(strip.file));
-    p.setFont(font);
-    const QImage img = renderStrip(strip);
-    for (int cell = 0; cell < 4; ++cell) {
-      const int x = margin + cell * (cellW + margin);
-      p.drawImage(QPoint(x, y + titleH),
-                  img.copy((cell % 2) * kCellW, (cell / 2) * kCellH, kCellW, kCellH));
-      label(p, QRectF(x, y + titleH + cellH, cellW, capH),
-            QString::number(cell) + ": " + QString::fromUtf8(strip.cells[static_cast<std::size_t>(cell)].what));
-    }
-    y += stripBlock;
+    p.drawText(QRectF(x, y, stripW, titleH), Qt::AlignLeft | Qt::AlignVCenter, strips[i].name);
+    p.drawImage(QRectF(x, y + titleH, stripW, stripH), strips[i].image);
   }
-  int i = 0;
-  auto place = [&](const Picture &pic) {
-    const int x = margin + (i % perRow) * (tile + margin);
-    const int ty = y + (i / perRow) * (tile + tileCap + margin);
-    const QRectF box(x, ty, tile, tile);
+  p.setFont(font);
+  const int top = margin + stripRows * (titleH + stripH + margin);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const int x = margin + static_cast<int>(i % tilesPerRow) * (tile + margin);
+    const int y = top + static_cast<int>(i / tilesPerRow) * (tile + tileCap + margin);
+    const QRectF box(x, y, tile, tile);
     checker(p, box);
-    const QImage img = renderPicture(pic);
+    const QImage &img = pictures[i].image;
     const double s = std::min(tile / static_cast<double>(img.width()), tile / static_cast<double>(img.height()));
     const QSizeF size(img.width() * s, img.height() * s);
     p.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), img);
-    label(p, QRectF(x, ty + tile, tile, tileCap), QString::fromLatin1(pic.id));
-    ++i;
-  };
-  for (const Picture &pic : pictures)
-    place(pic);
-  for (const Picture &pic : icons)
-    place(pic);
+    label(p, QRectF(x, y + tile, tile, tileCap), pictures[i].name);
+  }
   p.end();
   return sheet;
 }
