@@ -42,3 +42,42 @@ TEST(CombatDeath, TheAnswerSaysSoBeforeTheBoxAndIsEmptiedAfter) {
 }
 
 } // namespace
+
+namespace {
+
+// Plays set-up lines through the driver, then lets a test step the event loop
+// one timer at a time.
+struct CombatDesert : ::testing::Test {
+  vk::script::Driver d;
+  void SetUp() override {
+    d.game->startProgram();
+    d.timers.runDue();
+    int n = 0;
+    for (const char *line : {"new", "set sala 300", "encounter 9", "set ataquearma 100"})
+      d.line(line, ++n);
+  }
+};
+
+TEST_F(CombatDesert, AKillGivesABreatherInsteadOfADeadRoom) {
+  d.line("set pvmonstruo(9) 1", 90);
+  d.line("set enlucha 1", 91);
+  d.line("choose a", 92);
+  d.line("dice 1 1 1 1 1", 93);
+  ASSERT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
+  ASSERT_TRUE(d.timers.runOne()); // the attack resolution, before the display runs
+  EXPECT_EQ(d.game->answer(), "Has eliminado al troll.");
+  EXPECT_EQ(d.game->st.respiro, 1);
+  EXPECT_EQ(d.game->st.salaestado[300], 0);
+  EXPECT_TRUE(d.timers.isArmed("Timer1"));
+}
+
+TEST_F(CombatDesert, AnEscapeGivesABreatherAndKeepsTheRoom) {
+  d.line("choose es", 92);
+  d.line("dice 6 1 1", 93);
+  ASSERT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
+  EXPECT_EQ(d.game->st.respiro, 1);
+  EXPECT_EQ(d.game->st.sala, 300);
+  EXPECT_TRUE(d.timers.isArmed("Timer1"));
+}
+
+} // namespace
