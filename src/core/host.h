@@ -4,14 +4,22 @@
 // answers them from a queue.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vk {
 
 enum class MsgIcon { None, Exclamation, Question, Critical, Information };
 enum class MsgButtons { Ok, YesNo };
 enum class MsgAnswer { Ok, Yes, No };
+
+// An entry of a folder, as the file dialogs list it.
+struct FolderEntry {
+  std::string name; // without the folder
+  bool folder;      // a subfolder (else a file)
+};
 
 class Host {
 public:
@@ -45,6 +53,31 @@ public:
 
   // Ends the program at once, closing every window.
   virtual void quit() = 0;
+
+  // ---- saved games and their dialogs -----------------------------------------
+  // The places the dialogs' drive list offers, as folder paths. The defaults
+  // below only keep a host that lacks them working (empty lists).
+  virtual std::vector<std::string> drives() { return {"/"}; }
+  // The files and subfolders of a folder (not "." and ".."; other entries such
+  // as devices left out); nothing when the folder cannot be read.
+  virtual std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) {
+    (void)path;
+    return std::nullopt;
+  }
+  // Opens a file for writing, creating it when missing, without changing what
+  // an existing file holds (writeFile then writes it); false when it cannot be
+  // created or opened for writing, or is not a regular file.
+  virtual bool openForWriting(const std::string &path) {
+    const std::optional<std::string> old = readFile(path);
+    return writeFile(path, old ? *old : std::string());
+  }
+  // Up to `maxBytes` bytes from the start of a regular file (never waits on a
+  // device or a pipe); nothing when it is missing, unreadable or not a regular file.
+  virtual std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) {
+    std::optional<std::string> bytes = readFile(path);
+    if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
+    return bytes;
+  }
 };
 
 } // namespace vk

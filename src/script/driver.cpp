@@ -117,6 +117,17 @@ void Driver::settleNow(int number) {
     throw ScriptError{number, "a stage keeps re-arming itself without end", false};
 }
 
+std::string Driver::filePath(const std::string &path) const {
+  if (path.rfind("@/", 0) != 0) return path;
+  return (scriptFolder_.empty() ? std::string("./") : scriptFolder_) + path.substr(2);
+}
+
+W Driver::shownDialog(const std::string &verb, int number) const {
+  const W top = game->ui.topWindow();
+  if (top != W::Form5 && top != W::Form6) malformed(number, "'" + verb + "' needs a file dialog in front");
+  return top;
+}
+
 int Driver::findElement(const std::string &name, W &w) const {
   const Screen &ui = game->ui;
   const W top = ui.topWindow();
@@ -218,6 +229,7 @@ void Driver::line(const std::string &text, int number) {
   } else if (verb == "key") {
     const W top = g.ui.topWindow();
     if (top != W::Count) g.keyPressed(top);
+    persistence::keyPressed(g, top); // the file dialogs preview every key
   } else if (verb == "close") {
     needRest();
     bool found = false;
@@ -296,8 +308,31 @@ void Driver::line(const std::string &text, int number) {
   } else if (verb == "save" || verb == "load") {
     needRest();
     if (!persistence::available()) malformed(number, "'" + verb + "' is not available yet");
-    if (verb == "save") persistence::saveTo(g, rest);
-    else persistence::loadFrom(g, rest);
+    const std::string path = filePath(rest);
+    if (verb == "save" ? !persistence::saveTo(g, path) : !persistence::loadFrom(g, path))
+      malformed(number, "'" + path + "' cannot be " + (verb == "save" ? "written" : "read"));
+  } else if (verb == "dialog-name") {
+    g.typeText(shownDialog(verb, number), persistence::dialog::Text1, rest);
+  } else if (verb == "dialog-pick" || verb == "dialog-double-click" || verb == "dialog-enter" ||
+             verb == "dialog-drive") {
+    needRest();
+    const W w = shownDialog(verb, number);
+    const int list = verb == "dialog-enter"   ? persistence::dialog::Dir1
+                     : verb == "dialog-drive" ? persistence::dialog::Drive1
+                                              : persistence::dialog::File1;
+    const auto &entries = g.ui.el(w, list).entries;
+    const auto at = std::find(entries.begin(), entries.end(), rest);
+    if (at == entries.end())
+      failed(number, g.ui.el(w, list).name + " entry " + quoted(rest), quoted(joinEntries(entries)));
+    const int entry = static_cast<int>(at - entries.begin());
+    if (verb == "dialog-pick") persistence::clickFile(g, w, entry);
+    else if (verb == "dialog-drive") persistence::chooseDrive(g, w, entry);
+    else g.doubleClick(w, list, entry);
+  } else if (verb == "dialog-folder") {
+    needRest();
+    const std::string path = filePath(rest);
+    if (!makeFolder(path)) malformed(number, "no folder '" + path + "'");
+    persistence::goToFolder(g, shownDialog(verb, number), path);
   } else if (verb == "folder") {
     needRest();
     std::string path = rest[0] == '/' ? rest : scriptFolder_ + rest;
@@ -461,6 +496,31 @@ void Driver::expect(const std::string &text, int number) {
     static const char *const names[] = {"default", "cross", "up-arrow", "no-drop"};
     const std::string got = names[static_cast<int>(g.ui.win(W::Form2).pointer)];
     if (got != rest) failed(number, "pointer " + rest, "pointer " + got);
+  } else if (what == "entries") {
+    std::string name, list;
+    bool some = false;
+    splitVerb(rest, name, list, some);
+    W w;
+    const auto &entries = g.ui.el(w, element(name, w)).entries;
+    if (joinEntries(entries) != list)
+      failed(number, name + " entries " + quoted(list), quoted(joinEntries(entries)));
+  } else if (what == "file" || what == "no-file") {
+    const bool exists = isFile(filePath(rest));
+    if (exists != (what == "file"))
+      failed(number, (what == "file" ? "a file " : "no file ") + rest,
+             exists ? "a file" : "no file");
+  } else if (what == "same-file") {
+    std::string a, b;
+    bool some = false;
+    splitVerb(rest, a, b, some);
+    const auto x = host.readFile(filePath(a)), y = host.readFile(filePath(b));
+    if (!x || !y) failed(number, "files " + a + " and " + b, "a file missing");
+    if (*x != *y) {
+      size_t at = 0;
+      while (at < x->size() && at < y->size() && (*x)[at] == (*y)[at]) ++at;
+      failed(number, a + " and " + b + " byte for byte",
+             "a difference at byte " + std::to_string(at));
+    }
   } else if (what == "ended") {
     if (!host.ended) failed(number, "the program ended", "it still running");
   } else if (what == "armed" || what == "disarmed") {

@@ -35,6 +35,12 @@ public:
     return !checkPictures || Host::loadStrip(strip, path);
   }
   void quit() override { ended = true; }
+  // The real file system for the saved games' dialogs; the drives are "/" and
+  // the home folder.
+  std::vector<std::string> drives() override;
+  std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) override;
+  bool openForWriting(const std::string &path) override;
+  std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
 
   std::string folder = "./";
   int screenHeight = 600;
@@ -44,6 +50,12 @@ public:
   int beeps = 0;
   bool ended = false;
 };
+
+// Test set-up of the saved-game verbs: creates a folder (and the folders above
+// it) when missing; true when it is there.
+bool makeFolder(const std::string &path);
+// True when `path` is a regular file.
+bool isFile(const std::string &path);
 
 // Draws that take queued values first, then the clock generator.
 class ScriptRandom : public Random {
@@ -87,6 +99,10 @@ private:
   void expect(const std::string &rest, int number);
   int current_ = 0;
   std::string scriptFolder_; // relative `folder` paths start here
+  // A file path of the saved-game verbs: "@/" stands for the script's own folder.
+  std::string filePath(const std::string &path) const;
+  // The file dialog in front, or a malformed-line error.
+  W shownDialog(const std::string &verb, int number) const;
 };
 
 } // namespace vk::script

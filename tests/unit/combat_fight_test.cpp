@@ -81,3 +81,38 @@ TEST_F(CombatDesert, AnEscapeGivesABreatherAndKeepsTheRoom) {
 }
 
 } // namespace
+
+namespace {
+
+// Every text the die face showed, in order.
+struct FaceWatcher : vk::ScreenObserver {
+  vk::Game *game = nullptr;
+  std::vector<std::string> faces;
+  void changed(vk::W w, int element, vk::Prop prop) override {
+    if (w == vk::W::Form2 && element == vk::el::marcador && prop == vk::Prop::Text)
+      faces.push_back(game->text(vk::el::marcador));
+  }
+};
+
+TEST(CombatDice, EachDieTurnsThroughTheFacesAndStopsOnItsValue) {
+  vk::script::Driver d;
+  d.game->startProgram();
+  d.timers.runDue();
+  int n = 0;
+  for (const char *line :
+       {"new", "set sala 45", "encounter 1", "set percepcion 2", "choose a", "dice 5 2 1 1"})
+    d.line(line, ++n);
+  FaceWatcher watcher;
+  watcher.game = d.game.get();
+  d.game->ui.addObserver(&watcher);
+  d.game->click(vk::W::Form2, vk::el::tirada);
+  d.game->ui.removeObserver(&watcher);
+  const std::vector<std::string> turn = {"1", "2", "3", "4", "5", "6"};
+  std::vector<std::string> want = turn;
+  want.push_back("5");
+  want.insert(want.end(), turn.begin(), turn.end());
+  want.push_back("2");
+  EXPECT_EQ(watcher.faces, want);
+}
+
+} // namespace

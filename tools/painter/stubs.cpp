@@ -1,4 +1,0 @@
-#include "catalog.h"
-namespace art {
-std::vector<Strip> endingStrips() { return {}; }
-}
