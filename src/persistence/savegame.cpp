@@ -1,17 +1,386 @@
-// Saved games.
-#include "core/game.h"
-#include "core/subsystems.h"
-
-namespace vk::persistence {
-
-void install(Game &g) { (void)g; }
-
-} // namespace vk::persistence
-
+// Saved games: the writer and reader stages of the game screen, and the save
+// and load dialogs that open their files.
 #include "persistence/savegame.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+#include <unordered_map>
+
+#include "core/game.h"
+#include "core/subsystems.h"
+#include "core/text.h"
+#include "persistence/save_format.h"
+
 namespace vk::persistence {
-bool available() { return false; }
-void saveTo(Game &, const std::string &) {}
-void loadFrom(Game &, const std::string &) {}
+
+namespace {
+
+const char *const kAttention = "¡Atención!";
+const char *const kWriteFailed =
+    "Se ha producido un error mientras se gravaba el archivo.Asegurese "
+    "que el disco no esté lleno,o protegido contra escritura.";
+const char *const kReadFailed = "Se ha producido un error mientras se cargaba el archivo.Asegurese "
+                                "que el archivo no esté dañado.";
+const char *const kCannotSave = "No se puede grabar el archivo.Compruebe que el disco no está "
+                                "lleno,y que el archivo elegido no sea de solo lectura.";
+const char *const kCannotLoad =
+    "No se puede cargar el archivo.Compruebe que el archivo exista,y que no este dañado.";
+const char *const kCannotLoadPicked =
+    "No se puede cargar el archivo.Comprueve que el archivo no está dañado.";
+const char *const kOverwrite = "Este archivo ya existe.¿Seguro que quiere grabar en él?";
+
+// clang-format off
+const ElementSpec kDialog[] = {
+  // name        kind            text        en    vis    parent key       pic max
+  {"Drive1",   Kind::FileList, "",         true, true,  "",    "",       "", 0},
+  {"Dir1",     Kind::FileList, "",         true, true,  "",    "",       "", 0},
+  {"File1",    Kind::FileList, "",         true, true,  "",    "",       "", 0},
+  {"Text1",    Kind::TextBox,  "",         true, true,  "",    "",       "", 40},
+  {"Command1", Kind::Button,   "Aceptar",  true, true,  "",    "Enter",  "", 0},
+  {"Command2", Kind::Button,   "Cancelar", true, true,  "",    "Escape", "", 0},
+  {"Text2",    Kind::TextBox,  "",         true, false, "",    "",       "", 0},
+};
+// clang-format on
+static_assert(sizeof kDialog / sizeof kDialog[0] == dialog::E_COUNT);
+
+// What the dialogs hand to the stages, and whether each dialog exists yet.
+struct Files {
+  bool created[2] = {false, false};       // Form5, Form6
+  std::optional<std::string> saveTarget;  // the file the save dialog opened
+  std::optional<std::string> loadedBytes; // the file the load dialog opened
+};
+std::unordered_map<const Game *, Files> &registry() {
+  static std::unordered_map<const Game *, Files> files;
+  return files;
+}
+Files &files(Game &g) { return registry()[&g]; }
+
+int dialogIndex(W w) { return w == W::Form5 ? 0 : 1; }
+bool isDialog(W w) { return w == W::Form5 || w == W::Form6; }
+const char *setupTimer(W w) { return w == W::Form5 ? "Form5.Timer1" : "Form6.Timer1"; }
+
+void exclaim(Game &g, const char *text) {
+  g.host.messageBox(text, kAttention, MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
+const std::string &nameBox(Game &g, W w) { return g.ui.el(w, dialog::Text1).text; }
+void clearNameBox(Game &g, W w) { g.ui.setText(w, dialog::Text1, ""); }
+const std::string &folderOf(Game &g, W w) { return g.ui.el(w, dialog::Dir1).text; }
+
+// The entry `entry` of a list, or nothing.
+std::optional<std::string> entryOf(Game &g, W w, int list, int entry) {
+  const auto &entries = g.ui.el(w, list).entries;
+  if (entry < 0 || entry >= static_cast<int>(entries.size())) return std::nullopt;
+  return entries[entry];
+}
+
+void sortNames(std::vector<std::string> &names) {
+  std::sort(names.begin(), names.end(), [](const std::string &a, const std::string &b) {
+    const std::u32string x = text::foldCase(text::decode(a)), y = text::foldCase(text::decode(b));
+    return x != y ? x < y : a < b;
+  });
+}
+
+// ---- the lists ---------------------------------------------------------------------
+
+// A dialog is created the first time it is shown or its file list refreshed:
+// the drive list fills itself and the first-showing setup is armed.
+void create(Game &g, W w) {
+  bool &created = files(g).created[dialogIndex(w)];
+  if (created) return;
+  created = true;
+  g.ui.setEntries(w, dialog::Drive1, g.host.drives());
+  g.timers.arm(setupTimer(w));
+}
+
+void refreshFiles(Game &g, W w) {
+  create(g, w);
+  const std::string &folder = g.ui.el(w, dialog::File1).text;
+  std::vector<std::string> names;
+  if (!folder.empty())
+    if (auto entries = g.host.listFolder(folder))
+      for (const FolderEntry &e : *entries)
+        if (!e.folder && !e.name.empty() && e.name[0] != '.' && matchesSavePattern(e.name))
+          names.push_back(e.name);
+  sortNames(names);
+  g.ui.setEntries(w, dialog::File1, std::move(names));
+}
+
+// A change of the folder list: its path and subfolders, and the file list follows.
+void setFolder(Game &g, W w, const std::string &path) {
+  std::filesystem::path p(path);
+  if (p.has_relative_path() && !p.has_filename()) p = p.parent_path(); // no trailing separator
+  const std::string folder = p.string();
+  std::vector<std::string> subfolders;
+  if (auto entries = g.host.listFolder(folder))
+    for (const FolderEntry &e : *entries)
+      if (e.folder && !e.name.empty() && e.name[0] != '.') subfolders.push_back(e.name);
+  sortNames(subfolders);
+  if (p.has_relative_path()) subfolders.insert(subfolders.begin(), "..");
+  g.ui.setText(w, dialog::Dir1, folder);
+  g.ui.setEntries(w, dialog::Dir1, std::move(subfolders));
+  g.ui.setText(w, dialog::File1, folder);
+  refreshFiles(g, w);
+}
+
+// The drive of a folder: the longest drive that holds it.
+std::string driveOf(Game &g, W w, const std::string &folder) {
+  std::string best;
+  for (const std::string &d : g.ui.el(w, dialog::Drive1).entries) {
+    const std::filesystem::path rel = std::filesystem::path(folder).lexically_relative(d);
+    const bool inside = !rel.empty() && *rel.begin() != "..";
+    if (inside && d.size() > best.size()) best = d;
+  }
+  return best;
+}
+
+// First showing: the program's folder, its "*.sav" files, and for the save
+// dialog the focus in the name box. Runs once.
+void setup(Game &g, W w) {
+  const std::string folder = g.host.programFolder();
+  g.ui.setText(w, dialog::Text2, folder);
+  setFolder(g, w, folder);
+  g.ui.setText(w, dialog::Drive1, driveOf(g, w, folder));
+  if (w == W::Form5) g.ui.setFocus(w, dialog::Text1);
+  g.timers.disarm(setupTimer(w));
+}
+
+void openFolder(Game &g, W w, int entry) {
+  const auto name = entryOf(g, w, dialog::Dir1, entry);
+  if (!name) return;
+  const std::filesystem::path here(folderOf(g, w));
+  setFolder(g, w, *name == ".." ? here.parent_path().string() : fullPath(here.string(), *name));
+}
+
+// ---- handing the file to the stages ------------------------------------------------
+
+void focusGameScreen(Game &g) {
+  g.ui.enableWindow(W::Form2, true);
+  g.focusGained(W::Form2, -1);
+}
+
+bool openForWriting(Game &g, const std::string &path) {
+  if (!g.host.openForWriting(path)) return false;
+  files(g).saveTarget = path;
+  return true;
+}
+
+std::optional<std::string> openForReading(Game &g, const std::string &path) {
+  return g.host.readFileHead(path, kMaxFileBytes);
+}
+
+// The save file is open: the dialog goes and the writer runs on the next turn.
+void startWriter(Game &g) {
+  clearNameBox(g, W::Form5);
+  refreshFiles(g, W::Form5);
+  g.ui.showWindow(W::Form5, false);
+  focusGameScreen(g);
+  g.timers.arm("Timer12");
+}
+
+// The load file is open: the game screen comes to the front and the reader
+// runs on the next turn.
+void startReader(Game &g, std::string bytes) {
+  clearNameBox(g, W::Form6);
+  refreshFiles(g, W::Form6);
+  g.ui.showWindow(W::Form6, false);
+  g.ui.enableWindow(W::Form1, true);
+  g.ui.showWindow(W::Form1, false);
+  if (!g.ui.win(W::Form2).visible) g.ui.showWindow(W::Form2, true);
+  focusGameScreen(g);
+  files(g).loadedBytes = std::move(bytes);
+  g.timers.arm("Timer13");
+}
+
+// ---- the stages ----------------------------------------------------------------------
+
+void writerStage(Game &g) {
+  Files &f = files(g);
+  if (f.saveTarget) {
+    const std::string path = *f.saveTarget;
+    f.saveTarget.reset();
+    if (!g.host.writeFile(path, writeGame(g))) exclaim(g, kWriteFailed);
+  }
+  g.timers.disarm("Timer12");
+}
+
+void readerStage(Game &g) {
+  Files &f = files(g);
+  if (f.loadedBytes) {
+    const std::string bytes = std::move(*f.loadedBytes);
+    f.loadedBytes.reset();
+    if (readGame(g, bytes)) {
+      g.startDisplay();
+    } else {
+      exclaim(g, kReadFailed);
+      g.ui.showWindow(W::Form1, true);
+      g.ui.showWindow(W::Form2, false);
+    }
+  }
+  g.timers.disarm("Timer13");
+}
+
+// ---- the save dialog -----------------------------------------------------------------
+
+void saveAccept(Game &g) {
+  const std::string name = nameBox(g, W::Form5);
+  if (!name.empty()) {
+    const std::string full = fullPath(folderOf(g, W::Form5), name);
+    g.ui.setText(W::Form5, dialog::Text1, full);
+    if (openForWriting(g, saveFileName(full))) {
+      startWriter(g);
+    } else {
+      exclaim(g, kCannotSave);
+      clearNameBox(g, W::Form5);
+    }
+  }
+  refreshFiles(g, W::Form6); // a new saved game shows in the load dialog
+}
+
+void saveOverPicked(Game &g, int entry) {
+  const auto name = entryOf(g, W::Form5, dialog::File1, entry);
+  if (!name) return;
+  const MsgAnswer a =
+      g.host.messageBox(kOverwrite, kAttention, MsgIcon::Question, MsgButtons::YesNo);
+  if (a != MsgAnswer::Yes) {
+    clearNameBox(g, W::Form5);
+  } else if (openForWriting(g, fullPath(folderOf(g, W::Form5), *name))) {
+    startWriter(g);
+  } else {
+    exclaim(g, kCannotSave);
+    clearNameBox(g, W::Form5);
+  }
+  refreshFiles(g, W::Form6);
+}
+
+void saveCancel(Game &g) {
+  focusGameScreen(g);
+  g.ui.showWindow(W::Form5, false);
+  clearNameBox(g, W::Form5);
+}
+
+// ---- the load dialog -----------------------------------------------------------------
+
+void loadAccept(Game &g) {
+  const std::string name = nameBox(g, W::Form6);
+  if (name.empty()) return;
+  const std::string path = loadFileName(fullPath(folderOf(g, W::Form6), name));
+  g.ui.setText(W::Form6, dialog::Text1, path);
+  if (auto bytes = openForReading(g, path)) {
+    startReader(g, std::move(*bytes));
+  } else {
+    exclaim(g, kCannotLoad);
+    clearNameBox(g, W::Form6);
+  }
+}
+
+void loadPicked(Game &g, int entry) {
+  const auto name = entryOf(g, W::Form6, dialog::File1, entry);
+  if (!name) return;
+  const std::string path = fullPath(folderOf(g, W::Form6), *name);
+  g.ui.setText(W::Form6, dialog::Text1, path);
+  if (auto bytes = openForReading(g, path)) {
+    startReader(g, std::move(*bytes));
+  } else {
+    exclaim(g, kCannotLoadPicked);
+    clearNameBox(g, W::Form6);
+  }
+}
+
+void loadCancel(Game &g) {
+  if (g.ui.win(W::Form2).visible) focusGameScreen(g);
+  if (g.ui.win(W::Form1).visible) {
+    g.ui.enableWindow(W::Form1, true);
+    g.focusGained(W::Form1, -1);
+  }
+  g.ui.showWindow(W::Form6, false);
+  clearNameBox(g, W::Form6);
+}
+
+} // namespace
+
+void install(Game &g) {
+  files(g) = Files{};
+  g.ui.define(W::Form5, "Salvar como...", kDialog, dialog::E_COUNT);
+  g.ui.define(W::Form6, "Cargar...", kDialog, dialog::E_COUNT);
+
+  g.timers.define("Timer12", 0, [&g] { writerStage(g); });
+  g.timers.define("Timer13", 0, [&g] { readerStage(g); });
+  for (W w : {W::Form5, W::Form6}) {
+    g.timers.define(setupTimer(w), 0, [&g, w] { setup(g, w); });
+    g.onDoubleClick(w, dialog::Dir1, [&g, w](int entry) { openFolder(g, w, entry); });
+  }
+
+  // The game screen's openers.
+  for (int e : {el::command1, el::salvar})
+    g.onClick(W::Form2, e, [&g] { openSaveDialog(g); });
+  for (int e : {el::command6, el::cargar})
+    g.onClick(W::Form2, e, [&g] { openLoadDialog(g, W::Form2); });
+
+  g.onClick(W::Form5, dialog::Command1, [&g] { saveAccept(g); });
+  g.onClick(W::Form5, dialog::Command2, [&g] { saveCancel(g); });
+  g.onDoubleClick(W::Form5, dialog::File1, [&g](int entry) { saveOverPicked(g, entry); });
+
+  g.onClick(W::Form6, dialog::Command1, [&g] { loadAccept(g); });
+  g.onClick(W::Form6, dialog::Command2, [&g] { loadCancel(g); });
+  g.onDoubleClick(W::Form6, dialog::File1, [&g](int entry) { loadPicked(g, entry); });
+}
+
+bool available() { return true; }
+
+bool saveTo(Game &g, const std::string &path) {
+  if (!openForWriting(g, path)) return false;
+  g.timers.arm("Timer12");
+  return true;
+}
+
+bool loadFrom(Game &g, const std::string &path) {
+  auto bytes = openForReading(g, path);
+  if (!bytes) return false;
+  startReader(g, std::move(*bytes));
+  return true;
+}
+
+void openSaveDialog(Game &g) {
+  create(g, W::Form5);
+  g.ui.showWindow(W::Form5, true);
+  g.ui.enableWindow(W::Form2, false);
+}
+
+void openLoadDialog(Game &g, W opener) {
+  create(g, W::Form6);
+  g.ui.showWindow(W::Form6, true);
+  g.ui.enableWindow(opener, false);
+  activated(g, W::Form6);
+}
+
+void chooseDrive(Game &g, W w, int entry) {
+  if (!isDialog(w)) return;
+  const auto drive = entryOf(g, w, dialog::Drive1, entry);
+  if (!drive) return;
+  g.ui.setText(w, dialog::Drive1, *drive);
+  setFolder(g, w, *drive);
+}
+
+void clickFile(Game &g, W w, int entry) {
+  if (!isDialog(w)) return;
+  if (const auto name = entryOf(g, w, dialog::File1, entry)) g.ui.setText(w, dialog::Text1, *name);
+}
+
+void keyPressed(Game &g, W w) {
+  if (isDialog(w)) g.ui.setFocus(w, dialog::Text1);
+}
+
+void activated(Game &g, W w) {
+  if (w == W::Form6) refreshFiles(g, w);
+}
+
+void goToFolder(Game &g, W w, const std::string &folder) {
+  if (!isDialog(w)) return;
+  create(g, w);
+  setFolder(g, w, folder);
+  g.ui.setText(w, dialog::Drive1, driveOf(g, w, folderOf(g, w)));
+}
+
 } // namespace vk::persistence

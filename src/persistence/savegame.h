@@ -1,19 +1,74 @@
-// Saved games: writing and reading a game at a path (used by the script driver
-// and the dialogs).
+// Saved games and the two file dialogs that choose them.
+//
+// The save dialog (`Form5`, "Salvar como...") and the load dialog (`Form6`,
+// "Cargar...") only open the file; the game screen's writer stage (`Timer12`)
+// and reader stage (`Timer13`) then write or read it on the next turn of the
+// event loop. The file format lives in persistence/save_format.h.
 #pragma once
 
 #include <string>
+
+#include "core/screen.h"
 
 namespace vk {
 class Game;
 namespace persistence {
 
-// False until saved games exist.
+// ---- saved games --------------------------------------------------------------
+
+// Saved games exist.
 bool available();
-// Writes the game at `path` (through the writer stage) / reads it (through the
-// reader stage). Both only arm their stage; the caller runs the loop.
-void saveTo(Game &g, const std::string &path);
-void loadFrom(Game &g, const std::string &path);
+// Opens the file at exactly `path` for writing and arms the writer stage; false
+// (and nothing armed) when the file cannot be created or opened for writing.
+bool saveTo(Game &g, const std::string &path);
+// Opens the file at exactly `path` for reading, brings the windows where a load
+// from the load dialog brings them (game screen shown, enabled and focused, main
+// menu hidden) and arms the reader stage; false (nothing changed) when the file
+// cannot be opened.
+bool loadFrom(Game &g, const std::string &path);
+
+// ---- the dialogs ----------------------------------------------------------------
+//
+// Both dialogs have the same controls (element index = row of the table):
+//
+//  Drive1    FileList  entries: the drives (Host::drives); text: the chosen one
+//  Dir1      FileList  text: the folder's path, where files are saved and looked
+//                      for; entries: ".." (except at a root), then the
+//                      subfolders, sorted
+//  File1     FileList  text: the folder it lists; entries: its files matching
+//                      "*.sav", sorted
+//  Text1     TextBox   the name box, at most 40 characters typed
+//  Command1  Button    "Aceptar", the default button (its `shortcut` is "Enter")
+//  Command2  Button    "Cancelar", the cancel button (its `shortcut` is "Escape")
+//  Text2     TextBox   hidden: the program's folder, put there by the setup
+//
+// Each dialog also has its first-showing setup, the timer "Form5.Timer1" or
+// "Form6.Timer1", armed when the dialog is created (first shown, or its list first
+// refreshed) and run once.
+namespace dialog {
+enum E : int { Drive1, Dir1, File1, Text1, Command1, Command2, Text2, E_COUNT };
+}
+
+// The openers: show the dialog, then disable the opener's window until the
+// dialog ends. The game screen's `command1`/`salvar` and `command6`/`cargar`
+// are wired here; the main menu's "Cargar partida..." calls openLoadDialog.
+void openSaveDialog(Game &g);
+void openLoadDialog(Game &g, W opener);
+
+// What the front ends report from the dialogs' lists (entries are 0-based).
+// Double-clicks on `Dir1` (open that folder) and on `File1` (save over / load
+// that file) go through Game::doubleClick like any list.
+void chooseDrive(Game &g, W w, int entry); // a drive picked in Drive1
+void clickFile(Game &g, W w, int entry);   // a single click on a File1 entry
+// Any key pressed while the dialog is in front (the dialogs preview every key):
+// the focus goes to the name box.
+void keyPressed(Game &g, W w);
+// The dialog became the active window (the load dialog refreshes its list).
+void activated(Game &g, W w);
+
+// Test set-up: the dialog's folder list goes to `folder`, as if the player had
+// walked there (the file list follows).
+void goToFolder(Game &g, W w, const std::string &folder);
 
 } // namespace persistence
 } // namespace vk

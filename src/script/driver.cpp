@@ -124,7 +124,8 @@ std::string Driver::filePath(const std::string &path) const {
 
 W Driver::shownDialog(const std::string &verb, int number) const {
   const W top = game->ui.topWindow();
-  if (top != W::Form5 && top != W::Form6) malformed(number, "'" + verb + "' needs a file dialog in front");
+  if (top != W::Form5 && top != W::Form6)
+    malformed(number, "'" + verb + "' needs a file dialog in front");
   return top;
 }
 
@@ -323,11 +324,15 @@ void Driver::line(const std::string &text, int number) {
     const auto &entries = g.ui.el(w, list).entries;
     const auto at = std::find(entries.begin(), entries.end(), rest);
     if (at == entries.end())
-      failed(number, g.ui.el(w, list).name + " entry " + quoted(rest), quoted(joinEntries(entries)));
+      failed(number, g.ui.el(w, list).name + " entry " + quoted(rest),
+             quoted(joinEntries(entries)));
     const int entry = static_cast<int>(at - entries.begin());
-    if (verb == "dialog-pick") persistence::clickFile(g, w, entry);
-    else if (verb == "dialog-drive") persistence::chooseDrive(g, w, entry);
-    else g.doubleClick(w, list, entry);
+    if (verb == "dialog-pick")
+      persistence::clickFile(g, w, entry);
+    else if (verb == "dialog-drive")
+      persistence::chooseDrive(g, w, entry);
+    else
+      g.doubleClick(w, list, entry);
   } else if (verb == "dialog-folder") {
     needRest();
     const std::string path = filePath(rest);
@@ -517,7 +522,8 @@ void Driver::expect(const std::string &text, int number) {
     if (!x || !y) failed(number, "files " + a + " and " + b, "a file missing");
     if (*x != *y) {
       size_t at = 0;
-      while (at < x->size() && at < y->size() && (*x)[at] == (*y)[at]) ++at;
+      while (at < x->size() && at < y->size() && (*x)[at] == (*y)[at])
+        ++at;
       failed(number, a + " and " + b + " byte for byte",
              "a difference at byte " + std::to_string(at));
     }
