@@ -1,4 +1,4 @@
-// Movement: the six exit buttons and the go operation (Part 2.4).
+// Movement: the six exit buttons and the go operation.
 #include "core/game.h"
 #include "world/display.h"
 #include "world/room_graph.h"
@@ -7,7 +7,7 @@ namespace vk::world {
 
 namespace {
 
-// Go (direction), in the order of Part 2.4.
+// Go (direction), step by step.
 void go(Game &g, Dir d) {
   GameState &s = g.st;
   // 1-2. Look the room up under the direction; a condition that does not hold

@@ -48,7 +48,7 @@ void applyRow(Game &g, const Row &row) {
 void runRows(Game &g, const Row *rows, std::size_t count) {
   for (std::size_t i = 0; i < count; ++i) {
     const Row &row = rows[i];
-    // `sala` is read again for every row: a row may change it (Part 2.5, room 326).
+    // `sala` is read again for every row: a row may change it (the witch's room, 326).
     if (!row.rooms.has(g.st.sala)) continue;
     if (row.when && !row.when(g.st)) continue;
     applyRow(g, row);

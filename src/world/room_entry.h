@@ -1,6 +1,6 @@
-// The row of a room catalogue (Parts 2.2, 2.3, 2.5): one room entry or one
+// The row of a room catalogue: one room entry or one
 // variant of it, written so that a reader can hold it against the
-// specification's table, column by column:
+// catalogue's table, column by column:
 //
 //   Room        Rooms:   {12}, {16, 18, 21}, or Rooms::range(222, 241)
 //   Condition   Cond:    ALWAYS, or WHEN(s.seta < 2) / WHEN(alive(s)) ...

@@ -1,4 +1,4 @@
-// The room graph (Part 2.4): for every room the room that each of the six
+// The room graph: for every room the room that each of the six
 // exit buttons leads to, with the conditional exits, the refusals and the two
 // side records of its notes (a) to (n).
 #pragma once
@@ -20,7 +20,7 @@ const char *dirName(Dir d);
 // the side record that the move makes. An exit with a rule is open while
 // `open` holds (no `open`: always open); a rule without a room is always refused.
 struct ExitRule {
-  const char *note;                      // "a" .. "n", as the specification names it
+  const char *note;                      // "a" .. "n", as the graph's notes name it
   bool (*open)(const GameState &s);      // nullptr: no condition
   const char *refusal;                   // the answer box's text when refused
   void (*record)(GameState &s);          // nullptr: nothing recorded

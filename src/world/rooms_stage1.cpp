@@ -1,4 +1,4 @@
-// Room entries of the display's stage 1 (Part 2.2): the start caves, the
+// Room entries of the display's stage 1: the start caves, the
 // forest and its clearings, the town and the torch-lit caves that stage 1
 // handles. One row per entry or variant, in the catalogue's order; the
 // columns are those of room_entry.h.
@@ -72,7 +72,7 @@ void sideOfRoom12(Game &g) {
   if (g.st.ladopuente == 1) openExits(g, derecha);
 }
 
-// Room 15, in the order of Part 2.2.
+// Room 15, in the catalogue's order.
 void room15(Game &g) {
   GameState &s = g.st;
   // 1. The stone code "1-3": stones 1 and 3 pushed in, 2 and 4 out.

@@ -1,5 +1,5 @@
-// The room graph (Part 2.4) and the stage-1 catalogue (Part 2.2) held against
-// each other and against the specification's room lists.
+// The room graph and the stage-1 catalogue held against
+// each other and against the display's room lists.
 #include <gtest/gtest.h>
 
 #include <map>
@@ -17,7 +17,7 @@ namespace {
 
 using world::Dir;
 
-// Part 2.1: the rooms of stage 1.
+// The rooms of the display's stage 1.
 bool inStage1(int r) {
   return (r >= 0 && r <= 6) || (r >= 8 && r <= 54) || (r >= 57 && r <= 71) ||
          (r >= 73 && r <= 89) || (r >= 91 && r <= 106) || (r >= 109 && r <= 121) ||
@@ -104,7 +104,7 @@ TEST(RoomGraph, EveryMoveHasItsWayBackBut325To326) {
     }
 }
 
-TEST(RoomGraph, NotesSitWhereTheSpecificationPutsThem) {
+TEST(RoomGraph, NotesSitWhereTheGraphPutsThem) {
   std::map<std::string, std::set<std::string>> at;
   for (const world::GraphRow &row : world::roomGraph())
     for (int i = 0; i < 6; ++i)
@@ -124,7 +124,7 @@ TEST(RoomGraph, NotesSitWhereTheSpecificationPutsThem) {
 
 // ---- Stages -------------------------------------------------------------------------------
 
-// Every room is described by stage 1 exactly when Part 2.1 gives it to stage 1.
+// Every room is described by stage 1 exactly when the display gives it to stage 1.
 TEST(Stage1, HandlesItsRoomsAndNoOther) {
   Play p;
   for (int r : allRooms()) {
