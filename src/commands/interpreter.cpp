@@ -1,10 +1,133 @@
 // Command entry: confirming, clearing and recalling typed commands, and the
 // four interpreter stages.
+//
+// Confirming runs stage 1 at once, in the click handler; stages 2, 3 and 4 are
+// the stages `segundo`, `tercero` and `Timer9`, each armed by the one before
+// on every path, so all four run once per confirmed command on successive
+// turns of the event loop. The command box keeps the typed text until the end
+// of stage 4. A row that restarts the room display arms its first stage while
+// the interpreter's later stages are pending: the two chains then advance one
+// stage each per turn, and since the display has four stages and the
+// interpreter at most three left, the display's emptying of the command box
+// always comes after stage 4.
+#include "commands/interpreter.h"
+
+#include <cstdio>
+#include <cstdlib>
+
 #include "core/game.h"
 #include "core/subsystems.h"
 
 namespace vk::commands {
 
-void install(Game &g) { (void)g; }
+namespace {
+
+const char *const kPrompt = "¿Qué vas a hacer ahora? >>>>";
+
+struct Interpreter {
+  std::array<std::shared_ptr<const CompiledStage>, 4> stages;
+  bool viaMenu = false; // the entry point of the command being answered
+};
+
+// Runs one stage's rows; true when a row jumped to the end of the chain.
+bool runStage(Game &g, Interpreter &in, int stage) {
+  Ctx c(g, in.viaMenu);
+  runRows(c, *in.stages[stage]);
+  return c.jumped();
+}
+
+// The end of the chain after stage 4's rows: refusals, a default answer, the
+// life test; then the command is kept for recall and the box emptied.
+void endOfChain(Game &g, Interpreter &in, bool jumped) {
+  if (!jumped) {
+    Ctx c(g, in.viaMenu);
+    if (g.st.entendido < 1)
+      for (const Refusal &r : refusals())
+        if (c.has(r.keyword)) {
+          g.setAnswer(r.answer);
+          g.st.entendido = 1;
+        }
+    if (g.st.entendido < 1) {
+      const auto answers = defaultAnswers();
+      const int n = g.dice.draw(static_cast<int>(answers.size()));
+      g.setAnswer(answers[n - 1]);
+      g.st.entendido = 0;
+    }
+    // A dead player's command stays where it is.
+    if (g.value(C::vidas) <= 0) return;
+  }
+  g.setText(el::repetidor2, g.command());
+  g.setCommand("");
+  g.focusCommandBox();
+}
+
+void confirm(Game &g, Interpreter &in, bool viaMenu) {
+  if (!g.command().empty()) g.setText(el::repetidor2, g.command());
+  g.setText(el::repetidor, g.answer());
+  g.st.entendido = 0;
+  in.viaMenu = viaMenu;
+  runStage(g, in, 0);
+  g.timers.arm("segundo");
+}
+
+void clear(Game &g) {
+  if (!g.command().empty()) g.setText(el::repetidor2, g.command());
+  g.setText(el::repetidor, g.answer());
+  g.setCommand("");
+  g.setAnswer(kPrompt);
+  g.focusCommandBox();
+}
+
+void previousAnswer(Game &g) {
+  if (!g.text(el::repetidor).empty()) g.setAnswer(g.text(el::repetidor));
+  g.focusCommandBox();
+}
+
+void lastCommand(Game &g) {
+  if (!g.text(el::repetidor2).empty()) g.setCommand(g.text(el::repetidor2));
+  g.focusCommandBox();
+}
+
+} // namespace
+
+void installWith(Game &g, const std::array<Stage, 4> &tables) {
+  auto in = std::make_shared<Interpreter>();
+  static const char *const names[] = {"stage 1", "stage 2", "stage 3", "stage 4"};
+  bool broken = false;
+  for (int i = 0; i < 4; ++i) {
+    Compiled c = compile(tables[i], names[i]);
+    for (const std::string &e : c.errors) {
+      std::fprintf(stderr, "reaction table, %s\n", e.c_str());
+      broken = true;
+    }
+    in->stages[i] = c.stage;
+  }
+  // A table that cannot be read is a fault of the program itself.
+  if (broken) std::abort();
+
+  g.onClick(W::Form2, el::Command11, [&g, in] { confirm(g, *in, false); });
+  g.onClick(W::Form2, el::va, [&g, in] { confirm(g, *in, true); });
+  g.timers.define("segundo", 0, [&g, in] {
+    runStage(g, *in, 1);
+    g.timers.arm("tercero");
+    g.timers.disarm("segundo");
+  });
+  g.timers.define("tercero", 0, [&g, in] {
+    runStage(g, *in, 2);
+    g.timers.arm("Timer9");
+    g.timers.disarm("tercero");
+  });
+  g.timers.define("Timer9", 0, [&g, in] {
+    const bool jumped = runStage(g, *in, 3);
+    endOfChain(g, *in, jumped);
+    g.timers.disarm("Timer9");
+  });
+  for (int e : {el::Command12, el::bo})
+    g.onClick(W::Form2, e, [&g] { clear(g); });
+  g.onClick(W::Form2, el::Command13, [&g] { previousAnswer(g); });
+  g.onClick(W::Form2, el::Command14, [&g] { lastCommand(g); });
+}
+
+void install(Game &g) { installWith(g, {stage1(), stage2(), stage3(), stage4()}); }
 
 } // namespace vk::commands

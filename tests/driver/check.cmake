@@ -13,5 +13,4 @@ endfunction()
 expect_run(pass.vks 0 "")
 expect_run(fail.vks 1 "fail\\.vks:5: expected room 3, got room 0")
 expect_run(malformed.vks 2 "malformed\\.vks:3: error: unknown verb 'jump'")
-# Enabled once the default answers draw their number:
-# expect_run(bad_dice.vks 2 "bad_dice\\.vks:2: error: queued value 11 is outside 1\\.\\.10")
+expect_run(bad_dice.vks 2 "bad_dice\\.vks:2: error: queued value 11 is outside 1\\.\\.10")
