@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include <gtest/gtest.h>
 
 #include "script/driver.h"
@@ -41,28 +43,29 @@ TEST(CombatDeath, TheAnswerSaysSoBeforeTheBoxAndIsEmptiedAfter) {
   EXPECT_TRUE(g.ui.win(vk::W::Form1).visible);
 }
 
-} // namespace
-
-namespace {
+// Starts the program in the driver and plays a set-up script.
+int play(vk::script::Driver &d, const std::string &script) {
+  std::istringstream in(script);
+  std::ostringstream err;
+  const int status = d.run(in, "set-up", err);
+  EXPECT_EQ(err.str(), "");
+  return status;
+}
 
 // Plays set-up lines through the driver, then lets a test step the event loop
 // one timer at a time.
 struct CombatDesert : ::testing::Test {
   vk::script::Driver d;
   void SetUp() override {
-    d.game->startProgram();
-    d.timers.runDue();
-    int n = 0;
-    for (const char *line : {"new", "set sala 300", "encounter 9", "set ataquearma 100"})
-      d.line(line, ++n);
+    ASSERT_EQ(play(d, "new\nset sala 300\nencounter 9\nset ataquearma 100\n"), 0);
   }
 };
 
 TEST_F(CombatDesert, AKillGivesABreatherInsteadOfADeadRoom) {
-  d.line("set pvmonstruo(9) 1", 90);
-  d.line("set enlucha 1", 91);
-  d.line("choose a", 92);
-  d.line("dice 1 1 1 1 1", 93);
+  d.line("set pvmonstruo(9) 1", 1);
+  d.line("set enlucha 1", 2);
+  d.line("choose a", 3);
+  d.line("dice 1 1 1 1 1", 4);
   ASSERT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
   ASSERT_TRUE(d.timers.runOne()); // the attack resolution, before the display runs
   EXPECT_EQ(d.game->answer(), "Has eliminado al troll.");
@@ -72,17 +75,13 @@ TEST_F(CombatDesert, AKillGivesABreatherInsteadOfADeadRoom) {
 }
 
 TEST_F(CombatDesert, AnEscapeGivesABreatherAndKeepsTheRoom) {
-  d.line("choose es", 92);
-  d.line("dice 6 1 1", 93);
+  d.line("choose es", 1);
+  d.line("dice 6 1 1", 2);
   ASSERT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
   EXPECT_EQ(d.game->st.respiro, 1);
   EXPECT_EQ(d.game->st.sala, 300);
   EXPECT_TRUE(d.timers.isArmed("Timer1"));
 }
-
-} // namespace
-
-namespace {
 
 // Every text the die face showed, in order.
 struct FaceWatcher : vk::ScreenObserver {
@@ -96,16 +95,12 @@ struct FaceWatcher : vk::ScreenObserver {
 
 TEST(CombatDice, EachDieTurnsThroughTheFacesAndStopsOnItsValue) {
   vk::script::Driver d;
-  d.game->startProgram();
-  d.timers.runDue();
-  int n = 0;
-  for (const char *line :
-       {"new", "set sala 45", "encounter 1", "set percepcion 2", "choose a", "dice 5 2 1 1"})
-    d.line(line, ++n);
+  ASSERT_EQ(play(d, "new\nset sala 45\nencounter 1\nset percepcion 2\nchoose a\ndice 5 2 1 1\n"),
+            0);
   FaceWatcher watcher;
   watcher.game = d.game.get();
   d.game->ui.addObserver(&watcher);
-  d.game->click(vk::W::Form2, vk::el::tirada);
+  EXPECT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
   d.game->ui.removeObserver(&watcher);
   const std::vector<std::string> turn = {"1", "2", "3", "4", "5", "6"};
   std::vector<std::string> want = turn;
