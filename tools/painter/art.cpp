@@ -168,8 +168,7 @@ void verticalGradient(QPainter &p, const QRectF &r,
 void textured(QPainter &p, const QPainterPath &path, const QColor &base, std::uint32_t seed,
               double scale, double contrast) {
   const QRect box = path.boundingRect().toAlignedRect().adjusted(-2, -2, 2, 2);
-  if (box.isEmpty())
-    return;
+  if (box.isEmpty()) return;
   // Broad textures are computed at half resolution and smoothed up: the
   // noise is soft anyway and the whole set paints in a fraction of the time.
   const int step = scale >= 6.0 ? 2 : 1;
@@ -227,12 +226,15 @@ void motes(QPainter &p, Rng &rng, const QRectF &area, int count, const QColor &c
 
 void caveSky(QPainter &p, Rng &rng, const QColor &top, const QColor &horizon, double horizonY) {
   verticalGradient(p, QRectF(0, 0, kCellW, kCellH),
-                   {{0.0, shade(top, 0.6)},
-                    {0.55 * horizonY / kCellH, top},
-                    {std::min(1.0, (horizonY + 30) / kCellH), horizon},
-                    {1.0, shade(horizon, 0.6)}});
+                   {
+                       {0.0,                        shade(top, 0.6)},
+                       {0.55 * horizonY / kCellH,   top      },
+                       {std::min(1.0, (horizonY + 30) / kCellH),   horizon    },
+                       {1.0,             shade(horizon,      0.6)}
+  });
   // A pale glow in the vault, the nearest thing to a moon this world has.
-  glow(p, QPointF(rng.range(90, 280), horizonY * 0.45), 170, withAlpha(mix(horizon, QColor(200, 230, 220), 0.3), 70));
+  glow(p, QPointF(rng.range(90, 280), horizonY * 0.45), 170,
+       withAlpha(mix(horizon, QColor(200, 230, 220), 0.3), 70));
   // The vault of the underworld: faint, slow-moving veils instead of clouds.
   for (int i = 0; i < 5; ++i) {
     const double y = rng.range(10, horizonY * 0.8);
@@ -292,8 +294,7 @@ void stones(QPainter &p, Rng &rng, const QRectF &area, int count, const QColor &
 namespace {
 void branch(QPainter &p, Rng &rng, QPointF from, double angle, double length, double width,
             int depth, const QColor &c) {
-  if (depth <= 0 || length < 2.0)
-    return;
+  if (depth <= 0 || length < 2.0) return;
   const QPointF to = from + QPointF(std::cos(angle) * length, std::sin(angle) * length);
   const QPointF bend =
       (from + to) / 2.0 + QPointF(rng.range(-length, length) * 0.15, rng.range(-3, 3));
@@ -305,8 +306,7 @@ void branch(QPainter &p, Rng &rng, QPointF from, double angle, double length, do
   const int kids = depth > 3 ? 2 : (rng.chance(0.6) ? 2 : 3);
   for (int i = 0; i < kids; ++i) {
     const double spread = rng.range(0.25, 0.7) * (i % 2 == 0 ? -1.0 : 1.0);
-    branch(p, rng, to, angle + spread, length * rng.range(0.6, 0.78), width * 0.62, depth - 1,
-           c);
+    branch(p, rng, to, angle + spread, length * rng.range(0.6, 0.78), width * 0.62, depth - 1, c);
   }
 }
 } // namespace
@@ -318,7 +318,8 @@ void bareTree(QPainter &p, Rng &rng, QPointF base, double height, double width, 
   const QPointF top = base + QPointF(lean * height, -height * 0.45);
   QPainterPath trunk;
   trunk.moveTo(base + QPointF(-width * 1.4, 0));
-  trunk.quadTo(base + QPointF(-width * 0.5, -height * 0.06), base + QPointF(-width * 0.5, -height * 0.15));
+  trunk.quadTo(base + QPointF(-width * 0.5, -height * 0.06),
+               base + QPointF(-width * 0.5, -height * 0.15));
   trunk.lineTo(top + QPointF(-width * 0.25, 0));
   trunk.lineTo(top + QPointF(width * 0.25, 0));
   trunk.lineTo(base + QPointF(width * 0.5, -height * 0.15));
@@ -351,8 +352,7 @@ void leafyTree(QPainter &p, Rng &rng, QPointF base, double height, const QColor 
   }
   const int clumps = 7;
   for (int i = 0; i < clumps; ++i) {
-    const QPointF c = base + QPointF(rng.range(-0.3, 0.3) * height,
-                                     -height * rng.range(0.6, 0.95));
+    const QPointF c = base + QPointF(rng.range(-0.3, 0.3) * height, -height * rng.range(0.6, 0.95));
     const double r = height * rng.range(0.13, 0.22);
     p.setBrush(shade(leaves, 0.7));
     p.drawPath(blob(rng, c + QPointF(1.5, 2), r, r * 0.8, 0.25));
@@ -366,8 +366,8 @@ void pine(QPainter &p, Rng &rng, QPointF base, double height, const QColor &c) {
   p.save();
   p.setPen(Qt::NoPen);
   p.setBrush(shade(c, 0.8));
-  p.drawRect(QRectF(base.x() - height * 0.02, base.y() - height * 0.2, height * 0.04,
-                    height * 0.2));
+  p.drawRect(
+      QRectF(base.x() - height * 0.02, base.y() - height * 0.2, height * 0.04, height * 0.2));
   p.setBrush(c);
   QPainterPath path;
   const int tiers = 6;
@@ -391,7 +391,8 @@ void pine(QPainter &p, Rng &rng, QPointF base, double height, const QColor &c) {
 
 void forestRow(QPainter &p, Rng &rng, double yBase, double height, double spacing,
                const QColor &trunk, const QColor &leaves, bool leafy) {
-  for (double x = rng.range(-spacing, 0); x < kCellW + spacing; x += spacing * rng.range(0.7, 1.3)) {
+  for (double x = rng.range(-spacing, 0); x < kCellW + spacing;
+       x += spacing * rng.range(0.7, 1.3)) {
     const double h = height * rng.range(0.75, 1.2);
     const QPointF base(x, yBase + rng.range(-3, 3));
     if (leafy)
@@ -418,7 +419,8 @@ void tunnel(QPainter &p, Rng &rng, QPointF vanish, const QColor &rock, const QCo
     const double scale = std::pow(1.0 - t, 1.5);
     const double rx = kCellW * openW * (0.07 + 0.55 * scale);
     const double ry = kCellH * openH * (0.08 + 0.62 * scale);
-    const QPainterPath hole = blob(rng, c + QPointF(rng.range(-8, 8), rng.range(-4, 4)), rx, ry, 0.2, 11);
+    const QPainterPath hole =
+        blob(rng, c + QPointF(rng.range(-8, 8), rng.range(-4, 4)), rx, ry, 0.2, 11);
     const double depth = std::pow(static_cast<double>(i + 1) / rings, 0.7);
     textured(p, hole, mix(rock, deep, 0.15 + depth * 0.85), static_cast<std::uint32_t>(rng.next()),
              12, 0.35);
@@ -431,8 +433,8 @@ void tunnel(QPainter &p, Rng &rng, QPointF vanish, const QColor &rock, const QCo
   p.restore();
 }
 
-void stalactites(QPainter &p, Rng &rng, double y, double x0, double x1, int count,
-                 double maxLen, const QColor &c) {
+void stalactites(QPainter &p, Rng &rng, double y, double x0, double x1, int count, double maxLen,
+                 const QColor &c) {
   p.setPen(Qt::NoPen);
   for (int i = 0; i < count; ++i) {
     const double x = rng.range(x0, x1);
@@ -443,8 +445,8 @@ void stalactites(QPainter &p, Rng &rng, double y, double x0, double x1, int coun
     g.setColorAt(0.4, shade(c, 0.8));
     g.setColorAt(1, shade(c, 0.3));
     p.setBrush(g);
-    p.drawPath(polygonPath({QPointF(x - w, y - 2), QPointF(x + w, y - 2),
-                            QPointF(x + rng.range(-1, 1), y + len)}));
+    p.drawPath(polygonPath(
+        {QPointF(x - w, y - 2), QPointF(x + w, y - 2), QPointF(x + rng.range(-1, 1), y + len)}));
   }
 }
 
@@ -479,7 +481,8 @@ void torch(QPainter &p, QPointF at, double scale) {
   p.drawLine(QPointF(-6, 6), QPointF(0, 2));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(90, 60, 35));
-  p.drawPath(polygonPath({QPointF(-2.5, -6), QPointF(2.5, -6), QPointF(1.5, 16), QPointF(-1.5, 16)}));
+  p.drawPath(
+      polygonPath({QPointF(-2.5, -6), QPointF(2.5, -6), QPointF(1.5, 16), QPointF(-1.5, 16)}));
   p.setBrush(QColor(50, 40, 30));
   p.drawRect(QRectF(-3.5, -8, 7, 4));
   // Flame.
@@ -497,11 +500,11 @@ void torch(QPainter &p, QPointF at, double scale) {
   p.restore();
 }
 
-void campfire(QPainter &p, Rng &rng, QPointF base, double scale, bool burning) {
+void campfire(QPainter &p, Rng &rng, QPointF base, double scale, bool burning, double glowSize) {
   p.save();
   p.translate(base);
   p.scale(scale, scale);
-  glow(p, QPointF(0, -8), burning ? 110 : 40,
+  glow(p, QPointF(0, -8), (burning ? 110 : 40) * glowSize,
        burning ? QColor(255, 130, 40, 140) : QColor(200, 60, 20, 70));
   // Ring of stones.
   for (int i = 0; i < 9; ++i) {
@@ -614,7 +617,8 @@ void runes(QPainter &p, Rng &rng, const QRectF &area, const QColor &c, int lines
 void coins(QPainter &p, Rng &rng, QPointF centre, int count, double size) {
   p.save();
   for (int i = 0; i < count; ++i) {
-    const QPointF at = centre + QPointF(rng.range(-size * 2, size * 2), rng.range(-size, size) * 0.5);
+    const QPointF at =
+        centre + QPointF(rng.range(-size * 2, size * 2), rng.range(-size, size) * 0.5);
     QRadialGradient g(at + QPointF(-size * 0.3, -size * 0.2), size);
     g.setColorAt(0, QColor(255, 236, 150));
     g.setColorAt(0.6, QColor(220, 170, 50));
@@ -715,8 +719,7 @@ void window(QPainter &p, const QRectF &r, bool lit) {
   p.drawRect(r);
   p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
   p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
-  if (lit)
-    glow(p, r.center(), r.width() * 2.5, QColor(255, 160, 60, 70));
+  if (lit) glow(p, r.center(), r.width() * 2.5, QColor(255, 160, 60, 70));
   p.restore();
 }
 
@@ -732,9 +735,10 @@ void house(QPainter &p, Rng &rng, const QRectF &walls, const QColor &wall, const
     p.drawLine(QPointF(walls.left(), y), QPointF(walls.right(), y));
   // Roof.
   const double overhang = walls.width() * 0.1;
-  const QPainterPath roofPath = polygonPath(
-      {QPointF(walls.left() - overhang, walls.top()), QPointF(walls.center().x(), walls.top() - walls.height() * 0.6),
-       QPointF(walls.right() + overhang, walls.top())});
+  const QPainterPath roofPath =
+      polygonPath({QPointF(walls.left() - overhang, walls.top()),
+                   QPointF(walls.center().x(), walls.top() - walls.height() * 0.6),
+                   QPointF(walls.right() + overhang, walls.top())});
   textured(p, roofPath, roof, static_cast<std::uint32_t>(rng.next()), 4.0, 0.35);
   p.setPen(QPen(shade(roof, 0.5), 1.0));
   p.setBrush(Qt::NoBrush);
@@ -746,9 +750,12 @@ void house(QPainter &p, Rng &rng, const QRectF &walls, const QColor &wall, const
     p.setPen(QPen(QColor(30, 20, 12), 1));
     p.setBrush(QColor(70, 45, 25));
     p.drawRect(d);
-    window(p, QRectF(walls.left() + walls.width() * 0.1, walls.top() + walls.height() * 0.25, ww, ww),
+    window(p,
+           QRectF(walls.left() + walls.width() * 0.1, walls.top() + walls.height() * 0.25, ww, ww),
            litWindow);
-    window(p, QRectF(walls.right() - walls.width() * 0.1 - ww, walls.top() + walls.height() * 0.25, ww, ww),
+    window(p,
+           QRectF(walls.right() - walls.width() * 0.1 - ww, walls.top() + walls.height() * 0.25, ww,
+                  ww),
            false);
   } else {
     window(p, QRectF(walls.center().x() - ww / 2, walls.top() + walls.height() * 0.3, ww, ww),
@@ -784,7 +791,8 @@ void vignette(QImage &img, double strength) {
       const double d = std::sqrt(dx * dx * 0.8 + dy * dy) / 1.15;
       const double f = 1.0 - strength * std::pow(std::clamp(d, 0.0, 1.2), 2.2);
       const QRgb c = line[x];
-      line[x] = qRgba(clampByte(static_cast<int>(qRed(c) * f)), clampByte(static_cast<int>(qGreen(c) * f)),
+      line[x] = qRgba(clampByte(static_cast<int>(qRed(c) * f)),
+                      clampByte(static_cast<int>(qGreen(c) * f)),
                       clampByte(static_cast<int>(qBlue(c) * f)), qAlpha(c));
     }
   }
@@ -794,7 +802,8 @@ void grain(QImage &img, std::uint32_t seed, int amount) {
   for (int y = 0; y < img.height(); ++y) {
     auto *line = reinterpret_cast<QRgb *>(img.scanLine(y));
     for (int x = 0; x < img.width(); ++x) {
-      const int n = static_cast<int>(hash2(x, y, seed) % static_cast<unsigned>(2 * amount + 1)) - amount;
+      const int n =
+          static_cast<int>(hash2(x, y, seed) % static_cast<unsigned>(2 * amount + 1)) - amount;
       const QRgb c = line[x];
       line[x] = qRgba(clampByte(qRed(c) + n), clampByte(qGreen(c) + n), clampByte(qBlue(c) + n),
                       qAlpha(c));
@@ -832,7 +841,8 @@ void face(QPainter &p, QPointF c, double r, const QColor &skin, bool smile, bool
   // Nose.
   p.setPen(QPen(shade(skin, 0.55), std::max(0.8, r * 0.05), Qt::SolidLine, Qt::RoundCap));
   p.drawLine(QPointF(c.x(), ey + r * 0.05), QPointF(c.x() + r * 0.06, c.y() + r * 0.3));
-  p.drawLine(QPointF(c.x() + r * 0.06, c.y() + r * 0.3), QPointF(c.x() - r * 0.06, c.y() + r * 0.32));
+  p.drawLine(QPointF(c.x() + r * 0.06, c.y() + r * 0.3),
+             QPointF(c.x() - r * 0.06, c.y() + r * 0.32));
   // Mouth.
   QPainterPath mouth;
   const double my = c.y() + r * 0.52;
@@ -887,8 +897,8 @@ void person(QPainter &p, const Person &who, const QRectF &box) {
     p.setBrush(clothBrush(who.cloth2, 50, 110));
     p.drawPath(polygonPath({QPointF(80 - 22 * w, 140), QPointF(80 - 2, 140), QPointF(80 - 6, 210),
                             QPointF(80 - 22 * w, 210)}));
-    p.drawPath(polygonPath({QPointF(80 + 2, 140), QPointF(80 + 22 * w, 140), QPointF(80 + 22 * w, 210),
-                            QPointF(80 + 6, 210)}));
+    p.drawPath(polygonPath({QPointF(80 + 2, 140), QPointF(80 + 22 * w, 140),
+                            QPointF(80 + 22 * w, 210), QPointF(80 + 6, 210)}));
     p.setBrush(QColor(45, 30, 20));
     p.drawRoundedRect(QRectF(80 - 26 * w, 204, 22 * w, 10), 3, 3);
     p.drawRoundedRect(QRectF(80 + 4, 204, 22 * w, 10), 3, 3);
@@ -905,10 +915,12 @@ void person(QPainter &p, const Person &who, const QRectF &box) {
   // Arms.
   p.setPen(QPen(outline, 1.5));
   p.setBrush(clothBrush(who.robe ? who.cloth : who.cloth2, 0, 160));
-  p.drawPath(polygonPath({QPointF(80 - 30 * w, shoulderY + 2), QPointF(80 - 42 * w, shoulderY + 60),
-                          QPointF(80 - 32 * w, shoulderY + 64), QPointF(80 - 22 * w, shoulderY + 14)}));
-  p.drawPath(polygonPath({QPointF(80 + 30 * w, shoulderY + 2), QPointF(80 + 42 * w, shoulderY + 60),
-                          QPointF(80 + 32 * w, shoulderY + 64), QPointF(80 + 22 * w, shoulderY + 14)}));
+  p.drawPath(
+      polygonPath({QPointF(80 - 30 * w, shoulderY + 2), QPointF(80 - 42 * w, shoulderY + 60),
+                   QPointF(80 - 32 * w, shoulderY + 64), QPointF(80 - 22 * w, shoulderY + 14)}));
+  p.drawPath(
+      polygonPath({QPointF(80 + 30 * w, shoulderY + 2), QPointF(80 + 42 * w, shoulderY + 60),
+                   QPointF(80 + 32 * w, shoulderY + 64), QPointF(80 + 22 * w, shoulderY + 14)}));
   p.setBrush(who.skin);
   p.drawEllipse(QPointF(80 - 38 * w, shoulderY + 66), 6, 7);
   p.drawEllipse(QPointF(80 + 38 * w, shoulderY + 66), 6, 7);
@@ -951,7 +963,8 @@ void person(QPainter &p, const Person &who, const QRectF &box) {
     QPainterPath beard;
     beard.moveTo(headC + QPointF(-headR * 0.85, headR * 0.1));
     beard.quadTo(headC + QPointF(-headR * 0.6, headR * 2.4), headC + QPointF(0, headR * 2.6));
-    beard.quadTo(headC + QPointF(headR * 0.6, headR * 2.4), headC + QPointF(headR * 0.85, headR * 0.1));
+    beard.quadTo(headC + QPointF(headR * 0.6, headR * 2.4),
+                 headC + QPointF(headR * 0.85, headR * 0.1));
     beard.quadTo(headC + QPointF(0, headR * 0.9), headC + QPointF(-headR * 0.85, headR * 0.1));
     p.drawPath(beard);
   }
@@ -959,12 +972,14 @@ void person(QPainter &p, const Person &who, const QRectF &box) {
   if (who.beard) {
     // Moustache over the mouth.
     p.setPen(QPen(shade(who.beardColour, 0.85), headR * 0.12, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(headC + QPointF(-headR * 0.35, headR * 0.45), headC + QPointF(headR * 0.35, headR * 0.45));
+    p.drawLine(headC + QPointF(-headR * 0.35, headR * 0.45),
+               headC + QPointF(headR * 0.35, headR * 0.45));
   }
   if (who.pointedHat) {
     p.setPen(QPen(outline, 1.2));
     p.setBrush(who.hatColour);
-    p.drawPath(polygonPath({headC + QPointF(-headR * 1.5, -headR * 0.55), headC + QPointF(headR * 0.3, -headR * 3.2),
+    p.drawPath(polygonPath({headC + QPointF(-headR * 1.5, -headR * 0.55),
+                            headC + QPointF(headR * 0.3, -headR * 3.2),
                             headC + QPointF(headR * 1.5, -headR * 0.55)}));
     p.setBrush(shade(who.hatColour, 0.7));
     p.drawEllipse(headC + QPointF(0, -headR * 0.6), headR * 1.6, headR * 0.25);
@@ -976,10 +991,11 @@ void person(QPainter &p, const Person &who, const QRectF &box) {
   if (who.crown) {
     p.setPen(QPen(QColor(120, 90, 20), 1));
     p.setBrush(QColor(230, 190, 70));
-    p.drawPath(polygonPath({headC + QPointF(-headR * 0.8, -headR * 0.8), headC + QPointF(-headR * 0.8, -headR * 1.35),
-                            headC + QPointF(-headR * 0.4, -headR * 1.05), headC + QPointF(0, -headR * 1.45),
-                            headC + QPointF(headR * 0.4, -headR * 1.05), headC + QPointF(headR * 0.8, -headR * 1.35),
-                            headC + QPointF(headR * 0.8, -headR * 0.8)}));
+    p.drawPath(polygonPath(
+        {headC + QPointF(-headR * 0.8, -headR * 0.8), headC + QPointF(-headR * 0.8, -headR * 1.35),
+         headC + QPointF(-headR * 0.4, -headR * 1.05), headC + QPointF(0, -headR * 1.45),
+         headC + QPointF(headR * 0.4, -headR * 1.05), headC + QPointF(headR * 0.8, -headR * 1.35),
+         headC + QPointF(headR * 0.8, -headR * 0.8)}));
   }
   p.restore();
 }
@@ -990,13 +1006,13 @@ void personSilhouette(QPainter &p, QPointF feet, double height, const QColor &c)
   p.setBrush(c);
   const double h = height;
   p.drawEllipse(QPointF(feet.x(), feet.y() - h * 0.88), h * 0.075, h * 0.09);
-  p.drawPath(polygonPath({QPointF(feet.x() - h * 0.12, feet.y() - h * 0.76),
-                          QPointF(feet.x() + h * 0.12, feet.y() - h * 0.76),
-                          QPointF(feet.x() + h * 0.14, feet.y() - h * 0.4),
-                          QPointF(feet.x() + h * 0.07, feet.y()), QPointF(feet.x() + h * 0.01, feet.y()),
-                          QPointF(feet.x(), feet.y() - h * 0.35), QPointF(feet.x() - h * 0.01, feet.y()),
-                          QPointF(feet.x() - h * 0.07, feet.y()),
-                          QPointF(feet.x() - h * 0.14, feet.y() - h * 0.4)}));
+  p.drawPath(polygonPath(
+      {QPointF(feet.x() - h * 0.12, feet.y() - h * 0.76),
+       QPointF(feet.x() + h * 0.12, feet.y() - h * 0.76),
+       QPointF(feet.x() + h * 0.14, feet.y() - h * 0.4), QPointF(feet.x() + h * 0.07, feet.y()),
+       QPointF(feet.x() + h * 0.01, feet.y()), QPointF(feet.x(), feet.y() - h * 0.35),
+       QPointF(feet.x() - h * 0.01, feet.y()), QPointF(feet.x() - h * 0.07, feet.y()),
+       QPointF(feet.x() - h * 0.14, feet.y() - h * 0.4)}));
   p.restore();
 }
 

@@ -90,11 +90,12 @@ void forestRow(QPainter &p, Rng &rng, double yBase, double height, double spacin
 // A tunnel seen from inside: rings of rock closing towards the vanishing point.
 void tunnel(QPainter &p, Rng &rng, QPointF vanish, const QColor &rock, const QColor &deep,
             int rings = 7, double openW = 0.95, double openH = 0.95);
-void stalactites(QPainter &p, Rng &rng, double y, double x0, double x1, int count,
-                 double maxLen, const QColor &c);
+void stalactites(QPainter &p, Rng &rng, double y, double x0, double x1, int count, double maxLen,
+                 const QColor &c);
 void rockWall(QPainter &p, Rng &rng, const QRectF &r, const QColor &c);
 void torch(QPainter &p, QPointF at, double scale);
-void campfire(QPainter &p, Rng &rng, QPointF base, double scale, bool burning);
+void campfire(QPainter &p, Rng &rng, QPointF base, double scale, bool burning,
+              double glowSize = 1.0);
 
 // Things of people.
 void signpost(QPainter &p, Rng &rng, QPointF base, double scale, double tilt = 0.0);
@@ -119,7 +120,7 @@ struct Person {
   QColor hair{50, 35, 25};
   double headScale = 1.0; // big-headed folk have more
   bool hood = false;
-  bool robe = false;      // long robe instead of tunic and legs
+  bool robe = false; // long robe instead of tunic and legs
   bool beard = false;
   QColor beardColour{200, 200, 200};
   bool pointedHat = false;
@@ -127,7 +128,7 @@ struct Person {
   bool staff = false;
   bool smile = false;
   bool sad = false;
-  double width = 1.0;     // broad or thin
+  double width = 1.0; // broad or thin
   bool longHair = false;
   bool crown = false;
 };

@@ -379,9 +379,15 @@ void troglodyte(QPainter &p, Rng &rng, const QColor &skin, const QColor &pelt, i
   p.drawEllipse(QPointF(pose == 2 ? 150 : 140, 58), 8, 8);
 }
 
-void trog1(QPainter &p, Rng &rng) { troglodyte(p, rng, QColor(150, 130, 110), QColor(120, 90, 50), 0); }
-void trog2(QPainter &p, Rng &rng) { troglodyte(p, rng, QColor(130, 120, 100), QColor(90, 80, 70), 1); }
-void trog3(QPainter &p, Rng &rng) { troglodyte(p, rng, QColor(160, 120, 96), QColor(140, 120, 90), 2); }
+void trog1(QPainter &p, Rng &rng) {
+  troglodyte(p, rng, QColor(150, 130, 110), QColor(120, 90, 50), 0);
+}
+void trog2(QPainter &p, Rng &rng) {
+  troglodyte(p, rng, QColor(130, 120, 100), QColor(90, 80, 70), 1);
+}
+void trog3(QPainter &p, Rng &rng) {
+  troglodyte(p, rng, QColor(160, 120, 96), QColor(140, 120, 90), 2);
+}
 
 void bearBody(QPainter &p, Rng &rng, bool skinned) {
   // The bear lying on its side.
@@ -433,26 +439,26 @@ void bearSkinned(QPainter &p, Rng &rng) { bearBody(p, rng, true); }
 
 std::vector<Picture> figurePictures() {
   return {
-      {"eru", 160, 220, eru},
-      {"vendedor", 160, 220, merchant},
-      {"gnomo1", 160, 220, gnome},
-      {"nene", 160, 220, boy},
-      {"elfa", 160, 220, lady},
-      {"adivino", 160, 220, fortuneTeller},
-      {"sabio", 160, 220, sage},
-      {"guarda", 160, 220, guard},
-      {"maurkv", 220, 140, maurkAlive},
-      {"maurkm", 240, 100, maurkDead},
-      {"her1", 160, 220, brother1},
-      {"her2", 160, 220, brother2},
-      {"her3", 160, 220, brother3},
-      {"bruja", 160, 220, witchFigure},
-      {"gu", 160, 220, guide},
-      {"trog1", 160, 220, trog1},
-      {"trog2", 160, 220, trog2},
-      {"trog3", 160, 220, trog3},
-      {"osom", 240, 130, bearSkinOn},
-      {"osod", 240, 130, bearSkinned},
+      {"eru",      160, 220, eru          },
+      {"vendedor", 160, 220, merchant     },
+      {"gnomo1",   160, 220, gnome        },
+      {"nene",     160, 220, boy          },
+      {"elfa",     160, 220, lady         },
+      {"adivino",  160, 220, fortuneTeller},
+      {"sabio",    160, 220, sage         },
+      {"guarda",   160, 220, guard        },
+      {"maurkv",   220, 140, maurkAlive   },
+      {"maurkm",   240, 100, maurkDead    },
+      {"her1",     160, 220, brother1     },
+      {"her2",     160, 220, brother2     },
+      {"her3",     160, 220, brother3     },
+      {"bruja",    160, 220, witchFigure  },
+      {"gu",       160, 220, guide        },
+      {"trog1",    160, 220, trog1        },
+      {"trog2",    160, 220, trog2        },
+      {"trog3",    160, 220, trog3        },
+      {"osom",     240, 130, bearSkinOn   },
+      {"osod",     240, 130, bearSkinned  },
   };
 }
 

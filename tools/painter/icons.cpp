@@ -12,7 +12,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 
 // A curved arrow along an arc, with its head at the end.
-void arcArrow(QPainter &p, QPointF c, double r, double fromDeg, double spanDeg, const QColor &col, double width) {
+void arcArrow(QPainter &p, QPointF c, double r, double fromDeg, double spanDeg, const QColor &col,
+              double width) {
   QPainterPath arc;
   const double a0 = fromDeg * kPi / 180.0;
   arc.moveTo(c + QPointF(std::cos(a0) * r, -std::sin(a0) * r));
@@ -42,8 +43,8 @@ void straightArrow(QPainter &p, QPointF from, QPointF to, const QColor &col, dou
   const double hw = width * 0.5;
   const double head = width * 1.6;
   const QPointF neck = to - u * head * 1.3;
-  const QPainterPath arrow = polygonPath({from + n * hw, neck + n * hw, neck + n * head, to, neck - n * head,
-                                          neck - n * hw, from - n * hw});
+  const QPainterPath arrow = polygonPath({from + n * hw, neck + n * hw, neck + n * head, to,
+                                          neck - n * head, neck - n * hw, from - n * hw});
   p.setPen(QPen(QColor(20, 14, 8), 1.5));
   p.setBrush(col);
   p.drawPath(arrow);
@@ -96,7 +97,8 @@ void scroll(QPainter &p, const QRectF &r) {
 void questionMark(QPainter &p, QPointF c, double s, const QColor &col) {
   QPainterPath q;
   q.moveTo(c + QPointF(-s * 0.45, -s * 0.35));
-  q.cubicTo(c + QPointF(-s * 0.45, -s * 0.95), c + QPointF(s * 0.5, -s * 0.95), c + QPointF(s * 0.45, -s * 0.4));
+  q.cubicTo(c + QPointF(-s * 0.45, -s * 0.95), c + QPointF(s * 0.5, -s * 0.95),
+            c + QPointF(s * 0.45, -s * 0.4));
   q.cubicTo(c + QPointF(s * 0.4, -s * 0.05), c + QPointF(0, 0), c + QPointF(0, s * 0.3));
   p.setPen(QPen(QColor(20, 10, 8), s * 0.3, Qt::SolidLine, Qt::RoundCap));
   p.setBrush(Qt::NoBrush);
@@ -223,13 +225,13 @@ void appIcon(QPainter &p, Rng &rng) {
 
 std::vector<Picture> iconPictures() {
   return {
-      {"guardar", 64, 64, saveIcon},
-      {"cargar", 64, 64, loadIcon},
-      {"instrucciones", 64, 64, instructionsIcon},
-      {"salir", 64, 64, leaveIcon},
-      {"repetir_respuesta", 64, 64, repeatAnswerIcon},
-      {"repetir_orden", 64, 64, repeatCommandIcon},
-      {"velmarok", 256, 256, appIcon},
+      {"guardar",           64,  64,  saveIcon         },
+      {"cargar",            64,  64,  loadIcon         },
+      {"instrucciones",     64,  64,  instructionsIcon },
+      {"salir",             64,  64,  leaveIcon        },
+      {"repetir_respuesta", 64,  64,  repeatAnswerIcon },
+      {"repetir_orden",     64,  64,  repeatCommandIcon},
+      {"velmarok",          256, 256, appIcon          },
   };
 }
 

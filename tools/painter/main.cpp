@@ -16,16 +16,15 @@
 namespace {
 
 bool save(const QImage &img, const QString &path, const char *format) {
-  if (img.save(path, format))
-    return true;
+  if (img.save(path, format)) return true;
   std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
   return false;
 }
 
 std::vector<art::Strip> allStrips() {
   std::vector<art::Strip> all;
-  for (auto part : {art::openingStrips, art::townStrips, art::caveStrips, art::farStrips,
-                    art::endingStrips})
+  for (auto part :
+       {art::openingStrips, art::townStrips, art::caveStrips, art::farStrips, art::endingStrips})
     for (const art::Strip &s : part())
       all.push_back(s);
   return all;
@@ -61,8 +60,7 @@ int main(int argc, char **argv) {
     else
       return usage();
   }
-  if (outDir.isEmpty() && sheet.isEmpty())
-    return usage();
+  if (outDir.isEmpty() && sheet.isEmpty()) return usage();
 
   const std::vector<art::Strip> strips = allStrips();
   const std::vector<art::Picture> pictures = allPictures();
@@ -73,9 +71,11 @@ int main(int argc, char **argv) {
     stripImages.push_back({QString::fromLatin1(strip.file), art::renderStrip(strip)});
   std::vector<art::SheetItem> pictureImages;
   for (const art::Picture &pic : pictures)
-    pictureImages.push_back({"pictures/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
+    pictureImages.push_back(
+        {"pictures/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
   for (const art::Picture &pic : icons)
-    pictureImages.push_back({"icons/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
+    pictureImages.push_back(
+        {"icons/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
 
   bool ok = true;
   if (!outDir.isEmpty()) {
@@ -97,8 +97,7 @@ int main(int argc, char **argv) {
   }
   if (!sheet.isEmpty()) {
     // Only the sheet writes text, and text needs the font machinery of an application.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-      qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     ok = save(art::contactSheet(stripImages, pictureImages), sheet, "PNG") && ok;
   }

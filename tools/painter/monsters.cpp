@@ -55,10 +55,12 @@ void fangs(QPainter &p, QPointF left, QPointF right, double len) {
   p.setPen(QPen(QColor(60, 50, 40), 0.6));
   p.setBrush(QColor(245, 240, 225));
   for (const QPointF &f : {left, right})
-    p.drawPath(polygonPath({f + QPointF(-len * 0.25, 0), f + QPointF(len * 0.25, 0), f + QPointF(0, len)}));
+    p.drawPath(polygonPath(
+        {f + QPointF(-len * 0.25, 0), f + QPointF(len * 0.25, 0), f + QPointF(0, len)}));
 }
 
-QPainterPath wing(QPointF shoulder, double span, double height, bool left, int fingers, double ragged) {
+QPainterPath wing(QPointF shoulder, double span, double height, bool left, int fingers,
+                  double ragged) {
   const double s = left ? -1.0 : 1.0;
   QPainterPath w(shoulder);
   const QPointF tip = shoulder + QPointF(s * span, -height);
@@ -67,7 +69,8 @@ QPainterPath wing(QPointF shoulder, double span, double height, bool left, int f
   for (int i = 1; i <= fingers; ++i) {
     const double t = static_cast<double>(i) / fingers;
     const QPointF end = tip + (shoulder + QPointF(s * span * 0.1, height * 0.3) - tip) * t;
-    const QPointF mid = (tip + (shoulder - tip) * (t - 0.5 / fingers)) + QPointF(0, height * ragged);
+    const QPointF mid =
+        (tip + (shoulder - tip) * (t - 0.5 / fingers)) + QPointF(0, height * ragged);
     w.quadTo(mid, end);
   }
   w.closeSubpath();
@@ -97,8 +100,10 @@ void drawWing(QPainter &p, QPointF shoulder, double span, double height, bool le
 void bat(QPainter &p, Rng &rng, double w, double h, const QColor &body, const QColor &membrane,
          const QColor &eyes, int eyeCount, double fangLen) {
   const QPointF c(w / 2, h * 0.5);
-  drawWing(p, c + QPointF(-w * 0.06, -h * 0.02), w * 0.46, h * 0.42, true, 4, membrane, shade(body, 0.7));
-  drawWing(p, c + QPointF(w * 0.06, -h * 0.02), w * 0.46, h * 0.42, false, 4, membrane, shade(body, 0.7));
+  drawWing(p, c + QPointF(-w * 0.06, -h * 0.02), w * 0.46, h * 0.42, true, 4, membrane,
+           shade(body, 0.7));
+  drawWing(p, c + QPointF(w * 0.06, -h * 0.02), w * 0.46, h * 0.42, false, 4, membrane,
+           shade(body, 0.7));
   QPainterPath torso;
   torso.addEllipse(c + QPointF(0, h * 0.1), w * 0.09, h * 0.22);
   litShape(p, torso, body);
@@ -113,10 +118,12 @@ void bat(QPainter &p, Rng &rng, double w, double h, const QColor &body, const QC
   head.setFillRule(Qt::WindingFill);
   litShape(p, head.simplified(), body);
   if (eyeCount == 3) {
-    glowingEyes(p, c + QPointF(-w * 0.035, -h * 0.1), c + QPointF(w * 0.035, -h * 0.1), w * 0.012, eyes);
+    glowingEyes(p, c + QPointF(-w * 0.035, -h * 0.1), c + QPointF(w * 0.035, -h * 0.1), w * 0.012,
+                eyes);
     glowingEyes(p, c + QPointF(0, -h * 0.16), c + QPointF(0, -h * 0.16), w * 0.01, eyes);
   } else {
-    glowingEyes(p, c + QPointF(-w * 0.03, -h * 0.11), c + QPointF(w * 0.03, -h * 0.11), w * 0.012, eyes);
+    glowingEyes(p, c + QPointF(-w * 0.03, -h * 0.11), c + QPointF(w * 0.03, -h * 0.11), w * 0.012,
+                eyes);
   }
   fangs(p, c + QPointF(-w * 0.015, -h * 0.03), c + QPointF(w * 0.015, -h * 0.03), fangLen);
   // Little clawed feet.
@@ -160,8 +167,9 @@ void brute(QPainter &p, Rng &rng, const Brute &b, double w, double h) {
     p.drawEllipse(QPointF(100 + s * 26 * k, 230), 18 * k, 7);
   }
   // Loincloth or kilt.
-  litShape(p, polygonPath({QPointF(100 - 42 * k, 138), QPointF(100 + 42 * k, 138), QPointF(100 + 46 * k, 178),
-                           QPointF(100, 168), QPointF(100 - 46 * k, 178)}),
+  litShape(p,
+           polygonPath({QPointF(100 - 42 * k, 138), QPointF(100 + 42 * k, 138),
+                        QPointF(100 + 46 * k, 178), QPointF(100, 168), QPointF(100 - 46 * k, 178)}),
            b.cloth);
   // Torso.
   QPainterPath torso;
@@ -254,9 +262,11 @@ void brute(QPainter &p, Rng &rng, const Brute &b, double w, double h) {
   // A heavy brow over small angry eyes.
   p.setPen(Qt::NoPen);
   p.setBrush(shade(b.skin, 0.55));
-  p.drawPath(polygonPath({hc + QPointF(-hr * 0.8, -hr * 0.2), hc + QPointF(0, 0), hc + QPointF(hr * 0.8, -hr * 0.2),
-                          hc + QPointF(hr * 0.8, -hr * 0.35), hc + QPointF(-hr * 0.8, -hr * 0.35)}));
-  glowingEyes(p, hc + QPointF(-hr * 0.35, hr * 0.05), hc + QPointF(hr * 0.35, hr * 0.05), hr * 0.1, b.eyeColour);
+  p.drawPath(polygonPath({hc + QPointF(-hr * 0.8, -hr * 0.2), hc + QPointF(0, 0),
+                          hc + QPointF(hr * 0.8, -hr * 0.2), hc + QPointF(hr * 0.8, -hr * 0.35),
+                          hc + QPointF(-hr * 0.8, -hr * 0.35)}));
+  glowingEyes(p, hc + QPointF(-hr * 0.35, hr * 0.05), hc + QPointF(hr * 0.35, hr * 0.05), hr * 0.1,
+              b.eyeColour);
   p.setBrush(shade(b.skin, 0.7));
   p.drawEllipse(hc + QPointF(0, hr * 0.3), hr * 0.18, hr * 0.14);
   // Snarling mouth.
@@ -266,7 +276,8 @@ void brute(QPainter &p, Rng &rng, const Brute &b, double w, double h) {
   if (b.tusks) {
     p.setBrush(QColor(240, 230, 200));
     for (int s = -1; s <= 1; s += 2)
-      p.drawPath(polygonPath({hc + QPointF(s * hr * 0.38, hr * 0.72), hc + QPointF(s * hr * 0.24, hr * 0.72),
+      p.drawPath(polygonPath({hc + QPointF(s * hr * 0.38, hr * 0.72),
+                              hc + QPointF(s * hr * 0.24, hr * 0.72),
                               hc + QPointF(s * hr * 0.34, hr * 0.35)}));
   }
   if (b.beard) {
@@ -306,7 +317,9 @@ void wolf(QPainter &p, Rng &rng) {
   tail.closeSubpath();
   litShape(p, tail, coat);
   for (double x : {72.0, 168.0}) {
-    litShape(p, polygonPath({QPointF(x - 8, 96), QPointF(x + 8, 96), QPointF(x + 4, 150), QPointF(x - 6, 150)}),
+    litShape(p,
+             polygonPath({QPointF(x - 8, 96), QPointF(x + 8, 96), QPointF(x + 4, 150),
+                          QPointF(x - 6, 150)}),
              shade(coat, 0.7));
   }
   QPainterPath body;
@@ -318,7 +331,9 @@ void wolf(QPainter &p, Rng &rng) {
   litShape(p, body, coat);
   fur(p, rng, body, coat, 160);
   for (double x : {86.0, 150.0}) {
-    litShape(p, polygonPath({QPointF(x - 9, 100), QPointF(x + 9, 100), QPointF(x + 6, 150), QPointF(x - 8, 150)}),
+    litShape(p,
+             polygonPath({QPointF(x - 9, 100), QPointF(x + 9, 100), QPointF(x + 6, 150),
+                          QPointF(x - 8, 150)}),
              coat);
     p.setBrush(shade(coat, 0.5));
     p.drawEllipse(QPointF(x - 3, 150), 9, 4);
@@ -365,8 +380,8 @@ void spider(QPainter &p, Rng &rng) {
   // A red hourglass mark.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(200, 30, 30));
-  p.drawPath(polygonPath({QPointF(92, 48), QPointF(108, 48), QPointF(100, 62), QPointF(108, 76), QPointF(92, 76),
-                          QPointF(100, 62)}));
+  p.drawPath(polygonPath({QPointF(92, 48), QPointF(108, 48), QPointF(100, 62), QPointF(108, 76),
+                          QPointF(92, 76), QPointF(100, 62)}));
   QPainterPath head;
   head.addEllipse(QPointF(100, 108), 24, 20);
   litShape(p, head, shade(chitin, 1.1));
@@ -386,7 +401,9 @@ void strangeBat(QPainter &p, Rng &rng) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(230, 200, 255, 90));
   for (int i = 0; i < 8; ++i)
-    p.drawEllipse(QPointF(rng.chance(0.5) ? rng.range(30, 80) : rng.range(120, 170), rng.range(30, 70)), 4, 3);
+    p.drawEllipse(
+        QPointF(rng.chance(0.5) ? rng.range(30, 80) : rng.range(120, 170), rng.range(30, 70)), 4,
+        3);
 }
 
 void terrifyingBat(QPainter &p, Rng &rng) {
@@ -462,8 +479,10 @@ void infernalDemon(QPainter &p, Rng &rng) {
     const double x = rng.range(20, 200);
     const double hgt = rng.range(40, 120);
     QPainterPath flame(QPointF(x - 14, 250));
-    flame.cubicTo(QPointF(x - 18, 250 - hgt * 0.5), QPointF(x + rng.range(-8, 8), 250 - hgt * 0.7), QPointF(x, 250 - hgt));
-    flame.cubicTo(QPointF(x + 6, 250 - hgt * 0.6), QPointF(x + 18, 250 - hgt * 0.4), QPointF(x + 14, 250));
+    flame.cubicTo(QPointF(x - 18, 250 - hgt * 0.5), QPointF(x + rng.range(-8, 8), 250 - hgt * 0.7),
+                  QPointF(x, 250 - hgt));
+    flame.cubicTo(QPointF(x + 6, 250 - hgt * 0.6), QPointF(x + 18, 250 - hgt * 0.4),
+                  QPointF(x + 14, 250));
     flame.closeSubpath();
     QLinearGradient g(0, 250 - hgt, 0, 250);
     g.setColorAt(0, QColor(255, 220, 120, 160));
@@ -524,7 +543,9 @@ void dragon(QPainter &p, Rng &rng) {
   p.drawPath(belly);
   // Legs.
   for (double x : {140.0, 214.0}) {
-    litShape(p, polygonPath({QPointF(x - 14, 160), QPointF(x + 14, 160), QPointF(x + 12, 208), QPointF(x - 14, 208)}),
+    litShape(p,
+             polygonPath({QPointF(x - 14, 160), QPointF(x + 14, 160), QPointF(x + 12, 208),
+                          QPointF(x - 14, 208)}),
              shade(scales, 0.85));
     p.setPen(QPen(QColor(230, 220, 200), 2));
     for (int c = 0; c < 3; ++c)
@@ -547,11 +568,14 @@ void dragon(QPainter &p, Rng &rng) {
   litShape(p, head, scales);
   // Horns and spines.
   for (int i = 0; i < 2; ++i)
-    litShape(p, polygonPath({QPointF(78 + i * 10, 36), QPointF(104 + i * 14, 6 + i * 4), QPointF(90 + i * 10, 40)}),
+    litShape(p,
+             polygonPath({QPointF(78 + i * 10, 36), QPointF(104 + i * 14, 6 + i * 4),
+                          QPointF(90 + i * 10, 40)}),
              QColor(220, 200, 160));
   for (int i = 0; i < 6; ++i) {
     const QPointF s(110 + i * 18, 100 - (i < 2 ? 20 - i * 10 : 0));
-    litShape(p, polygonPath({s + QPointF(-6, 2), s + QPointF(0, -12), s + QPointF(6, 2)}), QColor(60, 20, 14));
+    litShape(p, polygonPath({s + QPointF(-6, 2), s + QPointF(0, -12), s + QPointF(6, 2)}),
+             QColor(60, 20, 14));
   }
   // Jaws with fire behind the teeth.
   glow(p, QPointF(18, 62), 30, QColor(255, 140, 40, 160));
@@ -571,7 +595,8 @@ void ghost(QPainter &p, Rng &rng) {
   // A ragged hem that fades out.
   for (int i = 0; i < 5; ++i) {
     const double x0 = 134 - i * 22;
-    body.quadTo(QPointF(x0 - 6, 200 + rng.range(-10, 14)), QPointF(x0 - 22, 170 + rng.range(-8, 8)));
+    body.quadTo(QPointF(x0 - 6, 200 + rng.range(-10, 14)),
+                QPointF(x0 - 22, 170 + rng.range(-8, 8)));
   }
   body.cubicTo(20, 80, 30, 14, 80, 14);
   body.closeSubpath();
@@ -585,7 +610,8 @@ void ghost(QPainter &p, Rng &rng) {
   // Reaching arms.
   p.setBrush(QColor(200, 220, 250, 160));
   p.drawPath(polygonPath({QPointF(36, 80), QPointF(4, 110), QPointF(10, 118), QPointF(44, 100)}));
-  p.drawPath(polygonPath({QPointF(124, 80), QPointF(156, 110), QPointF(150, 118), QPointF(116, 100)}));
+  p.drawPath(
+      polygonPath({QPointF(124, 80), QPointF(156, 110), QPointF(150, 118), QPointF(116, 100)}));
   // Hollow eyes and a wailing mouth.
   p.setBrush(QColor(10, 20, 40, 230));
   p.drawEllipse(QPointF(64, 56), 9, 12);
@@ -666,11 +692,14 @@ void werewolf(QPainter &p, Rng &rng) {
   all.addRect(QRectF(0, 0, 180, 230));
   fur(p, rng, all, QColor(86, 70, 56), 200);
   const QPointF hc(90, 36);
-  QPainterPath muzzle = polygonPath({hc + QPointF(-12, 6), hc + QPointF(12, 6), hc + QPointF(6, 30), hc + QPointF(-6, 30)});
+  QPainterPath muzzle = polygonPath(
+      {hc + QPointF(-12, 6), hc + QPointF(12, 6), hc + QPointF(6, 30), hc + QPointF(-6, 30)});
   litShape(p, muzzle, QColor(100, 84, 66));
   fangs(p, hc + QPointF(-5, 24), hc + QPointF(5, 24), 6);
   for (int s = -1; s <= 1; s += 2)
-    litShape(p, polygonPath({hc + QPointF(s * 8, -16), hc + QPointF(s * 22, -40), hc + QPointF(s * 22, -10)}),
+    litShape(p,
+             polygonPath(
+                 {hc + QPointF(s * 8, -16), hc + QPointF(s * 22, -40), hc + QPointF(s * 22, -10)}),
              QColor(86, 70, 56));
   p.setPen(QPen(QColor(230, 225, 210), 2));
   for (int s = -1; s <= 1; s += 2)
@@ -688,7 +717,8 @@ void airElemental(QPainter &p, Rng &rng) {
     const double rx = 80 * (1 - t) + 10;
     const QColor c(200, 230, 255, 60 + static_cast<int>(120 * (1 - t)));
     p.setPen(QPen(c, 3 - 2 * t));
-    p.drawArc(QRectF(95 - rx + rng.range(-6, 6), y - 8, rx * 2, 16), rng.range(0, 90) * 16, 250 * 16);
+    p.drawArc(QRectF(95 - rx + rng.range(-6, 6), y - 8, rx * 2, 16), rng.range(0, 90) * 16,
+              250 * 16);
   }
   // A face in the storm.
   p.setPen(Qt::NoPen);
@@ -716,8 +746,9 @@ void bear(QPainter &p, Rng &rng) {
   p.drawEllipse(QPointF(115, 194), 80, 6);
   // Rearing up on its hind legs, paws raised.
   for (int s = -1; s <= 1; s += 2) {
-    litShape(p, polygonPath({QPointF(115 + s * 10, 140), QPointF(115 + s * 46, 140), QPointF(115 + s * 44, 192),
-                             QPointF(115 + s * 14, 192)}),
+    litShape(p,
+             polygonPath({QPointF(115 + s * 10, 140), QPointF(115 + s * 46, 140),
+                          QPointF(115 + s * 44, 192), QPointF(115 + s * 14, 192)}),
              shade(coat, 0.8));
   }
   QPainterPath body;
@@ -728,13 +759,14 @@ void bear(QPainter &p, Rng &rng) {
   p.setPen(Qt::NoPen);
   p.drawEllipse(QPointF(115, 124), 30, 40);
   for (int s = -1; s <= 1; s += 2) {
-    QPainterPath arm = polygonPath({QPointF(115 + s * 40, 60), QPointF(115 + s * 92, 28), QPointF(115 + s * 100, 44),
-                                    QPointF(115 + s * 52, 96)});
+    QPainterPath arm = polygonPath({QPointF(115 + s * 40, 60), QPointF(115 + s * 92, 28),
+                                    QPointF(115 + s * 100, 44), QPointF(115 + s * 52, 96)});
     litShape(p, arm, coat);
     fur(p, rng, arm, coat, 60);
     p.setPen(QPen(QColor(230, 220, 200), 2.5, Qt::SolidLine, Qt::RoundCap));
     for (int c = 0; c < 4; ++c)
-      p.drawLine(QPointF(115 + s * (90 + c * 3), 26 + c * 4), QPointF(115 + s * (96 + c * 3), 16 + c * 4));
+      p.drawLine(QPointF(115 + s * (90 + c * 3), 26 + c * 4),
+                 QPointF(115 + s * (96 + c * 3), 16 + c * 4));
   }
   QPainterPath head;
   head.addEllipse(QPointF(115, 40), 30, 26);
@@ -777,25 +809,25 @@ void witchMonster(QPainter &p, Rng &rng) {
 
 std::vector<Picture> monsterPictures() {
   return {
-      {"lobo", 220, 160, wolf},
-      {"arana", 200, 160, spider},
-      {"murcielago", 140, 100, smallBat},
-      {"murcielagoa", 200, 140, strangeBat},
-      {"orco", 180, 230, orc},
-      {"enemalo", 160, 220, dwarf},
-      {"murcazul", 220, 150, terrifyingBat},
-      {"troll", 200, 250, troll},
-      {"drago", 300, 220, dragon},
-      {"fantasma", 160, 220, ghost},
-      {"demonio", 200, 240, demon},
-      {"trollg", 210, 250, warTroll},
-      {"sacerdote", 160, 220, highPriest},
-      {"vampiro", 160, 220, vampire},
-      {"licantropo", 180, 230, werewolf},
-      {"elemental", 190, 230, airElemental},
-      {"di", 220, 250, infernalDemon},
-      {"oso", 230, 200, bear},
-      {"v", 180, 230, witchMonster},
+      {"lobo",        220, 160, wolf         },
+      {"arana",       200, 160, spider       },
+      {"murcielago",  140, 100, smallBat     },
+      {"murcielagoa", 200, 140, strangeBat   },
+      {"orco",        180, 230, orc          },
+      {"enemalo",     160, 220, dwarf        },
+      {"murcazul",    220, 150, terrifyingBat},
+      {"troll",       200, 250, troll        },
+      {"drago",       300, 220, dragon       },
+      {"fantasma",    160, 220, ghost        },
+      {"demonio",     200, 240, demon        },
+      {"trollg",      210, 250, warTroll     },
+      {"sacerdote",   160, 220, highPriest   },
+      {"vampiro",     160, 220, vampire      },
+      {"licantropo",  180, 230, werewolf     },
+      {"elemental",   190, 230, airElemental },
+      {"di",          220, 250, infernalDemon},
+      {"oso",         230, 200, bear         },
+      {"v",           180, 230, witchMonster },
   };
 }
 

@@ -19,8 +19,8 @@ void shadowUnder(QPainter &p, QPointF c, double rx, double ry) {
   p.drawEllipse(c, rx, ry);
 }
 
-void blade(QPainter &p, QPointF hilt, double length, double width, double angle, const QColor &metal,
-           const QColor &grip, const QColor &guard) {
+void blade(QPainter &p, QPointF hilt, double length, double width, double angle,
+           const QColor &metal, const QColor &grip, const QColor &guard) {
   p.save();
   p.translate(hilt);
   p.rotate(angle);
@@ -30,8 +30,9 @@ void blade(QPainter &p, QPointF hilt, double length, double width, double angle,
   g.setColorAt(1, shade(metal, 0.55));
   p.setPen(QPen(shade(metal, 0.4), 0.8));
   p.setBrush(g);
-  p.drawPath(polygonPath({QPointF(0, -width), QPointF(length * 0.85, -width * 0.8), QPointF(length, 0),
-                          QPointF(length * 0.85, width * 0.8), QPointF(0, width)}));
+  p.drawPath(
+      polygonPath({QPointF(0, -width), QPointF(length * 0.85, -width * 0.8), QPointF(length, 0),
+                   QPointF(length * 0.85, width * 0.8), QPointF(0, width)}));
   p.setPen(QPen(shade(metal, 0.6), 0.8));
   p.drawLine(QPointF(4, 0), QPointF(length * 0.85, 0));
   p.setPen(QPen(QColor(20, 14, 10), 0.8));
@@ -68,7 +69,8 @@ void stick(QPainter &p, Rng &rng) {
 void dagger(QPainter &p, Rng &rng) {
   (void)rng;
   shadowUnder(p, QPointF(60, 32), 52, 7);
-  blade(p, QPointF(38, 24), 74, 4.5, -4, QColor(190, 194, 200), QColor(70, 44, 26), QColor(150, 120, 60));
+  blade(p, QPointF(38, 24), 74, 4.5, -4, QColor(190, 194, 200), QColor(70, 44, 26),
+        QColor(150, 120, 60));
 }
 
 void goldenDaggerInRock(QPainter &p, Rng &rng) {
@@ -77,7 +79,8 @@ void goldenDaggerInRock(QPainter &p, Rng &rng) {
   glow(p, QPointF(40, 56), 40, QColor(255, 210, 90, 90));
   p.setPen(QPen(QColor(10, 8, 6), 3));
   p.drawLine(QPointF(10, 80), QPointF(70, 64));
-  blade(p, QPointF(40, 40), 34, 4, 62, QColor(240, 200, 90), QColor(90, 30, 30), QColor(240, 210, 110));
+  blade(p, QPointF(40, 40), 34, 4, 62, QColor(240, 200, 90), QColor(90, 30, 30),
+        QColor(240, 210, 110));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(255, 250, 220));
   p.drawEllipse(QPointF(50, 56), 1.5, 1.5);
@@ -307,7 +310,8 @@ void chestClosed(QPainter &p, Rng &rng) {
 
 void swordOnAltar(QPainter &p, Rng &rng) {
   glow(p, QPointF(90, 30), 80, QColor(180, 220, 255, 90));
-  blade(p, QPointF(36, 30), 136, 5.5, 0, QColor(220, 230, 245), QColor(40, 40, 80), QColor(220, 190, 90));
+  blade(p, QPointF(36, 30), 136, 5.5, 0, QColor(220, 230, 245), QColor(40, 40, 80),
+        QColor(220, 190, 90));
   motes(p, rng, QRectF(20, 6, 150, 44), 8, QColor(230, 245, 255, 220), 1.2);
 }
 
@@ -345,7 +349,7 @@ void stoneIn(QPainter &p, Rng &rng) {
   textured(p, face, QColor(90, 84, 76), static_cast<std::uint32_t>(rng.next()), 4, 0.35);
 }
 
-void fireBurning(QPainter &p, Rng &rng) { campfire(p, rng, QPointF(70, 104), 1.3, true); }
+void fireBurning(QPainter &p, Rng &rng) { campfire(p, rng, QPointF(70, 104), 1.3, true, 0.42); }
 void fireLow(QPainter &p, Rng &rng) { campfire(p, rng, QPointF(70, 104), 1.3, false); }
 
 void buttonOut(QPainter &p, Rng &rng) {
@@ -377,29 +381,29 @@ void buttonIn(QPainter &p, Rng &rng) {
 
 std::vector<Picture> objectPictures() {
   return {
-      {"palo", 160, 48, stick},
-      {"daga", 120, 48, dagger},
-      {"daga2", 80, 100, goldenDaggerInRock},
-      {"can", 80, 96, canteen},
-      {"tronco1", 200, 90, logSeat},
-      {"papeles", 120, 70, paperScraps},
-      {"cuerd", 80, 160, ropeOnWell},
-      {"puente", 300, 100, bridge},
-      {"entrada", 120, 150, secretEntrance},
-      {"esqueleto", 220, 90, skeleton},
-      {"cabeza", 70, 60, skull},
-      {"pata", 120, 50, legBones},
-      {"setin", 64, 64, whiteMushroom},
-      {"cofa", 140, 120, chestOpen},
-      {"cofc", 140, 120, chestClosed},
-      {"ed", 180, 60, swordOnAltar},
-      {"lla", 96, 48, key},
-      {"piedra_fuera", 64, 56, stoneOut},
-      {"piedra_dentro", 64, 56, stoneIn},
-      {"hoguera_viva", 140, 120, fireBurning},
-      {"hoguera_apagada", 140, 120, fireLow},
-      {"boton_fuera", 48, 48, buttonOut},
-      {"boton_dentro", 48, 48, buttonIn},
+      {"palo",            160, 48,  stick             },
+      {"daga",            120, 48,  dagger            },
+      {"daga2",           80,  100, goldenDaggerInRock},
+      {"can",             80,  96,  canteen           },
+      {"tronco1",         200, 90,  logSeat           },
+      {"papeles",         120, 70,  paperScraps       },
+      {"cuerd",           80,  160, ropeOnWell        },
+      {"puente",          300, 100, bridge            },
+      {"entrada",         120, 150, secretEntrance    },
+      {"esqueleto",       220, 90,  skeleton          },
+      {"cabeza",          70,  60,  skull             },
+      {"pata",            120, 50,  legBones          },
+      {"setin",           64,  64,  whiteMushroom     },
+      {"cofa",            140, 120, chestOpen         },
+      {"cofc",            140, 120, chestClosed       },
+      {"ed",              180, 60,  swordOnAltar      },
+      {"lla",             96,  48,  key               },
+      {"piedra_fuera",    64,  56,  stoneOut          },
+      {"piedra_dentro",   64,  56,  stoneIn           },
+      {"hoguera_viva",    140, 120, fireBurning       },
+      {"hoguera_apagada", 140, 120, fireLow           },
+      {"boton_fuera",     48,  48,  buttonOut         },
+      {"boton_dentro",    48,  48,  buttonIn          },
   };
 }
 

@@ -79,7 +79,8 @@ QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<Shee
   const int tileCap = 16;
   const int tilesPerRow = (width - margin) / (tile + margin);
   const int tileRows = static_cast<int>((pictures.size() + tilesPerRow - 1) / tilesPerRow);
-  const int height = margin + stripRows * (titleH + stripH + margin) + tileRows * (tile + tileCap + margin) + margin;
+  const int height = margin + stripRows * (titleH + stripH + margin) +
+                     tileRows * (tile + tileCap + margin) + margin;
 
   QImage sheet(width, height, QImage::Format_RGB32);
   sheet.fill(QColor(24, 22, 26));
@@ -107,7 +108,8 @@ QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<Shee
     const QRectF box(x, y, tile, tile);
     checker(p, box);
     const QImage &img = pictures[i].image;
-    const double s = std::min(tile / static_cast<double>(img.width()), tile / static_cast<double>(img.height()));
+    const double s =
+        std::min(tile / static_cast<double>(img.width()), tile / static_cast<double>(img.height()));
     const QSizeF size(img.width() * s, img.height() * s);
     p.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), img);
     label(p, QRectF(x, y + tile, tile, tileCap), pictures[i].name);

@@ -9,7 +9,6 @@
 
 namespace art {
 
-
 // The floor of a cave seen in perspective, narrowing towards the vanishing
 // point and fading into the dark.
 void caveFloor(QPainter &p, Rng &rng, QPointF vanish, const QColor &lit) {
@@ -51,11 +50,13 @@ void fungi(QPainter &p, Rng &rng, QPointF at, int count, const QColor &c) {
 // The gloomy forest in three layers with mist between them.
 void forestBackdrop(QPainter &p, Rng &rng, double horizon, double density) {
   caveSky(p, rng, pal::vault, pal::haze, horizon);
-  ground(p, rng, horizon + 4, mix(pal::farTrees, pal::haze, 0.2), mix(pal::farTrees, pal::haze, 0.4), 2);
+  ground(p, rng, horizon + 4, mix(pal::farTrees, pal::haze, 0.2),
+         mix(pal::farTrees, pal::haze, 0.4), 2);
   forestRow(p, rng, horizon + 8, 120, 26 / density, pal::farTrees, pal::farTrees, false);
   mist(p, horizon + 5, 44, withAlpha(pal::haze, 140));
   ground(p, rng, horizon + 26, pal::earthFar, mix(pal::earthFar, pal::haze, 0.3), 2);
-  forestRow(p, rng, horizon + 30, 150, 34 / density, pal::midTrees, pal::midLeaves, rng.chance(0.5));
+  forestRow(p, rng, horizon + 30, 150, 34 / density, pal::midTrees, pal::midLeaves,
+            rng.chance(0.5));
   mist(p, horizon + 30, 34, withAlpha(pal::haze, 80));
 }
 
@@ -82,7 +83,6 @@ void pathNorth(QPainter &p, Rng &rng, double horizon, double topX) {
   stones(p, rng, QRectF(130, horizon + 50, 110, kCellH - horizon - 55), 10, pal::path);
 }
 
-
 void torchCave(QPainter &p, Rng &rng, QPointF vanish, bool torchLeft) {
   tunnel(p, rng, vanish, pal::caveRock, pal::caveDeep, 7);
   caveFloor(p, rng, vanish, pal::caveRock);
@@ -102,21 +102,22 @@ QRectF roomBox(QPainter &p, Rng &rng, const QColor &wall, const QColor &floor) {
   // Side walls, darker.
   const QPainterPath left =
       polygonPath({QPointF(0, 0), back.topLeft(), back.bottomLeft(), QPointF(0, kCellH)});
-  const QPainterPath right =
-      polygonPath({QPointF(kCellW, 0), back.topRight(), back.bottomRight(), QPointF(kCellW, kCellH)});
+  const QPainterPath right = polygonPath(
+      {QPointF(kCellW, 0), back.topRight(), back.bottomRight(), QPointF(kCellW, kCellH)});
   textured(p, left, shade(wall, 0.6), static_cast<std::uint32_t>(rng.next()), 8, 0.3);
   textured(p, right, shade(wall, 0.5), static_cast<std::uint32_t>(rng.next()), 8, 0.3);
   QPainterPath backPath;
   backPath.addRect(back);
   textured(p, backPath, wall, static_cast<std::uint32_t>(rng.next()), 14, 0.16);
   // Floorboards converging to the back wall.
-  const QPainterPath floorPath =
-      polygonPath({back.bottomLeft(), back.bottomRight(), QPointF(kCellW, kCellH), QPointF(0, kCellH)});
+  const QPainterPath floorPath = polygonPath(
+      {back.bottomLeft(), back.bottomRight(), QPointF(kCellW, kCellH), QPointF(0, kCellH)});
   textured(p, floorPath, floor, static_cast<std::uint32_t>(rng.next()), 5, 0.3);
   p.setPen(QPen(shade(floor, 0.5), 1));
   for (int i = 0; i <= 12; ++i) {
     const double t = i / 12.0;
-    p.drawLine(QPointF(back.left() + back.width() * t, back.bottom()), QPointF(-60 + (kCellW + 120) * t, kCellH));
+    p.drawLine(QPointF(back.left() + back.width() * t, back.bottom()),
+               QPointF(-60 + (kCellW + 120) * t, kCellH));
   }
   p.setPen(QPen(shade(floor, 0.4), 4));
   for (int i = 0; i < 3; ++i) {
@@ -150,8 +151,9 @@ void streetPerspective(QPainter &p, Rng &rng, QPointF vanish, bool doorsOnSides)
   const double vx = vanish.x();
   const double vy = vanish.y();
   // The street.
-  const QPainterPath street = polygonPath({QPointF(vx - 12, vy + 20), QPointF(vx + 12, vy + 20),
-                                           QPointF(kCellW + 40, kCellH + 2), QPointF(-40, kCellH + 2)});
+  const QPainterPath street =
+      polygonPath({QPointF(vx - 12, vy + 20), QPointF(vx + 12, vy + 20),
+                   QPointF(kCellW + 40, kCellH + 2), QPointF(-40, kCellH + 2)});
   cobbles(p, rng, street, QColor(80, 74, 66));
   QLinearGradient fade(0, vy, 0, kCellH);
   fade.setColorAt(0, QColor(0, 0, 0, 160));
@@ -173,7 +175,8 @@ void streetPerspective(QPainter &p, Rng &rng, QPointF vanish, bool doorsOnSides)
       };
       const double h = rng.range(150, 210);
       const QPainterPath front = polygonPath({at(t0, 0), at(t0, h), at(t1, h), at(t1, 0)});
-      const QColor wall = shade(mix(pal::townWall, pal::plaster, rng.unit()), 0.55 + 0.3 * (1 - t0));
+      const QColor wall =
+          shade(mix(pal::townWall, pal::plaster, rng.unit()), 0.55 + 0.3 * (1 - t0));
       textured(p, front, wall, static_cast<std::uint32_t>(rng.next()), 6, 0.3);
       // Roof edge.
       p.setBrush(shade(pal::townRoof, 0.6));
@@ -192,8 +195,7 @@ void streetPerspective(QPainter &p, Rng &rng, QPointF vanish, bool doorsOnSides)
       p.drawPath(quad(t0 + span * 0.15, t0 + span * 0.35, h * 0.55, h * 0.72));
       p.setBrush(rng.chance(0.3) ? QColor(255, 180, 80) : QColor(20, 22, 30));
       p.drawPath(quad(t0 + span * 0.65, t0 + span * 0.85, h * 0.55, h * 0.72));
-      if (lit)
-        glow(p, at(t0 + span * 0.25, h * 0.63), 30 * (1 - t0), QColor(255, 150, 60, 70));
+      if (lit) glow(p, at(t0 + span * 0.25, h * 0.63), 30 * (1 - t0), QColor(255, 150, 60, 70));
       if (doorsOnSides) {
         p.setBrush(QColor(50, 32, 20));
         p.drawPath(quad(t0 + span * 0.42, t0 + span * 0.58, 0, h * 0.4));

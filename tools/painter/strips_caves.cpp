@@ -51,8 +51,8 @@ QRectF chamber(QPainter &p, Rng &rng, bool torchLeft, const QColor &rock = pal::
   // Stalagmites and dark columns at the sides give the room its depth.
   for (int side = 0; side < 2; ++side) {
     const double x = side == 0 ? rng.range(-10, 10) : rng.range(355, 375);
-    QPainterPath column = polygonPath({QPointF(x - 26, kCellH + 5), QPointF(x - 10, 0), QPointF(x + 10, 0),
-                                       QPointF(x + 26, kCellH + 5)});
+    QPainterPath column = polygonPath({QPointF(x - 26, kCellH + 5), QPointF(x - 10, 0),
+                                       QPointF(x + 10, 0), QPointF(x + 26, kCellH + 5)});
     textured(p, column, shade(rock, 0.35), static_cast<std::uint32_t>(rng.next()), 6, 0.5);
     const double sx = side == 0 ? rng.range(40, 70) : rng.range(295, 325);
     const double h = rng.range(24, 40);
@@ -98,7 +98,8 @@ void secretOpening(QPainter &p, Rng &rng, const QRectF &r) {
 }
 
 void coloredRock(QPainter &p, Rng &rng, QPointF base, double size, const QColor &c) {
-  const QPainterPath rock = blob(rng, base - QPointF(0, size * 0.55), size * 0.75, size * 0.6, 0.22, 9);
+  const QPainterPath rock =
+      blob(rng, base - QPointF(0, size * 0.55), size * 0.75, size * 0.6, 0.22, 9);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 120));
   p.drawEllipse(base, size * 0.85, size * 0.14);
@@ -117,10 +118,9 @@ void tablet(QPainter &p, Rng &rng, const QRectF &r, bool important) {
   p.setPen(QPen(QColor(40, 32, 26), 2));
   p.setBrush(Qt::NoBrush);
   p.drawRoundedRect(r, 4, 4);
-  runes(p, rng, r.adjusted(8, 8, -8, -8), important ? QColor(255, 210, 120, 230) : QColor(40, 30, 22, 230),
-        important ? 5 : 4);
-  if (important)
-    glow(p, r.center(), r.width() * 0.8, QColor(255, 180, 80, 45));
+  runes(p, rng, r.adjusted(8, 8, -8, -8),
+        important ? QColor(255, 210, 120, 230) : QColor(40, 30, 22, 230), important ? 5 : 4);
+  if (important) glow(p, r.center(), r.width() * 0.8, QColor(255, 180, 80, 45));
 }
 
 void bread(QPainter &p, QPointF c, double s) {
@@ -180,8 +180,7 @@ void inscriptionWall(QPainter &p, Rng &rng) {
 
 void rockWithHollow(QPainter &p, Rng &rng, bool stickIn) {
   const QRectF back = chamber(p, rng, false);
-  if (stickIn)
-    secretOpening(p, rng, QRectF(back.center().x() - 26, 70, 52, 92));
+  if (stickIn) secretOpening(p, rng, QRectF(back.center().x() - 26, 70, 52, 92));
   // A waist-high rock with a round hollow on top.
   const QPointF base(110, 196);
   const QPainterPath rock = blob(rng, base - QPointF(0, 34), 46, 36, 0.12, 14);
@@ -218,8 +217,7 @@ void redKeyAndBread(QPainter &p, Rng &rng) {
 
 void redWhiteRocks(QPainter &p, Rng &rng, bool open) {
   const QRectF back = chamber(p, rng, true);
-  if (open)
-    secretOpening(p, rng, QRectF(back.center().x() + 20, 64, 56, 98));
+  if (open) secretOpening(p, rng, QRectF(back.center().x() + 20, 64, 56, 98));
   coloredRock(p, rng, QPointF(120, 196), 60, QColor(150, 40, 32));
   coloredRock(p, rng, QPointF(270, 198), 56, QColor(210, 206, 196));
 }
@@ -238,8 +236,7 @@ void chestAndInscription(QPainter &p, Rng &rng) {
 
 void blueStone(QPainter &p, Rng &rng, bool open) {
   const QRectF back = chamber(p, rng, true);
-  if (open)
-    secretOpening(p, rng, QRectF(back.center().x() - 28, 62, 56, 100));
+  if (open) secretOpening(p, rng, QRectF(back.center().x() - 28, 62, 56, 100));
   const QPointF c(250, 192);
   glow(p, c, 40, QColor(60, 120, 255, 70));
   QRadialGradient g(c + QPointF(-5, -5), 18);
@@ -282,7 +279,8 @@ void altarRoom(QPainter &p, Rng &rng) {
   QPainterPath altar;
   altar.addRect(QRectF(95, 128, 175, 62));
   textured(p, altar, QColor(130, 124, 132), static_cast<std::uint32_t>(rng.next()), 6, 0.25);
-  QPainterPath top = polygonPath({QPointF(85, 128), QPointF(280, 128), QPointF(264, 112), QPointF(101, 112)});
+  QPainterPath top =
+      polygonPath({QPointF(85, 128), QPointF(280, 128), QPointF(264, 112), QPointF(101, 112)});
   textured(p, top, QColor(160, 154, 162), static_cast<std::uint32_t>(rng.next()), 6, 0.2);
   p.setPen(QPen(QColor(40, 36, 44), 1.5));
   p.setBrush(Qt::NoBrush);
@@ -310,7 +308,7 @@ std::vector<Strip> caveStrips() {
        {{{caveNorthSouth, "cueva con antorcha, de norte a sur"},
          {caveEastWest, "cueva con antorcha, pasillo a un lado"},
          {caveFork, "cueva con antorcha, varios caminos"},
-         {caveChamber, "sala cerrada de la cueva"}}}},
+         {caveChamber, "sala cerrada de la cueva"}}}           },
       {"10g.bmp",
        {{{inscriptionWall, "inscripción en la pared"},
          {rockRoom, "sala con una roca"},
@@ -320,12 +318,12 @@ std::vector<Strip> caveStrips() {
        {{{rocksClosed, "una roca roja y otra blanca"},
          {rocksOpen, "las rocas; se ha abierto una puerta secreta"},
          {chestAndInscription, "sala del cofre con una inscripción"},
-         {blueStoneClosed, "una piedra azul en el suelo"}}}},
+         {blueStoneClosed, "una piedra azul en el suelo"}}}    },
       {"12g.bmp",
        {{{blueStoneOpen, "la piedra azul; entrada secreta al norte"},
          {inscriptionClosed, "inscripción importante"},
          {inscriptionOpen, "la inscripción; pasadizo secreto al norte"},
-         {altarRoom, "altar con muchos botones"}}}},
+         {altarRoom, "altar con muchos botones"}}}             },
   };
 }
 

@@ -47,12 +47,12 @@ void surface(QPainter &p, Rng &rng, double horizon, bool dusk) {
   p.drawEllipse(sun, 14, 14);
   for (int i = 0; i < 4; ++i) {
     p.setBrush(QColor(255, 255, 255, dusk ? 40 : 150));
-    p.drawPath(blob(rng, QPointF(rng.range(20, 340), rng.range(20, horizon * 0.6)), rng.range(30, 60), rng.range(8, 14),
-                    0.3, 12));
+    p.drawPath(blob(rng, QPointF(rng.range(20, 340), rng.range(20, horizon * 0.6)),
+                    rng.range(30, 60), rng.range(8, 14), 0.3, 12));
   }
   ridge(p, rng, horizon - 10, 10, 28, dusk ? QColor(90, 70, 90) : QColor(110, 140, 150));
-  ground(p, rng, horizon, dusk ? QColor(40, 50, 30) : QColor(70, 110, 50), dusk ? QColor(80, 80, 50) : QColor(120, 160, 80),
-         3);
+  ground(p, rng, horizon, dusk ? QColor(40, 50, 30) : QColor(70, 110, 50),
+         dusk ? QColor(80, 80, 50) : QColor(120, 160, 80), 3);
   grassTufts(p, rng, QRectF(0, horizon + 10, kCellW, kCellH - horizon - 10), 60,
              dusk ? QColor(60, 70, 40) : QColor(90, 140, 60));
 }
@@ -60,9 +60,11 @@ void surface(QPainter &p, Rng &rng, double horizon, bool dusk) {
 void hillWithCave(QPainter &p, Rng &rng, QPointF mouthCentre, double size) {
   QPainterPath hill;
   hill.moveTo(mouthCentre + QPointF(-size * 3.0, size * 1.2));
-  hill.cubicTo(mouthCentre + QPointF(-size * 1.8, -size * 1.0), mouthCentre + QPointF(-size * 0.8, -size * 2.0),
+  hill.cubicTo(mouthCentre + QPointF(-size * 1.8, -size * 1.0),
+               mouthCentre + QPointF(-size * 0.8, -size * 2.0),
                mouthCentre + QPointF(size * 0.2, -size * 1.9));
-  hill.cubicTo(mouthCentre + QPointF(size * 1.4, -size * 1.8), mouthCentre + QPointF(size * 2.0, -size * 0.6),
+  hill.cubicTo(mouthCentre + QPointF(size * 1.4, -size * 1.8),
+               mouthCentre + QPointF(size * 2.0, -size * 0.6),
                mouthCentre + QPointF(size * 3.0, size * 1.2));
   hill.closeSubpath();
   textured(p, hill, QColor(110, 100, 86), static_cast<std::uint32_t>(rng.next()), 10, 0.4);
@@ -76,14 +78,18 @@ void dwarfSilhouette(QPainter &p, QPointF feet, double h, const QColor &c, bool 
   p.setPen(Qt::NoPen);
   p.setBrush(c);
   p.drawEllipse(QPointF(feet.x(), feet.y() - h * 0.78), h * 0.13, h * 0.13);
-  p.drawPath(polygonPath({QPointF(feet.x() - h * 0.2, feet.y() - h * 0.7), QPointF(feet.x() + h * 0.2, feet.y() - h * 0.7),
-                          QPointF(feet.x() + h * 0.24, feet.y() - h * 0.2), QPointF(feet.x() + h * 0.14, feet.y()),
-                          QPointF(feet.x() - h * 0.14, feet.y()), QPointF(feet.x() - h * 0.24, feet.y() - h * 0.2)}));
-  p.drawPath(polygonPath({QPointF(feet.x() - h * 0.15, feet.y() - h * 0.86), QPointF(feet.x(), feet.y() - h),
+  p.drawPath(polygonPath(
+      {QPointF(feet.x() - h * 0.2, feet.y() - h * 0.7),
+       QPointF(feet.x() + h * 0.2, feet.y() - h * 0.7),
+       QPointF(feet.x() + h * 0.24, feet.y() - h * 0.2), QPointF(feet.x() + h * 0.14, feet.y()),
+       QPointF(feet.x() - h * 0.14, feet.y()), QPointF(feet.x() - h * 0.24, feet.y() - h * 0.2)}));
+  p.drawPath(polygonPath({QPointF(feet.x() - h * 0.15, feet.y() - h * 0.86),
+                          QPointF(feet.x(), feet.y() - h),
                           QPointF(feet.x() + h * 0.15, feet.y() - h * 0.86)}));
   if (spear) {
     p.setPen(QPen(c, std::max(1.0, h * 0.04)));
-    p.drawLine(QPointF(feet.x() + h * 0.26, feet.y()), QPointF(feet.x() + h * 0.3, feet.y() - h * 1.25));
+    p.drawLine(QPointF(feet.x() + h * 0.26, feet.y()),
+               QPointF(feet.x() + h * 0.3, feet.y() - h * 1.25));
   }
 }
 
@@ -120,7 +126,8 @@ void companionsFreed(QPainter &p, Rng &rng) {
     p.drawRect(QRectF(x - 14, back.top() + 10, 28, 40));
     for (double bx = x - 14; bx <= x + 14; bx += 6)
       p.drawLine(QPointF(bx, back.top() + 10), QPointF(bx, back.top() + 50));
-    p.drawLine(QPointF(x + 14, back.top() + 50), QPointF(x + 30, back.top() + 58)); // the door hangs open
+    p.drawLine(QPointF(x + 14, back.top() + 50),
+               QPointF(x + 30, back.top() + 58)); // the door hangs open
   }
   glow(p, QPointF(182, 140), 160, QColor(255, 200, 120, 60));
   const double xs[] = {70, 110, 150, 220, 260, 300};
@@ -184,10 +191,12 @@ void dwarvesOut(QPainter &p, Rng &rng) {
   p.restore();
   QPainterPath rock;
   rock.addRect(QRectF(-5, -5, kCellW + 10, kCellH + 10));
-  textured(p, rock.subtracted(mouth), shade(pal::caveRock, 0.6), static_cast<std::uint32_t>(rng.next()), 12, 0.45);
+  textured(p, rock.subtracted(mouth), shade(pal::caveRock, 0.6),
+           static_cast<std::uint32_t>(rng.next()), 12, 0.45);
   glow(p, QPointF(182, 130), 150, QColor(255, 240, 200, 60));
   for (int i = 0; i < 5; ++i)
-    dwarfSilhouette(p, QPointF(120 + i * 32, 196 - i * 6), 44 - i * 4, QColor(16, 12, 10), i % 2 == 1);
+    dwarfSilhouette(p, QPointF(120 + i * 32, 196 - i * 6), 44 - i * 4, QColor(16, 12, 10),
+                    i % 2 == 1);
 }
 
 void nextOnes(QPainter &p, Rng &rng) {
@@ -206,7 +215,11 @@ void nextOnes(QPainter &p, Rng &rng) {
 }
 
 void finCard(QPainter &p, Rng &rng) {
-  verticalGradient(p, QRectF(0, 0, kCellW, kCellH), {{0.0, QColor(10, 8, 14)}, {1.0, QColor(30, 20, 30)}});
+  verticalGradient(p, QRectF(0, 0, kCellW, kCellH),
+                   {
+                       {0.0, QColor(10, 8,  14)},
+                       {1.0, QColor(30, 20, 30)}
+  });
   motes(p, rng, QRectF(0, 0, kCellW, kCellH), 30, QColor(200, 220, 255, 120), 0.8);
   // An ornamental frame.
   p.setPen(QPen(QColor(170, 130, 60), 2));
@@ -267,7 +280,7 @@ std::vector<Strip> endingStrips() {
        {{{dwarvesOut, "página 5: los enanos consiguen salir"},
          {nextOnes, "página 6: otros entrarán algún día"},
          {finCard, "FIN"},
-         {dawn, "paisaje tranquilo de la superficie"}}}},
+         {dawn, "paisaje tranquilo de la superficie"}}}                      },
   };
 }
 

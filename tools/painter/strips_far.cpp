@@ -49,7 +49,8 @@ void graveyardBase(QPainter &p, Rng &rng, double horizon) {
   forestRow(p, rng, horizon + 4, 80, 30, pal::farTrees, pal::farTrees, false);
   mist(p, horizon, 40, QColor(120, 130, 140, 110));
   ground(p, rng, horizon + 10, QColor(24, 26, 22), QColor(40, 44, 40), 2);
-  grassTufts(p, rng, QRectF(0, horizon + 16, kCellW, kCellH - horizon - 16), 50, QColor(60, 70, 56));
+  grassTufts(p, rng, QRectF(0, horizon + 16, kCellW, kCellH - horizon - 16), 50,
+             QColor(60, 70, 56));
 }
 
 void ironFence(QPainter &p, double y, double x0, double x1, double h) {
@@ -60,7 +61,8 @@ void ironFence(QPainter &p, double y, double x0, double x1, double h) {
     p.drawLine(QPointF(x, y), QPointF(x, y - h));
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(16, 16, 18));
-    p.drawPath(polygonPath({QPointF(x - 2.5, y - h), QPointF(x, y - h - 6), QPointF(x + 2.5, y - h)}));
+    p.drawPath(
+        polygonPath({QPointF(x - 2.5, y - h), QPointF(x, y - h - 6), QPointF(x + 2.5, y - h)}));
     p.setPen(QPen(QColor(16, 16, 18), 2));
   }
 }
@@ -69,7 +71,8 @@ void desertBase(QPainter &p, Rng &rng, const QColor &skyTop, const QColor &skyLo
                 double heat) {
   caveSky(p, rng, skyTop, skyLow, horizon);
   // A red-hot glow in the vault: the heat of the Desierto Tenebroso.
-  glow(p, QPointF(rng.range(80, 290), horizon - 30), 160, QColor(255, 120, 50, static_cast<int>(50 * heat)));
+  glow(p, QPointF(rng.range(80, 290), horizon - 30), 160,
+       QColor(255, 120, 50, static_cast<int>(50 * heat)));
   ridge(p, rng, horizon - 4, 6, 30, mix(pal::sandFar, skyLow, 0.5));
   // Dunes, each nearer one warmer and darker at its foot.
   for (int i = 0; i < 3; ++i) {
@@ -94,7 +97,8 @@ void desertBase(QPainter &p, Rng &rng, const QColor &skyTop, const QColor &skyLo
     p.drawPath(dune);
     textured(p, dune, QColor(128, 128, 128, 30), static_cast<std::uint32_t>(rng.next()), 4, 1.0);
   }
-  grassTufts(p, rng, QRectF(0, horizon + 40, kCellW, kCellH - horizon - 45), 10, QColor(90, 80, 40));
+  grassTufts(p, rng, QRectF(0, horizon + 40, kCellW, kCellH - horizon - 45), 10,
+             QColor(90, 80, 40));
   if (heat > 0.5) {
     // Heat shimmer over the far sand.
     for (int i = 0; i < 6; ++i) {
@@ -171,8 +175,10 @@ void castleGate(QPainter &p, Rng &rng, bool open) {
     glow(p, QPointF(182, 180), 60, QColor(110, 255, 120, 60)); // green witch-light within
     // The two leaves swung inwards.
     p.setBrush(QColor(60, 36, 22));
-    p.drawPath(polygonPath({QPointF(128, 212), QPointF(128, 110), QPointF(146, 104), QPointF(146, 200)}));
-    p.drawPath(polygonPath({QPointF(236, 212), QPointF(236, 110), QPointF(218, 104), QPointF(218, 200)}));
+    p.drawPath(
+        polygonPath({QPointF(128, 212), QPointF(128, 110), QPointF(146, 104), QPointF(146, 200)}));
+    p.drawPath(
+        polygonPath({QPointF(236, 212), QPointF(236, 110), QPointF(218, 104), QPointF(218, 200)}));
   } else {
     QPainterPath wood = arch;
     textured(p, wood, QColor(72, 44, 26), static_cast<std::uint32_t>(rng.next()), 3, 0.35);
@@ -192,8 +198,7 @@ void castleGate(QPainter &p, Rng &rng, bool open) {
     p.setBrush(QColor(10, 8, 6));
     p.drawEllipse(c + QPointF(0, -2), 2, 2.5);
     p.drawRect(QRectF(c.x() - 1, c.y(), 2, 5));
-    if (open)
-      glow(p, c, 14, QColor(255, 210, 120, 90));
+    if (open) glow(p, c, 14, QColor(255, 210, 120, 90));
   }
   torch(p, QPointF(106, 80), 0.8);
   torch(p, QPointF(258, 80), 0.8);
@@ -206,7 +211,8 @@ void graves(QPainter &p, Rng &rng) {
   for (int row = 0; row < 3; ++row)
     for (int i = 0; i < 6; ++i) {
       const double y = 110 + row * 36;
-      gravestone(p, rng, QPointF(20 + i * 62 + row * 14 + rng.range(-8, 8), y), 20 + row * 12, rng.chance(0.35));
+      gravestone(p, rng, QPointF(20 + i * 62 + row * 14 + rng.range(-8, 8), y), 20 + row * 12,
+                 rng.chance(0.35));
     }
   bareTree(p, rng, QPointF(320, 120), 140, 7, QColor(14, 14, 16));
   mist(p, 190, 50, QColor(140, 150, 160, 70));
@@ -257,9 +263,10 @@ void cemeteryGate(QPainter &p, Rng &rng) {
 void dragonMountain(QPainter &p, Rng &rng) {
   caveSky(p, rng, QColor(34, 18, 20), QColor(110, 50, 36), 90);
   // A black, jagged mountain, glowing red in its clefts.
-  const QPainterPath mountain = polygonPath({QPointF(-5, 190), QPointF(50, 120), QPointF(100, 70), QPointF(140, 30),
-                                             QPointF(170, 10), QPointF(205, 26), QPointF(240, 60),
-                                             QPointF(300, 100), QPointF(370, 150), QPointF(370, 200)});
+  const QPainterPath mountain =
+      polygonPath({QPointF(-5, 190), QPointF(50, 120), QPointF(100, 70), QPointF(140, 30),
+                   QPointF(170, 10), QPointF(205, 26), QPointF(240, 60), QPointF(300, 100),
+                   QPointF(370, 150), QPointF(370, 200)});
   textured(p, mountain, QColor(46, 38, 38), static_cast<std::uint32_t>(rng.next()), 12, 0.5);
   p.setPen(QPen(QColor(255, 90, 30, 150), 1.5));
   for (int i = 0; i < 6; ++i) {
@@ -280,7 +287,8 @@ void dragonMountain(QPainter &p, Rng &rng) {
   glow(p, QPointF(182, 156), 60, QColor(255, 80, 20, 60));
   for (int i = 0; i < 6; ++i) {
     p.setBrush(QColor(60, 54, 54, 60));
-    p.drawPath(blob(rng, QPointF(182 + i * 10 + rng.range(-6, 6), 110 - i * 18), 14 + i * 4, 9 + i * 2, 0.3, 10));
+    p.drawPath(blob(rng, QPointF(182 + i * 10 + rng.range(-6, 6), 110 - i * 18), 14 + i * 4,
+                    9 + i * 2, 0.3, 10));
   }
   ground(p, rng, 180, QColor(30, 22, 20), QColor(50, 40, 34), 3);
   bones(p, rng, QPointF(80, 200), 10);
@@ -320,7 +328,8 @@ void treasureRoom(QPainter &p, Rng &rng) {
   }
   p.setPen(QPen(QColor(120, 90, 20), 1));
   p.setBrush(QColor(230, 190, 80));
-  p.drawPath(polygonPath({QPointF(214, 160), QPointF(230, 160), QPointF(226, 172), QPointF(218, 172)}));
+  p.drawPath(
+      polygonPath({QPointF(214, 160), QPointF(230, 160), QPointF(226, 172), QPointF(218, 172)}));
   p.drawRect(QRectF(220.5, 172, 3, 8));
   p.drawRect(QRectF(216, 180, 12, 2));
   glow(p, QPointF(182, 184), 110, QColor(255, 200, 80, 60));
@@ -364,7 +373,8 @@ void strangeTree(QPainter &p, Rng &rng, bool awake) {
   for (int i = 0; i < 7; ++i) {
     const double x = base.x() - 40 + i * 13;
     QPainterPath furrow(QPointF(x, base.y() - 150));
-    furrow.cubicTo(QPointF(x + rng.range(-6, 6), base.y() - 100), QPointF(x + rng.range(-8, 8), base.y() - 50),
+    furrow.cubicTo(QPointF(x + rng.range(-6, 6), base.y() - 100),
+                   QPointF(x + rng.range(-8, 8), base.y() - 50),
                    QPointF(x + (x - base.x()) * 0.6, base.y()));
     p.setBrush(Qt::NoBrush);
     p.drawPath(furrow);
@@ -373,7 +383,8 @@ void strangeTree(QPainter &p, Rng &rng, bool awake) {
     const double a = -3.14159 / 2 + (i - 2.5) * 0.35 + rng.range(-0.1, 0.1);
     {
       QPainterPath limb(base + QPointF((i - 2.5) * 10, -150));
-      const QPointF end = base + QPointF((i - 2.5) * 10, -150) + QPointF(std::cos(a) * 150, std::sin(a) * 110);
+      const QPointF end =
+          base + QPointF((i - 2.5) * 10, -150) + QPointF(std::cos(a) * 150, std::sin(a) * 110);
       limb.quadTo(base + QPointF((i - 2.5) * 24, -190), end);
       p.setPen(QPen(bark, 12 - i % 3 * 3, Qt::SolidLine, Qt::RoundCap));
       p.setBrush(Qt::NoBrush);
@@ -416,8 +427,8 @@ void sectHouse(QPainter &p, Rng &rng) {
   for (double x : {126.0, 236.0}) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(90, 30, 110));
-    p.drawPath(polygonPath({QPointF(x, 70), QPointF(x + 10, 70), QPointF(x + 10, 112), QPointF(x + 5, 106),
-                            QPointF(x, 112)}));
+    p.drawPath(polygonPath({QPointF(x, 70), QPointF(x + 10, 70), QPointF(x + 10, 112),
+                            QPointF(x + 5, 106), QPointF(x, 112)}));
   }
   forestFloor(p, rng, 160);
   pathNorth(p, rng, 158, 185);
@@ -442,7 +453,8 @@ void sectCorridors(QPainter &p, Rng &rng) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(8, 6, 8));
   p.drawPath(polygonPath({QPointF(18, 70), QPointF(50, 60), QPointF(50, 150), QPointF(18, 186)}));
-  p.drawPath(polygonPath({QPointF(347, 70), QPointF(315, 60), QPointF(315, 150), QPointF(347, 186)}));
+  p.drawPath(
+      polygonPath({QPointF(347, 70), QPointF(315, 60), QPointF(315, 150), QPointF(347, 186)}));
   // Violet hangings and candles.
   for (double x : {back.left() + 30, back.right() - 40}) {
     p.setBrush(QColor(80, 26, 100));
@@ -510,8 +522,8 @@ void desertCracked(QPainter &p, Rng &rng) {
     const double h = rng.range(16, 34);
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(100, 66, 54));
-    p.drawPath(polygonPath({QPointF(x, 100), QPointF(x + w * 0.15, 100 - h), QPointF(x + w * 0.85, 100 - h),
-                            QPointF(x + w, 100)}));
+    p.drawPath(polygonPath({QPointF(x, 100), QPointF(x + w * 0.15, 100 - h),
+                            QPointF(x + w * 0.85, 100 - h), QPointF(x + w, 100)}));
   }
   const QPainterPath plain = ridgePath(rng, -5, kCellW + 5, 100, 2, 40, kCellH + 5);
   QLinearGradient g(0, 100, 0, kCellH);
@@ -569,7 +581,8 @@ void darkRiver(QPainter &p, Rng &rng) {
   for (int i = 0; i < 6; ++i) {
     p.setPen(Qt::NoPen);
     p.setBrush(QColor(110, 130, 70, 22));
-    p.drawPath(blob(rng, QPointF(rng.range(20, 340), rng.range(110, 140)), rng.range(30, 60), 8, 0.3, 10));
+    p.drawPath(
+        blob(rng, QPointF(rng.range(20, 340), rng.range(110, 140)), rng.range(30, 60), 8, 0.3, 10));
   }
   // Dead reeds on the banks.
   grassTufts(p, rng, QRectF(0, 120, kCellW, 8), 16, QColor(70, 70, 40));
@@ -586,7 +599,8 @@ void guidePost(QPainter &p, Rng &rng) {
   p.drawLine(QPointF(310, 186), QPointF(310, 136));
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(150, 120, 90));
-  p.drawPath(polygonPath({QPointF(222, 132), QPointF(318, 138), QPointF(300, 150), QPointF(236, 146)}));
+  p.drawPath(
+      polygonPath({QPointF(222, 132), QPointF(318, 138), QPointF(300, 150), QPointF(236, 146)}));
   p.setBrush(QColor(0, 0, 0, 80));
   p.drawEllipse(QPointF(270, 192), 50, 6);
   signpost(p, rng, QPointF(110, 200), 1.8, 6);
@@ -595,8 +609,8 @@ void guidePost(QPainter &p, Rng &rng) {
 void troglodyteCave(QPainter &p, Rng &rng) {
   desertBase(p, rng, QColor(36, 26, 30), QColor(110, 80, 64), 80, 0.3);
   // A hill of rock with the cave mouth to the north, bones and a cooking fire.
-  const QPainterPath hill = polygonPath({QPointF(40, 170), QPointF(90, 70), QPointF(182, 40), QPointF(280, 70),
-                                         QPointF(330, 170)});
+  const QPainterPath hill = polygonPath(
+      {QPointF(40, 170), QPointF(90, 70), QPointF(182, 40), QPointF(280, 70), QPointF(330, 170)});
   textured(p, hill, QColor(92, 72, 58), static_cast<std::uint32_t>(rng.next()), 10, 0.45);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(6, 4, 4));
@@ -625,7 +639,8 @@ void desertCastleView(QPainter &p, Rng &rng) {
   p.drawRect(QRectF(150, 60, 64, 40));
   for (double x : {146.0, 178.0, 210.0}) {
     p.drawRect(QRectF(x - 6, 40 - (x == 178.0 ? 16 : 0), 12, 60 + (x == 178.0 ? 16 : 0)));
-    p.drawPath(polygonPath({QPointF(x - 9, 42 - (x == 178.0 ? 16 : 0)), QPointF(x, 22 - (x == 178.0 ? 20 : 0)),
+    p.drawPath(polygonPath({QPointF(x - 9, 42 - (x == 178.0 ? 16 : 0)),
+                            QPointF(x, 22 - (x == 178.0 ? 20 : 0)),
                             QPointF(x + 9, 42 - (x == 178.0 ? 16 : 0))}));
   }
   p.setBrush(QColor(150, 255, 150));
@@ -649,7 +664,8 @@ void witchHall(QPainter &p, Rng &rng) {
   }
   for (double x : {40.0, 325.0}) {
     p.setBrush(QColor(40, 36, 30));
-    p.drawPath(polygonPath({QPointF(x - 14, 150), QPointF(x + 14, 150), QPointF(x + 6, 176), QPointF(x - 6, 176)}));
+    p.drawPath(polygonPath(
+        {QPointF(x - 14, 150), QPointF(x + 14, 150), QPointF(x + 6, 176), QPointF(x - 6, 176)}));
     p.drawRect(QRectF(x - 3, 176, 6, 30));
     glow(p, QPointF(x, 140), 70, QColor(90, 255, 110, 90));
     QPainterPath flame(QPointF(x - 11, 150));
@@ -677,7 +693,8 @@ void witchHall(QPainter &p, Rng &rng) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(50, 20, 50));
   p.drawRect(QRectF(back.center().x() - 18, back.bottom() - 50, 36, 50));
-  p.drawPath(polygonPath({QPointF(back.center().x() - 22, back.bottom() - 50), QPointF(back.center().x(), back.bottom() - 78),
+  p.drawPath(polygonPath({QPointF(back.center().x() - 22, back.bottom() - 50),
+                          QPointF(back.center().x(), back.bottom() - 78),
                           QPointF(back.center().x() + 22, back.bottom() - 50)}));
 }
 
@@ -693,22 +710,22 @@ std::vector<Strip> farStrips() {
        {{{graves, "cementerio: tumbas"},
          {cemeteryPath, "cementerio: caminos entre tumbas"},
          {cemeteryGate, "entrada del cementerio con un cartel viejo"},
-         {dragonMountain, "la montaña del dragón"}}}},
+         {dragonMountain, "la montaña del dragón"}}}         },
       {"14g.bmp",
        {{{emptyCaveHall, "gran cueva vacía (tesoro ya no, trogloditas, oso, despensa)"},
          {treasureRoom, "la sala del tesoro del dragón"},
          {dryTree, "árbol enorme y extraño, algo seco"},
-         {wakenTree, "el árbol despierto tras regarlo"}}}},
+         {wakenTree, "el árbol despierto tras regarlo"}}}     },
       {"15g.bmp",
        {{{sectHouse, "cartel de la secta y su casa al norte"},
          {sectCorridors, "casa de la secta: pasillos y puerta del sacerdote"},
          {priestRoom, "habitación del sacerdote mayor"},
-         {desertPlain, "desierto"}}}},
+         {desertPlain, "desierto"}}}                           },
       {"16g.bmp",
        {{{desertBones, "desierto: calor enorme, huesos"},
          {desertCracked, "desierto: calor sofocante, tierra agrietada"},
          {desertScorching, "desierto: calor abrasador"},
-         {darkRiver, "río profundo de aguas oscuras"}}}},
+         {darkRiver, "río profundo de aguas oscuras"}}}       },
       {"17g.bmp",
        {{{guidePost, "desierto con un cartel (puesto del guía)"},
          {troglodyteCave, "trogloditas y su cueva al norte"},
@@ -718,7 +735,7 @@ std::vector<Strip> farStrips() {
        {{{witchHall, "sala del castillo de la bruja"},
          {gateClosed, "puerta del castillo cerrada, cuatro cerraduras"},
          {gateOpen, "puerta del castillo abierta"},
-         {dryFountain, "la fuente del pueblo, seca"}}}},
+         {dryFountain, "la fuente del pueblo, seca"}}}         },
   };
 }
 

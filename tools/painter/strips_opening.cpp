@@ -151,8 +151,8 @@ void wellByTheCave(QPainter &p, Rng &rng) {
     for (int col = 0; col < 6; ++col) {
       const double off = (row % 2) * 7;
       p.setBrush(Qt::NoBrush);
-      p.drawRect(QRectF(w.x() - 40 + col * 14 - off, w.y() - 6 + row * 9, 14, 9).intersected(
-          QRectF(w.x() - 40, w.y() - 6, 80, 36)));
+      p.drawRect(QRectF(w.x() - 40 + col * 14 - off, w.y() - 6 + row * 9, 14, 9)
+                     .intersected(QRectF(w.x() - 40, w.y() - 6, 80, 36)));
     }
   p.setPen(QPen(QColor(40, 36, 34), 1));
   p.setBrush(QColor(10, 10, 12));
@@ -213,9 +213,9 @@ void mountainsAhead(QPainter &p, Rng &rng) {
 void mountainFoot(QPainter &p, Rng &rng) {
   caveSky(p, rng, pal::vault, pal::haze, 60);
   // The huge mountain fills the view.
-  const QPainterPath mountain = polygonPath({QPointF(-5, 160), QPointF(30, 40), QPointF(120, 10),
-                                             QPointF(190, -5), QPointF(280, 20), QPointF(370, 70),
-                                             QPointF(370, 170)});
+  const QPainterPath mountain =
+      polygonPath({QPointF(-5, 160), QPointF(30, 40), QPointF(120, 10), QPointF(190, -5),
+                   QPointF(280, 20), QPointF(370, 70), QPointF(370, 170)});
   textured(p, mountain, QColor(84, 80, 82), static_cast<std::uint32_t>(rng.next()), 20, 0.5);
   QLinearGradient shadow(0, 0, kCellW, 0);
   shadow.setColorAt(0, QColor(0, 0, 0, 0));
@@ -280,8 +280,8 @@ void townGate(QPainter &p, Rng &rng) {
   torch(p, QPointF(220, 110), 0.8);
   signpost(p, rng, QPointF(290, 185), 1.5, 3);
   // Road to the gate.
-  QPainterPath road = polygonPath({QPointF(150, 150), QPointF(210, 150), QPointF(260, kCellH + 2),
-                                   QPointF(100, kCellH + 2)});
+  QPainterPath road = polygonPath(
+      {QPointF(150, 150), QPointF(210, 150), QPointF(260, kCellH + 2), QPointF(100, kCellH + 2)});
   textured(p, road, pal::path, static_cast<std::uint32_t>(rng.next()), 5, 0.4);
 }
 
@@ -445,17 +445,17 @@ std::vector<Strip> openingStrips() {
        {{{wellByTheCave, "bosque junto a la cueva: pozo y cartel"},
          {thickForest, "bosque espeso y oscuro"},
          {forestPath, "bosque: comienza un sendero"},
-         {pathWithSign, "sendero al norte con un cartel viejo"}}}},
+         {pathWithSign, "sendero al norte con un cartel viejo"}}}  },
       {"03.g.bmp",
        {{{mountainsAhead, "bosque menos espeso, montañas al fondo"},
          {mountainFoot, "pie de la montaña enorme, piedra grande"},
          {townGate, "entrada de la ciudad con cartel"},
-         {campfireClearing, "claro con hoguera y precipicio"}}}},
+         {campfireClearing, "claro con hoguera y precipicio"}}}    },
       {"04.g.bmp",
        {{{resinTrees, "árboles llenos de resina"},
          {anthill, "hormiguero gigante"},
          {barrenBeyond, "precipicio y tierra yerma"},
-         {foulCaveMouth, "entrada de una cueva maloliente"}}}},
+         {foulCaveMouth, "entrada de una cueva maloliente"}}}      },
   };
 }
 

@@ -27,8 +27,9 @@ void houseRow(QPainter &p, Rng &rng, double groundY, double height, bool lit) {
 }
 
 void streetAcross(QPainter &p, Rng &rng, double y) {
-  const QPainterPath street = polygonPath({QPointF(-5, y), QPointF(kCellW + 5, y),
-                                           QPointF(kCellW + 5, kCellH + 5), QPointF(-5, kCellH + 5)});
+  const QPainterPath street =
+      polygonPath({QPointF(-5, y), QPointF(kCellW + 5, y), QPointF(kCellW + 5, kCellH + 5),
+                   QPointF(-5, kCellH + 5)});
   cobbles(p, rng, street, QColor(78, 72, 64));
   QLinearGradient g(0, y, 0, kCellH);
   g.setColorAt(0, QColor(0, 0, 0, 120));
@@ -46,7 +47,8 @@ void hangingSign(QPainter &p, Rng &rng, QPointF arm, double size) {
   p.drawLine(arm + QPointF(size * 0.3, 0), arm + QPointF(size * 0.3, size * 0.25));
   p.drawLine(arm + QPointF(size * 1.1, 0), arm + QPointF(size * 1.1, size * 0.25));
   QPainterPath board;
-  board.addRoundedRect(QRectF(arm.x() + size * 0.15, arm.y() + size * 0.25, size * 1.1, size * 0.6), 3, 3);
+  board.addRoundedRect(QRectF(arm.x() + size * 0.15, arm.y() + size * 0.25, size * 1.1, size * 0.6),
+                       3, 3);
   textured(p, board, QColor(96, 70, 44), static_cast<std::uint32_t>(rng.next()), 4, 0.35);
   runes(p, rng, QRectF(arm.x() + size * 0.25, arm.y() + size * 0.35, size * 0.9, size * 0.4),
         QColor(220, 190, 110, 200), 2);
@@ -59,8 +61,10 @@ void table(QPainter &p, QPointF at, double w, const QColor &wood) {
   p.drawRect(QRectF(at.x() - w * 0.45, at.y() - w * 0.35, w * 0.06, w * 0.35));
   p.drawRect(QRectF(at.x() + w * 0.39, at.y() - w * 0.35, w * 0.06, w * 0.35));
   p.setBrush(wood);
-  p.drawPath(polygonPath({QPointF(at.x() - w * 0.5, at.y() - w * 0.35), QPointF(at.x() + w * 0.5, at.y() - w * 0.35),
-                          QPointF(at.x() + w * 0.42, at.y() - w * 0.48), QPointF(at.x() - w * 0.42, at.y() - w * 0.48)}));
+  p.drawPath(polygonPath({QPointF(at.x() - w * 0.5, at.y() - w * 0.35),
+                          QPointF(at.x() + w * 0.5, at.y() - w * 0.35),
+                          QPointF(at.x() + w * 0.42, at.y() - w * 0.48),
+                          QPointF(at.x() - w * 0.42, at.y() - w * 0.48)}));
 }
 
 void sofa(QPainter &p, QPointF at, double w) {
@@ -85,7 +89,8 @@ void fireplace(QPainter &p, Rng &rng, const QRectF &r) {
   QPainterPath stone;
   stone.addRect(r);
   textured(p, stone, QColor(100, 94, 86), static_cast<std::uint32_t>(rng.next()), 4, 0.4);
-  const QRectF mouth(r.left() + r.width() * 0.2, r.top() + r.height() * 0.35, r.width() * 0.6, r.height() * 0.65);
+  const QRectF mouth(r.left() + r.width() * 0.2, r.top() + r.height() * 0.35, r.width() * 0.6,
+                     r.height() * 0.65);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(12, 8, 6));
   p.drawRect(mouth);
@@ -100,8 +105,7 @@ void shelf(QPainter &p, Rng &rng, const QRectF &r, int rows, bool goods) {
     const double y = r.top() + r.height() * (i + 1) / (rows + 0.2);
     p.setBrush(QColor(92, 64, 40));
     p.drawRect(QRectF(r.left(), y, r.width(), 3));
-    if (!goods)
-      continue;
+    if (!goods) continue;
     double x = r.left() + 3;
     while (x < r.right() - 8) {
       const double w = rng.range(5, 11);
@@ -151,8 +155,9 @@ void wardrobe(QPainter &p, Rng &rng, const QRectF &r, bool open) {
     p.drawPath(polygonPath({r.topLeft(), QPointF(r.left() - r.width() * 0.35, r.top() + 8),
                             QPointF(r.left() - r.width() * 0.35, r.bottom() + 6), r.bottomLeft()}));
     p.setBrush(shade(wood, 0.8));
-    p.drawPath(polygonPath({r.topRight(), QPointF(r.right() + r.width() * 0.35, r.top() + 8),
-                            QPointF(r.right() + r.width() * 0.35, r.bottom() + 6), r.bottomRight()}));
+    p.drawPath(
+        polygonPath({r.topRight(), QPointF(r.right() + r.width() * 0.35, r.top() + 8),
+                     QPointF(r.right() + r.width() * 0.35, r.bottom() + 6), r.bottomRight()}));
   }
 }
 
@@ -184,8 +189,9 @@ void streetToSignedHouse(QPainter &p, Rng &rng) {
 void fountainSquare(QPainter &p, Rng &rng, bool dry) {
   caveSky(p, rng, pal::vault, pal::haze, 80);
   houseRow(p, rng, 120, 70, true);
-  const QPainterPath square = polygonPath({QPointF(-5, 118), QPointF(kCellW + 5, 118),
-                                           QPointF(kCellW + 5, kCellH + 5), QPointF(-5, kCellH + 5)});
+  const QPainterPath square =
+      polygonPath({QPointF(-5, 118), QPointF(kCellW + 5, 118), QPointF(kCellW + 5, kCellH + 5),
+                   QPointF(-5, kCellH + 5)});
   cobbles(p, rng, square, QColor(84, 78, 70));
   // The fountain: a round basin, a column and an upper bowl.
   const QPointF c(182, 168);
@@ -315,8 +321,8 @@ void armoury(QPainter &p, Rng &rng) {
   // An anvil and a lamp.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(40, 40, 44));
-  p.drawPath(polygonPath({QPointF(240, 180), QPointF(300, 180), QPointF(292, 168), QPointF(310, 160),
-                          QPointF(230, 160), QPointF(248, 168)}));
+  p.drawPath(polygonPath({QPointF(240, 180), QPointF(300, 180), QPointF(292, 168),
+                          QPointF(310, 160), QPointF(230, 160), QPointF(248, 168)}));
   p.drawRect(QRectF(258, 180, 24, 22));
   glow(p, QPointF(182, 20), 120, QColor(255, 170, 80, 60));
   lantern(p, QPointF(182, 70), 0.9);
@@ -369,7 +375,8 @@ void sofaMovedHouse(QPainter &p, Rng &rng) { houseInterior(p, rng, true); }
 
 void shop(QPainter &p, Rng &rng) {
   const QRectF back = roomBox(p, rng, QColor(108, 92, 72), pal::floorboards);
-  shelf(p, rng, QRectF(back.left() + 8, back.top() + 8, back.width() - 16, back.height() - 30), 4, true);
+  shelf(p, rng, QRectF(back.left() + 8, back.top() + 8, back.width() - 16, back.height() - 30), 4,
+        true);
   // The shopkeeper behind the counter: the biggest head in the world.
   Person keeper;
   keeper.headScale = 1.9;
@@ -444,17 +451,17 @@ std::vector<Strip> townStrips() {
        {{{quietStreet, "calle tranquila del pueblo, sin nadie"},
          {streetWithHouses, "calle con casas a cada lado"},
          {streetToSignedHouse, "calle; al norte una casa con cartel"},
-         {fountain, "plaza con una fuente hermosa"}}}},
+         {fountain, "plaza con una fuente hermosa"}}}              },
       {"06g.bmp",
        {{{streetAcrossQuiet, "calle de este a oeste; el camino se corta"},
          {houseToTheNorth, "una casa al norte"},
          {houseWithSign, "casa al norte con un cartel al lado"},
-         {armoury, "armería llena de armas"}}}},
+         {armoury, "armería llena de armas"}}}                    },
       {"07g.bmp",
        {{{sofaHouse, "interior de una casa, con un sofá viejo"},
          {bedroom, "interior de otra casa"},
          {sofaMovedHouse, "el sofá movido deja ver un agujero"},
-         {shop, "tienda con el dependiente cabezón"}}}},
+         {shop, "tienda con el dependiente cabezón"}}}            },
       {"08g.bmp",
        {{{wardrobeClosed, "casa pobre con un armario cerrado"},
          {wardrobeOpen, "la misma casa con el armario abierto"},
