@@ -208,6 +208,13 @@ Aside asideOf(const Game &g) {
 
 // ---- reading ---------------------------------------------------------------------
 
+// A byte of text: no control character other than the tab and the line end,
+// and none of the five bytes the character set leaves undefined.
+bool textByte(unsigned char c) {
+  if (c < 0x20) return c == '\t' || c == '\r';
+  return c != 0x7F && c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
+}
+
 // Hands out the lines of the file, at most kMaxLineBytes each. It never looks
 // further than the line it hands out, so no file makes it read more than
 // 474 lines of the longest length.
@@ -219,8 +226,7 @@ public:
     if (at_ >= bytes_.size()) return Fault::Truncated;
     size_t end = at_;
     while (end < bytes_.size() && bytes_[end] != '\n') {
-      const unsigned char c = static_cast<unsigned char>(bytes_[end]);
-      if ((c < 0x20 && c != '\t' && c != '\r') || c == 0x7F) return Fault::NotText;
+      if (!textByte(static_cast<unsigned char>(bytes_[end]))) return Fault::NotText;
       if (end - at_ > kMaxLineBytes) return Fault::LongLine; // room for a CR still left
       ++end;
     }
@@ -274,10 +280,9 @@ Fault parseWhole(std::string_view s, int64_t &v) {
 }
 
 Fault readItems(std::string_view line, std::vector<Slot> &slots) {
+  // The items go into their places one by one, as they are read.
   const std::vector<std::string_view> items = itemsOf(line, slots.size());
-  if (items.size() < slots.size()) return Fault::MissingItem;
-  if (items.size() > slots.size()) return Fault::ExtraItem;
-  for (size_t i = 0; i < slots.size(); ++i) {
+  for (size_t i = 0; i < slots.size() && i < items.size(); ++i) {
     int64_t v = 0;
     if (Fault f = parseWhole(items[i], v); f != Fault::None) return f;
     if (!fits(slots[i].item, v)) return Fault::OutOfRange;
@@ -286,6 +291,8 @@ Fault readItems(std::string_view line, std::vector<Slot> &slots) {
     else
       *slots[i].num = v;
   }
+  if (items.size() < slots.size()) return Fault::MissingItem;
+  if (items.size() > slots.size()) return Fault::ExtraItem;
   return Fault::None;
 }
 
