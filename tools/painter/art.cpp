@@ -389,6 +389,84 @@ void pine(QPainter &p, Rng &rng, QPointF base, double height, const QColor &c) {
   p.restore();
 }
 
+void trunkColumn(QPainter &p, Rng &rng, double x, double groundY, double width, const QColor &c) {
+  const double lean = rng.range(-0.08, 0.08);
+  const double xt = x + lean * groundY;
+  QPainterPath t;
+  t.moveTo(x - width * 1.6, groundY + 3);
+  t.quadTo(QPointF(x - width * 0.55, groundY - width * 0.4),
+           QPointF(x - width * 0.5, groundY - width * 1.8));
+  t.cubicTo(QPointF(x - width * 0.45, groundY * 0.6), QPointF(xt - width * 0.5, groundY * 0.3),
+            QPointF(xt - width * 0.42, -10));
+  t.lineTo(xt + width * 0.42, -10);
+  t.cubicTo(QPointF(xt + width * 0.5, groundY * 0.3), QPointF(x + width * 0.45, groundY * 0.6),
+            QPointF(x + width * 0.5, groundY - width * 1.8));
+  t.quadTo(QPointF(x + width * 0.55, groundY - width * 0.4), QPointF(x + width * 1.6, groundY + 3));
+  t.closeSubpath();
+  if (width >= 6)
+    textured(p, t, c, static_cast<std::uint32_t>(rng.next()), std::max(2.0, width * 0.25), 0.4);
+  else {
+    p.setPen(Qt::NoPen);
+    p.setBrush(c);
+    p.drawPath(t);
+  }
+  // Rounded by light from the left, dark on the right.
+  QLinearGradient across(x - width * 0.5, 0, x + width * 0.5, 0);
+  across.setColorAt(0, withAlpha(mix(c, QColor(200, 220, 210), 0.35), 60));
+  across.setColorAt(0.35, QColor(0, 0, 0, 0));
+  across.setColorAt(1, QColor(0, 0, 0, 120));
+  p.setPen(Qt::NoPen);
+  p.setBrush(across);
+  p.drawPath(t);
+  // Broken stubs of old branches.
+  p.setPen(QPen(c, std::max(1.0, width * 0.25), Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 2; ++i) {
+    const double y = rng.range(groundY * 0.15, groundY * 0.6);
+    const double s = rng.chance(0.5) ? -1.0 : 1.0;
+    const double bx = x + (xt - x) * (1 - y / groundY) + s * width * 0.4;
+    p.drawLine(QPointF(bx, y),
+               QPointF(bx + s * width * rng.range(0.8, 1.6), y - width * rng.range(0.3, 0.9)));
+  }
+}
+
+void fern(QPainter &p, Rng &rng, QPointF base, double size, const QColor &c) {
+  const int fronds = 5 + rng.below(3);
+  for (int f = 0; f < fronds; ++f) {
+    const double a = -kPi / 2 + (f - (fronds - 1) / 2.0) * 0.45 + rng.range(-0.1, 0.1);
+    const QPointF tip = base + QPointF(std::cos(a) * size, std::sin(a) * size * 0.8);
+    const QPointF mid = (base + tip) / 2.0 + QPointF(0, -size * 0.15);
+    QPainterPath stem(base);
+    stem.quadTo(mid, tip);
+    const QColor col = shade(c, rng.range(0.75, 1.2));
+    p.setPen(QPen(col, 1.0, Qt::SolidLine, Qt::RoundCap));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stem);
+    for (int l = 1; l < 7; ++l) {
+      const double t = l / 7.0;
+      const QPointF at = stem.pointAtPercent(t);
+      const double len = size * 0.18 * (1 - t * 0.7);
+      const double ang = stem.angleAtPercent(t) * kPi / 180.0;
+      const QPointF n(-std::sin(ang), -std::cos(ang));
+      p.drawLine(at, at + n * len);
+      p.drawLine(at, at - n * len);
+    }
+  }
+}
+
+void lightShaft(QPainter &p, double xTop, double width, double slant, const QColor &c) {
+  QLinearGradient g(0, 0, slant, kCellH);
+  g.setColorAt(0, c);
+  g.setColorAt(1, withAlpha(c, 0));
+  p.save();
+  p.setCompositionMode(QPainter::CompositionMode_Plus);
+  p.setPen(Qt::NoPen);
+  p.setBrush(g);
+  p.drawPath(
+      polygonPath({QPointF(xTop, -2), QPointF(xTop + width, -2),
+                   QPointF(xTop + width * 1.8 + slant, kCellH), QPointF(xTop + slant, kCellH)}));
+  p.restore();
+}
+
 void forestRow(QPainter &p, Rng &rng, double yBase, double height, double spacing,
                const QColor &trunk, const QColor &leaves, bool leafy) {
   for (double x = rng.range(-spacing, 0); x < kCellW + spacing;
@@ -397,7 +475,7 @@ void forestRow(QPainter &p, Rng &rng, double yBase, double height, double spacin
     const QPointF base(x, yBase + rng.range(-3, 3));
     if (leafy)
       leafyTree(p, rng, base, h, trunk, leaves);
-    else if (rng.chance(0.5))
+    else if (height < 130 && rng.chance(0.5))
       pine(p, rng, base, h, leaves);
     else
       bareTree(p, rng, base, h, h * 0.05, trunk);
@@ -422,10 +500,20 @@ void tunnel(QPainter &p, Rng &rng, QPointF vanish, const QColor &rock, const QCo
     const QPainterPath hole =
         blob(rng, c + QPointF(rng.range(-8, 8), rng.range(-4, 4)), rx, ry, 0.2, 11);
     const double depth = std::pow(static_cast<double>(i + 1) / rings, 0.7);
-    textured(p, hole, mix(rock, deep, 0.15 + depth * 0.85), static_cast<std::uint32_t>(rng.next()),
-             12, 0.35);
-    // A touch of light on the near edge of each ring.
-    p.setPen(QPen(withAlpha(mix(rock, QColor(255, 225, 180), 0.3), static_cast<int>(40 * (1 - t))),
+    textured(p, hole, shade(mix(rock, deep, 0.15 + depth * 0.85), rng.range(0.85, 1.1)),
+             static_cast<std::uint32_t>(rng.next()), 9, 0.5);
+    // The lip of each ring of rock casts a shadow inwards, so the rings read
+    // as overlapping ledges rather than as bands.
+    p.save();
+    p.setClipPath(hole);
+    p.setBrush(Qt::NoBrush);
+    for (int k = 3; k >= 1; --k) {
+      p.setPen(QPen(QColor(0, 0, 0, 28), (10 * (1 - t) + 4) * k, Qt::SolidLine, Qt::RoundCap,
+                    Qt::RoundJoin));
+      p.drawPath(hole);
+    }
+    p.restore();
+    p.setPen(QPen(withAlpha(mix(rock, QColor(255, 225, 180), 0.35), static_cast<int>(55 * (1 - t))),
                   1.0));
     p.setBrush(Qt::NoBrush);
     p.drawPath(hole);

@@ -82,6 +82,12 @@ void bareTree(QPainter &p, Rng &rng, QPointF base, double height, double width, 
 void leafyTree(QPainter &p, Rng &rng, QPointF base, double height, const QColor &trunk,
                const QColor &leaves);
 void pine(QPainter &p, Rng &rng, QPointF base, double height, const QColor &c);
+// A trunk rising out of the top of the picture, as seen in a thick forest.
+void trunkColumn(QPainter &p, Rng &rng, double x, double groundY, double width, const QColor &c);
+// A fern or a tuft of broad leaves on the forest floor.
+void fern(QPainter &p, Rng &rng, QPointF base, double size, const QColor &c);
+// A slanting beam of faint light falling through the canopy.
+void lightShaft(QPainter &p, double xTop, double width, double slant, const QColor &c);
 // A row of trees along a line, for layered forests.
 void forestRow(QPainter &p, Rng &rng, double yBase, double height, double spacing,
                const QColor &trunk, const QColor &leaves, bool leafy);

@@ -29,7 +29,7 @@ void caveFloor(QPainter &p, Rng &rng, QPointF vanish, const QColor &lit) {
   p.drawPath(floor);
   p.save();
   p.setClipPath(floor);
-  stones(p, rng, QRectF(10, top + 30, kCellW - 20, kCellH - top - 30), 18, shade(lit, 0.8));
+  stones(p, rng, QRectF(10, top + 30, kCellW - 20, kCellH - top - 30), 18, shade(lit, 0.55));
   p.restore();
 }
 

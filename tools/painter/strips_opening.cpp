@@ -170,11 +170,34 @@ void wellByTheCave(QPainter &p, Rng &rng) {
 }
 
 void thickForest(QPainter &p, Rng &rng) {
-  forestBackdrop(p, rng, 70, 1.5);
-  forestFloor(p, rng, 150);
-  forestRow(p, rng, 175, 200, 60, pal::nearTrees, pal::midLeaves, false);
-  motes(p, rng, QRectF(0, 60, kCellW, 100), 10, pal::firefly, 1.4);
-  mist(p, 190, 40, withAlpha(pal::haze, 80));
+  caveSky(p, rng, pal::vault, pal::haze, 96);
+  ground(p, rng, 118, mix(pal::earthFar, pal::haze, 0.3), mix(pal::farTrees, pal::haze, 0.4), 2);
+  // Far trunks, pale in the haze.
+  for (int i = 0; i < 16; ++i)
+    trunkColumn(p, rng, rng.range(0, kCellW), 120, rng.range(3, 6),
+                mix(pal::farTrees, pal::haze, 0.35));
+  mist(p, 112, 50, withAlpha(pal::haze, 150));
+  lightShaft(p, rng.range(120, 200), 22, 40, QColor(150, 200, 190, 40));
+  lightShaft(p, rng.range(240, 300), 14, 30, QColor(150, 200, 190, 30));
+  forestFloor(p, rng, 142);
+  // Middle trunks.
+  for (int i = 0; i < 6; ++i)
+    trunkColumn(p, rng, 30 + i * 60 + rng.range(-15, 15), 152, rng.range(8, 13), pal::midTrees);
+  mist(p, 160, 30, withAlpha(pal::haze, 70));
+  // The canopy closes overhead.
+  p.setPen(Qt::NoPen);
+  p.setBrush(shade(pal::midLeaves, 0.5));
+  p.drawPath(ceilingPath(rng, -5, kCellW + 5, 14, 10, 14, -5));
+  for (int i = 0; i < 10; ++i)
+    p.drawPath(blob(rng, QPointF(rng.range(0, kCellW), rng.range(0, 20)), rng.range(20, 40),
+                    rng.range(8, 16), 0.3));
+  // Ferns and glowing fungus on the floor, and two black trunks close by.
+  for (int i = 0; i < 9; ++i)
+    fern(p, rng, QPointF(rng.range(0, kCellW), rng.range(185, 215)), rng.range(14, 26), pal::grass);
+  fungi(p, rng, QPointF(rng.range(80, 140), 196), 4, pal::fungus);
+  trunkColumn(p, rng, rng.range(6, 24), 222, 26, pal::nearTrees);
+  trunkColumn(p, rng, rng.range(336, 356), 222, 30, pal::nearTrees);
+  motes(p, rng, QRectF(40, 60, 280, 110), 9, pal::firefly, 1.3);
 }
 
 void forestPath(QPainter &p, Rng &rng) {
