@@ -2,7 +2,9 @@
 // part of the world, from the forest and the gnome's clearing to the town gate.
 //
 // One row per reaction, in evaluation order; the columns are described in
-// commands/reactions.h.
+// commands/reactions.h. Only the rows of the current room are evaluated.
+#include <cstdint>
+#include <string>
 #include <vector>
 
 #include "commands/reactions.h"
@@ -10,15 +12,449 @@
 namespace vk::commands {
 
 namespace {
-// clang-format off
-// Keyword lists the rows name as bare words.
-const std::vector<Words> kWords = {
-};
 
-const std::vector<Row> kRows = {
-//  rooms   condition   keywords   effects   answer
+// ---- Answers that the rows compute -----------------------------------------------------
+
+// The gnome's hint after telling its riddle (or hearing a wrong answer), by
+// intelligence: {lowest, highest, appended text}.
+struct Hint {
+  int64_t from, to;
+  const char *text;
+};
+// clang-format off
+const Hint kRiddleHints[] = {
+  {INT64_MIN, 1,         " Si fueses más inteligente,te sería más fácil."},
+  {2,         2,         " Parece el tipo de adivinanzas que incluyen la solución escondida."},
+  {3,         INT64_MAX, " La solución está oculta tras un juego de palabras,como en esta otra adivinanza;Oro parece PLATA NO es."},
 };
 // clang-format on
+
+void riddleHint(Ctx &c) {
+  const int64_t intelligence = c.g.value(C::inteligencia);
+  for (const Hint &h : kRiddleHints)
+    if (intelligence >= h.from && intelligence <= h.to) c.append(h.text);
+}
+
+// The merchant's goods, each named while he still has it: {in stock, what
+// examining him names, what his stock answer names}.
+struct Good {
+  bool (*inStock)(const GameState &);
+  const char *seen;
+  const char *offered;
+};
+// clang-format off
+// In the order in which examining the merchant names them.
+const Good kSeen[] = {
+  {[](const GameState &s) { return s.carnetienda > 0; }, ",carne",          nullptr},
+  {[](const GameState &s) { return s.pantienda > 0; },   ",pan",            nullptr},
+  {[](const GameState &s) { return s.antorcha == 0; },   ",una antorcha",   nullptr},
+  {[](const GameState &s) { return s.capa == 0; },       ",una capa negra", nullptr},
+};
+// In the order in which he offers them, with their prices.
+const Good kOffered[] = {
+  {[](const GameState &s) { return s.carnetienda > 0; }, nullptr, ",carne (5 Mon. oro)"},
+  {[](const GameState &s) { return s.pantienda > 0; },   nullptr, ",pan (2 Mon. oro)"},
+  {[](const GameState &s) { return s.capa == 0; },       nullptr, ",una capa negra (1500 Mon. oro)"},
+  {[](const GameState &s) { return s.antorcha == 0; },   nullptr, ",una antorcha (1 Mon. oro)"},
+};
+// clang-format on
+
+bool soldOut(const GameState &s) {
+  return s.carnetienda <= 0 && s.pantienda <= 0 && s.antorcha != 0 && s.capa != 0;
+}
+
+void merchantSeen(Ctx &c) {
+  if (soldOut(c.st)) {
+    c.answer("No le queda nada que vender.");
+    return;
+  }
+  std::string text = "El vendedor ambulante parece feliz.Entre los productos que vende están";
+  for (const Good &g : kSeen)
+    if (g.inStock(c.st)) text += g.seen;
+  c.answer(text + ".");
+}
+
+void merchantStock(Ctx &c) {
+  std::string text = "Te dice:´Tengo unos productos muy buenos para vender.Está";
+  for (const Good &g : kOffered)
+    if (g.inStock(c.st)) text += g.offered;
+  c.answer(text + ".´");
+}
+
+// The four small stones of room 15: the first ordinal named together with a
+// stone picks the stone, which goes in or comes out again.
+struct SmallStone {
+  const char *ordinal;
+  int64_t GameState::*position; // 0 out, 1 pushed in
+  const char *goesIn;
+  const char *comesOut;
+};
+// clang-format off
+const SmallStone kSmallStones[] = {
+  {"primera", &GameState::piedrachica1, "Empujas la primera piedra chica y se mete hacia adrentro.", "Empujas la primera piedra chica y sale hacia afuera de nuevo."},
+  {"segunda", &GameState::piedrachica2, "Empujas la seguna piedra chica y se mete hacia adrentro.",  "Empujas la seguna piedra chica y sale hacia afuera de nuevo."},
+  {"tercera", &GameState::piedrachica3, "Empujas la tercera piedra chica y se mete hacia adrentro.", "Empujas la tercera piedra chica y sale hacia afuera de nuevo."},
+  {"cuarta",  nullptr,                  "Empujas la cuarta piedra chica y se mete hacia adrentro.",  "Empujas la cuarta piedra chica y sale hacia afuera de nuevo."},
+};
+// clang-format on
+
+// The fourth stone is the one 16-bit variable of the four.
+int64_t stonePosition(const GameState &s, const SmallStone &k) {
+  return k.position ? s.*k.position : s.piedrachica4;
+}
+void setStonePosition(GameState &s, const SmallStone &k, int64_t v) {
+  if (k.position)
+    s.*k.position = v;
+  else
+    s.piedrachica4 = static_cast<int16_t>(v);
+}
+
+const SmallStone *namedStone(const Ctx &c) {
+  for (const SmallStone &k : kSmallStones)
+    if (c.has(k.ordinal)) return &k;
+  return nullptr;
+}
+
+bool aStoneIsNamed(const Ctx &c) { return namedStone(c) != nullptr; }
+
+void toggleStone(Ctx &c) {
+  const SmallStone &k = *namedStone(c);
+  const bool wasOut = stonePosition(c.st, k) == 0;
+  setStonePosition(c.st, k, wasOut ? 1 : 0);
+  c.answer(wasOut ? k.goesIn : k.comesOut);
+}
+
+// ---- Keyword lists ---------------------------------------------------------------------
+// clang-format off
+const std::vector<Words> kWords = {
+  {"talk",     R"("hablar" / "decir")"},
+  {"look",     R"("examinar" / "ex ")"},                 // rooms 1 and 4
+  {"greeting", R"("hola" / "buenos" / "buenas")"},
+  {"name",     R"("nombre" / "llamas")"},
+  {"doing",    R"("haces" / "haciendo")"},
+  {"help",     R"("ayuda" / "ayudame")"},
+  {"insult",   R"("mamón" / "mamon" / "cabezón" / "cabeza" / "cabezon" / "cabron" / "hijo de" / "mariqu" / "maricon" / "maricón")"},
+  {"farewell", R"("adiós" / "adios" / "nos vemos" / "hasta luego")"},
+  {"solution", R"("acedías" / "acedía" / "acedias" / "acedia")"},          // the gnome's riddle
+  {"seller",   R"("vendedor" / "hombre" (menu only))"},                   // room 44
+  {"asking",   R"("que" / "qué" / "producto" / "precio" / "cuanto" / "está" / "esta")"},
+  {"maurk",    R"("maurk" / "hombre" / "amigo")"},                        // room 38
+  {"eru",      R"("eru" / "hombre")"},                                    // room 2
+  {"guard",    R"("guarda" / "guardia" (button only))"},                  // room 14
+};
+
+// ---- Conversations: cases tried in order, the first that holds answers ------------------
+
+const char *const kEruThanks =
+    "Eru te dice:´¡Una seta negra!.¡Qué alegría!.Toma,aquí tienes 200 monedas de oro.Y toma "
+    "también este papel;mi padre,antes de morir,me dijo que era muy valioso.´Eru se marcha muy "
+    "contento a su casa.";
+const char *const kEruThanksWithSword =
+    "Eru te dice:´¡Una seta negra!.¡Qué alegría!.Toma,aquí tienes 200 monedas de oro.Y toma "
+    "también este papel;mi padre,antes de morir,me dijo que era muy valioso.Y llévate también "
+    "mi espada,la Espada Del Fenix.Con ella podrás matar trolls fácilmente.´Eru se marcha muy "
+    "contento a su casa.";
+const char *const kBoyRefuses =
+    "Te responde:´No,no,no,no...Mi padre me dijo que no le diera el papel a nadie.Tú puedes ser "
+    "un espía de la secta.´";
+
+// The gnome of room 42 and its riddle.
+const Row kGnome[] = {
+//  rooms condition         keywords       effects                                            answer
+  {"",  "adivinanza = 0",  "no solution", "adivinanza := 1",
+   "El gnomo te dice:´¡Hola,amigo!.Llevo todo el día aquí sentado y estoy muy aburrido.Si resuelves esta adivinanza te daré 500 monedas de oro:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
+   nullptr, riddleHint},
+  {"",  "",                "solution",    "gnomo := 1; display restarted; adivinanza := 1",
+   "El gnomo te dice:´¡Vaya!,pues sí,ésa es la respuesta.Ya volveré a pagarte un año de estos.´Y,por arte de magia,el gnomo desaparece."},
+  {"",  "adivinanza = 1",  "no solution", "",
+   "El gnomo te dice:´¡Jua,jua!.Esa no es la respuesta.Te la repito:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
+   nullptr, riddleHint},
+};
+
+// The boy of room 40.
+const Row kBoy[] = {
+//  rooms condition keywords                                        effects           answer
+  {"",  "",  "greeting",                                            "",               "Te responde:´...´"},
+  {"",  "",  "name",                                                "",               "Te responde:´¿A ti qué te importa?.´"},
+  {"",  "",  "doing",                                               "",
+   "Te responde:´Estoy esperando a mi padre,que se fue de caza.Me dejó escrita en este papel la contraseña del pueblo,por si le pasaba algo.´"},
+  // Asking for the sheet: with "hoja", or without naming the paper.
+  {"",  "",  R"("dar" / "dame" / "déjame" / "dejame" + "hoja")",   "",               kBoyRefuses},
+  {"",  "",  R"("dar" / "dame" / "déjame" / "dejame" + no "papel")", "",             kBoyRefuses},
+  {"",  "",  R"("hoja" / "papel")",                                 "pasoguarda := 1",
+   "Te responde:´Para entrar en el pueblo hace falta saber una contraseña,y así no entra nadie de la secta.Yo la tengo escrita aquí para que no se me olvide.´"},
+  {"",  "",  "help",                                                "",
+   "Te responde:´No te pienso dar la hoja con la contraseña del pueblo.Podrías ser un espía de la secta de los brujos.´"},
+  {"",  "",  R"(insult / "feo")",                                   "nino := 1; display restarted",
+   "Te responde:´¡Eres un espía!.Sólo los de la secta satánica hablan tan mal como tú.´El niño rompe el papel en pedacitos y se va corriendo a buscar a su padre."},
+  {"",  "",  "farewell",                                            "",               "Te responde:´...´"},
+  {"",  "",  "",                                                    "",               "Te responde:´No digas cosas tontas.´"},
+};
+
+// Eru of room 2.
+const Row kEru[] = {
+//  rooms condition keywords             effects answer
+  {"",  "",  "greeting",                 "",     "Te responde:´Hola,amigo.´"},
+  {"",  "",  "name",                     "",     "Te responde:´Me llamo Eru,y tengo 16 años.´"},
+  {"",  "",  R"("seta")",                "",
+   "Te responde:´Las setas tienen poderes mágicos que tú no sabrías usar.Si me traes una,te daré todos mis ahorros.´"},
+  {"",  "",  R"(doing / "que")",         "",     "Te responde:´Estoy buscando setas.Pero no unas setas cualquieras,busco setas negras,son muy especiales.´"},
+  {"",  "",  "help",                     "",     "Te responde:´Yo no sé nada.´"},
+  {"",  "",  "insult",                   "",     "Te responde:´No me insultes,o te las veras con Eru,el Cabeza.´"},
+  {"",  "",  "farewell",                 "",     "Te responde:´Adiós.´"},
+  {"",  "",  "",                         "",     "Te responde:´No entiendo lo que me quieres decir.´"},
+};
+
+// The guard of the town gate, room 14.
+const Row kGuard[] = {
+//  rooms condition keywords             effects            answer
+  {"",  "",  "greeting",                 "",                "Te responde:´Dime la contraseña,o vete de mi vista.´"},
+  {"",  "",  "name",                     "",                "Te responde:´Qué te importa.Dime la contraseña si quieres entrar´"},
+  {"",  "",  "doing",                    "",                "Te responde:´Guardo la entrada para que nadie que no sepa la contraseña pase.´"},
+  {"",  "",  R"("carroza")",             "pasoguarda := 1", "Te responde:´Muy bien,la contraseña era ´carroza´.Ahora puedes pasar.´"},
+  {"",  "",  R"("contraseña")",          "",                "Te responde:´¡Esa no es la contraseña!.Vete de aquí y ven cuando la sepas.´"},
+  {"",  "",  "help",                     "",                "Te responde:´¡Que te ayude tu hermana.Dime la contraseña o vete.´"},
+  {"",  "",  "insult",                   "",                "Te responde:´¡¿QUE?!.NO TE PARTO TODOS LOS HUESOS PORQUE NO PUEDO DEJAR MI PUESTO,QUE SI NO.´"},
+  {"",  "",  "farewell",                 "",                "Te responde:´Que te den.´"},
+  {"",  "",  "",                         "",                "Te responde:´Déjame de tonterías.Si no sabes la contraseña para pasar,vete de aquí.´"},
+};
+// clang-format on
+
+// ---- The rows ---------------------------------------------------------------------------
+// clang-format off
+const std::vector<Row> kRows = {
+//  rooms condition                          keywords                                             effects                                                   answer
+
+// ===== Room 42: the gnome on the log ======================================================
+  {"42", "tronco = 0",                       R"("ex" / "examinar" + "tronco")",                  "",
+   "Es un tronco de árbol cortado.El pobre árbol debió quedar descuartizado."},
+  {"42", "gnomo = 0",                        R"("ex" / "examinar" + "gnomo")",                   "",
+   "Es un gnomo.Parece que está aburrido."},
+  {"42", "gnomo = 0",                        R"("coger")",                                       "",
+   "El gnomo te dice:´No seas memo,amigo.Si coges el tronco,¿dónde me siento?.´"},
+  {"42", "gnomo = 1, tronco = 0",            R"("coger")",                                       R"(add "Tronco de madera"; tronco := 1; display restarted)",
+   "Es un poco pesado,pero puedes con él."},
+  {"42", "gnomo = 0",                        R"("golpear" / "empujar")",                         "",
+   "Los gnomos tienen poderes mágicos.Es mejor no enfadarlos."},
+  {"42", "gnomo = 0",                        R"(talk + "gnomo")",                                "",
+   nullptr, nullptr, nullptr, kGnome},
+
+// ===== Room 4: the giant rock with the crack ==============================================
+  {"4",  "dagagrieta = 0",                   R"(look + "piedra" / "roca")",                      "",
+   "Es una roca gigantesca.Parece que tiene una grieta en linea recta de unos cinco centímentros."},
+  {"4",  "dagagrieta = 1",                   R"(look + "piedra" / "roca")",                      "",
+   "Es una roca gigantesca.Parece que tiene una grieta.En la grieta metiste la daga de oro."},
+  {"4",  "dagagrieta = 0",                   R"(look + "grieta")",                               "",
+   "Es una grieta de forma extraña."},
+  {"4",  "dagagrieta = 1",                   R"(look + "grieta")",                               "",
+   "Es una grieta de forma extraña.Has metido una daga en la grieta,y se acopló bien."},
+  {"4",  "",                                 R"("coger" + "piedra" / "roca")",                   "",
+   "Es imposible que alguien pueda mover esa enorme roca del suelo."},
+  {"4",  "dagagrieta = 1",                   R"("coger" + "daga")",                              "",
+   "No puedes.La daga debe haberse atascado,o quizás no."},
+  {"4",  "",                                 R"("mover" + "piedra" / "roca")",                   "",
+   "Es imposible que alguien pueda mover esa enorme roca del suelo."},
+  {"4",  "daga = 1",                         R"("usar" / "meter" / "introducir" + "grieta" + "daga")", R"(daga := 2; dagagrieta := 1; remove "Daga"; display restarted)",
+   "Metes la daga en la grieta.Parece que entra bien.Bueno,ya está."},
+
+// ===== Room 44: the travelling merchant ===================================================
+  // What examining him says depends on what he has left (merchantSeen).
+  {"44", "",                                 R"("ex" / "examinar" + "vendedor" / "producto" / "hombre" (menu only))", "",
+   nullptr, nullptr, merchantSeen},
+  {"44", "",                                 R"("golpear" + seller)",                            "",
+   "No creo que golpear al vendedor sea lo más adecuado."},
+  {"44", "",                                 R"("coger")",                                       "",
+   "El vendedor te dice:´Aquí no se coge nada,amigo.Los productos se COMPRAN con Monedas de oro."},
+  {"44", "",                                 R"("vender")",                                      "",
+   "El vendedor te dice:´Yo no compro las cosas,las vendo."},
+  // Sold out: no meat, no bread, the torch and the cloak gone.
+  {"44", "carnetienda ≤ 0, pantienda ≤ 0, antorcha ≠ 0, capa ≠ 0",
+                                             R"(talk / "pedir" / "pedirle" + seller + asking)",  "",
+   "No me queda nada que venderte."},
+  // Something left: the stock answer (merchantStock).
+  {"44", "else",                             R"(talk / "pedir" / "pedirle" + seller + asking)",  "",
+   nullptr, nullptr, merchantStock},
+  {"44", "",                                 R"(talk / "pedir" / "pedirle" + seller + no asking)", "",
+   "Te dice:´¡Carne fresca señores!,panes,antorchas,vendo de todo,oiga.´"},
+  // Meat, 5 gold.
+  {"44", "carnetienda > 0, gold < 5",        R"("comprar" + "carne")",                           "",
+   "No tienes suficiente oro,amigo."},
+  {"44", "carnetienda ≤ 0",                  R"("comprar" + "carne")",                           "",
+   "No me quedan carnes.Compre otro producto."},
+  {"44", "carnetienda > 0, gold ≥ 5",        R"("comprar" + "carne")",                           R"(carne +1; add "Carne"; gold −5; carnetienda −1)",
+   "Bien.Son 5 monedas de oro.Gracias por comprarme.Vuelva."},
+  // Bread, 2 gold.
+  {"44", "pantienda > 0, gold < 2",          R"("comprar" + "pan")",                             "",
+   "No tienes suficiente oro,amigo."},
+  {"44", "pantienda ≤ 0",                    R"("comprar" + "pan")",                             "",
+   "No me quedan panes.Compre otro producto."},
+  {"44", "pantienda > 0, gold ≥ 2",          R"("comprar" + "pan")",                             R"(pan +1; add "Pan"; gold −2; pantienda −1)",
+   "Bien.Son 2 monedas de oro.Gracias por comprarme.Vuelva."},
+  // The torch, 1 gold.
+  {"44", "antorcha = 0, gold < 1",           R"("comprar" + "antorcha")",                        "",
+   "No tienes suficiente oro,amigo."},
+  {"44", "antorcha ≠ 0",                     R"("comprar" + "antorcha")",                        "",
+   "No me quedan antorchas.Compre otro producto."},
+  {"44", "antorcha = 0, gold ≥ 1",           R"("comprar" + "antorcha")",                        R"x(antorcha := 1; add "Antorcha(apagada)"; gold −1)x",
+   "Bien.Son 1 monedas de oro.Gracias por comprarme.Vuelva."},
+  // The black cloak, 1500 gold.
+  {"44", "capa = 0, gold < 1500",            R"("comprar" + "capa")",                            "",
+   "No tienes suficiente oro,amigo."},
+  {"44", "capa ≠ 0",                         R"("comprar" + "capa")",                            "",
+   "No me quedan capas.Compre otro producto."},
+  {"44", "capa = 0, gold ≥ 1500",            R"("comprar" + "capa")",                            R"x(capa := 1; add "Capa negra(n.p)"; gold −1500)x",
+   "Bien.Son 1500 monedas de oro.Gracias por comprarme.Vuelva."},
+
+// ===== Room 1: the barred exit ============================================================
+  {"1",  "",                                 R"(look + "muro")",                                 "",
+   "Hay una inscripción en el muro."},
+  {"1",  "",                                 R"(look + "salida" / "puerta")",                    "",
+   "Es la salida de este mundo infernal.Hay una barrera de energía que impide el paso."},
+  {"1",  "",                                 R"(look + "barrera" / "energía" / "energia")",      "",
+   "Unas barras energéticas impiden el paso.Debe de haber alguna manera de desactivarlas,cuando entrasteis no estaban."},
+  {"1",  "Inteligencia < 5",                 R"(look + "inscripcion" / "inscripción")",          "",
+   "No tienes la suficiente inteligencia para poder entender la inscripción."},
+  {"1",  "Inteligencia ≥ 5, Inteligencia ≤ 7", R"(look + "inscripcion" / "inscripción")",        "",
+   "Nadie ????? ???????? ?? barrera ?? ???????? a ????? ???.El idioma comienza a parecerte familiar."},
+  {"1",  "Inteligencia ≥ 8",                 R"(look + "inscripcion" / "inscripción")",          "",
+   "´Nadie puede traspasar la barrera de energía a menos que...´,Parece que la inscripción está incompleta.Alguien debe haber borrado el resto."},
+  // The spark: the later stages see an empty command; the last life point ends the stage.
+  {"1",  "",                                 R"("golpear" / "empujar" / "tocar" + "barrera" / "puerta" / "barra")",
+                                                                                                 "life −1; if alive: command cleared; if dead: stage ends; if dead: not answered",
+   "Cuando lo tocas te suelta un chispazo.Pierdes 1 punto de vida."},
+
+// ===== Room 38: Maurk, the dying friend ===================================================
+  {"38", "maurk = 0",                        R"("ex" / "examinar" + maurk)",                     "",
+   "La araña lo ha herido gravemente.Intenta decirte algo."},
+  {"38", "maurk = 1",                        R"("ex" / "examinar" + maurk)",                     "",
+   "Maurk,después de contarte lo ocurrido,murió."},
+  {"38", "",                                 R"("golpear" + maurk)",                             "",
+   "No seas borrico."},
+  {"38", "maurk = 0",                        R"(talk + maurk)",                                  "maurk := 1; display restarted",
+   "Maurk,con sus últimas fuerzas,te dice:´La culpa es de la vieja...Yo conseguí escapar,pero los demás están prisioneros en el castillo de la vieja bruja.Y recuerda:NO LE MIRES A LOS OJOS...´Después de decirte esto,Maurk muere."},
+  {"38", "maurk = 1, silbato = 0",           R"("mover" / "empujar" + maurk)",                   R"(silbato := 1; add "Silbato")",
+   "Al mover a Maurk,se le cae un silbato del bolsillo.Era lo que más quería.Te lo quedas como recuerdo."},
+
+// ===== Room 40: the boy with the paper ====================================================
+  {"40", "nino = 0",                         R"("ex" / "examinar" + "niño")",                    "",
+   "Es el niño más cabezón que has visto nunca.Mira con mucha atención la hoja de papel que tiene en las manos."},
+  {"40", "nino = 0",                         R"("ex" / "examinar" + "papel")",                   "",
+   "Tiene algo escrito,pero no puedes leerlo desde aquí."},
+  {"40", "nino = 1, papelitos = 0",          R"("ex" / "examinar" + "papel")",                   "",
+   "El niño ha roto la hoja con la contraseña del pueblo en siete papelitos,y en cada uno hay escrita una letra de la contraseña:una A,una Z,una R,una C,una O,otra R y otra A.La contraseña es la palabra que forman estas letras puestas en el orden correcto."},
+  {"40", "nino = 1, papelitos = 0",          R"("coger" / "quitar" + "papel")",                  R"(add "Papelitos"; papelitos := 1; display restarted)",
+   "Coges los papelitos."},
+  {"40", "nino = 0, papelitos = 0",          R"("coger" / "quitar" + "papel")",                  "",
+   "El niño no te deja."},
+  {"40", "nino = 0",                         R"("golpear" + "niño")",                            "",
+   "Te podrían condenar a muerte por hacer eso."},
+  {"40", "nino = 0",                         R"(talk + "niño")",                                 "",
+   nullptr, nullptr, nullptr, kBoy},
+
+// ===== Room 2: Eru, who looks for black mushrooms; a hooked stick =========================
+  {"2",  "palo = 0",                         R"("ex" / "examinar" + "palo")",                    "",
+   "Es un palo alargado.Acaba como una especie de gancho."},
+  {"2",  "seta < 2",                         R"("ex" / "examinar" + eru)",                       "",
+   "Es un hombrecito muy gracioso."},
+  {"2",  "seta < 2",                         R"("golpear" / "empujar" + eru)",                   "",
+   "Pobrecito.Pero si es inofensivo."},
+  {"2",  "seta = 1, button only",            R"("dar" + "seta" + eru)",                          R"(gold +200; erupapel := 1; add "Papel de Eru"; remove "Seta negra"; seta := 2; display restarted)",
+   kEruThanks},
+  {"2",  "seta = 1, menu only",              R"("dar" + "seta" + eru)",                          R"x(gold +200; eruespada := 1; erupapel := 1; add "Espada Del Fenix(n.p)"; add "Papel de Eru"; remove "Seta negra"; seta := 2; display restarted)x",
+   kEruThanksWithSword},
+  {"2",  "seta = 0, setablanca = 1",         R"("dar" + "seta" + eru)",                          "",
+   "Esa seta es blanca,no negra."},
+  {"2",  "palo = 0",                         R"("coger" + "palo")",                              R"(palo := 1; add "Palo"; display restarted)",
+   "Has cogido el palo."},
+  {"2",  "seta < 2",                         R"(talk + eru)",                                    "",
+   nullptr, nullptr, nullptr, kEru},
+
+// ===== Room 5: the wishing well ===========================================================
+  {"5",  "",                                 R"("ex" / "examinar" + "pozo")",                    "",
+   "Es un profundo pozo.No puedes ver el fondo."},
+  {"5",  "",                                 R"("ex" / "examinar" + "cartel")",                  "",
+   "El cartel dice:´Pozo de los deseos.Tire unas monedas y pida su deseo.´"},
+  {"5",  "",                                 R"("ex" / "examinar" + "bosque" / "árbol" / "arbol")", "",
+   "Este bosque es aterrador.Los árboles parecen tener vida."},
+  {"5",  "cuerda = 1",                       R"("usar" / "atar" / "poner" + "pozo" + "cuerda")", R"(cuerda := 2; remove "Cuerda élfica"; display restarted)",
+   "Atas la cuerda al pozo,ya puedes bajar."},
+  {"5",  "",                                 R"("saltar" + "pozo")",                             "life := 0; stage ends; not answered",
+   "Saltas al pozo y...¡¡ CHAFF !!,te espachurras al caer al fondo."},
+
+// ===== Room 15: the skeleton, the mountain and the four small stones ======================
+  {"15", "pierna = 0",                       R"("ex" / "examinar" + no "piedra chica" + "pata" / "pierna")", "",
+   "Es la pierna del esqueleto,parece que está suelta."},
+  {"15", "cabeza = 0",                       R"("ex" / "examinar" + no "piedra chica" + "cabeza")", "",
+   "Es la cabeza del esqueleto.Tiene varias fracturas."},
+  {"15", "daga = 0",                         R"("ex" / "examinar" + no "piedra chica" + "daga")", "",
+   "Es una daga de oro.Debe valer una fortuna."},
+  {"15", "",                                 R"("ex" / "examinar" + no "piedra chica" + "piedra" / "roca")", "",
+   "Es una enorme piedra.Encima de esta gran piedra hay cuatro extrañas piedras,más pequeñas,y unidas a la grande.Hay una primera piedra chica,una segunda,y así hasta cuatro."},
+  {"15", "",                                 R"("ex" / "examinar" + no "piedra chica" + "montaña")", "",
+   "Una montaña enorme.Tiene un color muy extraño."},
+  {"15", "",                                 R"("ex" / "examinar" + no "piedra chica" + "esqueleto")", "",
+   "Es de un pobre desgraciado que,al parecer,murió luchando."},
+  {"15", "dagasuelta = 0",                   R"("ex" / "examinar" + no "piedra chica" + "brazo" / "mano")", "",
+   "El brazo agarra con firmeza una daga dorada."},
+  {"15", "dagasuelta = 1, daga = 0",         R"("ex" / "examinar" + no "piedra chica" + "brazo" / "mano")", "",
+   "El brazo agrarra una daga dorada."},
+  {"15", "dagasuelta = 1, daga ≠ 0",         R"("ex" / "examinar" + no "piedra chica" + "brazo" / "mano")", "",
+   "Es el apaleado brazo del esqueleto."},
+  {"15", "",                                 R"("ex" / "examinar" + "piedra chica")",            "",
+   "Parece que está unida de alguna forma a la piedra grande."},
+  {"15", "",                                 R"(talk + "esqueleto")",                            "",
+   "¿¿¿¿¿¿?????????"},
+  {"15", "dagasuelta = 0",                   R"("golpear" / "tirar" + "brazo" / "mano")",        "dagasuelta := 1; display restarted",
+   "Al hacerlo,la daga parece que se ha soltado un poco."},
+  {"15", "cabeza = 0",                       R"("coger" + "cabeza")",                            R"(add "Cabeza de esqueleto"; cabeza := 1; display restarted)",
+   "Le metes un tirón a la cabeza y te quedas con ella en las manos."},
+  {"15", "pierna = 0",                       R"("coger" + "pierna" / "pata")",                   R"(add "Pierna de esqueleto"; pierna := 1; display restarted)",
+   "Le metes un tirón a la pierna y te quedas con ella en las manos."},
+  {"15", "dagasuelta = 0, daga = 0",         R"("coger" + "daga")",                              "",
+   "Le metes un tirón a la daga,pero no puedes cogerla.Está fuertemente unida al brazo del esqueleto."},
+  {"15", "dagasuelta = 1, daga = 0",         R"("coger" + "daga")",                              R"(add "Daga"; daga := 1; display restarted)",
+   "Le metes un tirón a la daga y la consigues coger."},
+  {"15", "",                                 R"("coger" + "piedra chica")",                      "",
+   "No puedes cogerla.Parece que está pegada a la piedra grande."},
+  // A small stone named by its ordinal goes in or comes out (toggleStone); a
+  // stone named without an ordinal leaves the row quiet.
+  {"15", "",                                 R"("mover" / "empujar" / "pulsar" + "piedra" / "piedrecita")", "display restarted",
+   nullptr, aStoneIsNamed, toggleStone},
+
+// ===== Room 14: the town gate and its guard ===============================================
+  {"14", "",                                 R"("ex" / "examinar" + "cartel")",                  "",
+   "En el cartel pone:´Entrada a Sylma.Una ciudad próspera y agradable,en este mundo de pesadilla.´"},
+  {"14", "",                                 R"("ex" / "examinar" + guard)",                     "",
+   "El guarda parece tenso,dispuesto a no dejar pasar a nadie."},
+  {"14", "",                                 R"("golpear" / "empujar" + guard)",                 "",
+   "No me parece lo más lógico.El guarda está bien preparado y alerta."},
+  {"14", "",                                 R"(talk + guard / "hombre")",                       "",
+   nullptr, nullptr, nullptr, kGuard},
+
+// ===== Room 12: the precipice and the campfire ============================================
+  {"12", "",                                 R"("saltar" + "precipicio")",                       "life := 0; stage ends; not answered",
+   "Saltas con toda tu destreza y...¡¡ CHAFF !!,te espachurras al caer al fondo."},
+  {"12", "",                                 R"("ex" / "examinar" + "precipicio")",              "",
+   "El precipicio mide unos quince metros de largo y muchos metros de profundidad.El bosque ha ido subiendo por una pequeña colina."},
+  {"12", "hoguera = 0",                      R"("ex" / "examinar" + "hoguera")",                 "",
+   "La hoguera está casi apagada."},
+  {"12", "hoguera = 1",                      R"("ex" / "examinar" + "hoguera")",                 "",
+   "La hoguera está encendida."},
+  {"12", "dagagrieta = 1",                   R"("ex" / "examinar" + "puente")",                  "",
+   "Es extraño,te parece que este puente no estaba antes aquí.Debe tener algo que ver con la daga que metiste en la roca."},
+  // The log, and the torch only when the log row did not fire.
+  {"12", "tronco = 1",                       R"("usar" / "echar" / "poner" + "hoguera" + "tronco")", R"(hogueratronco := 2; hoguera := 1; tronco := 2; remove "Tronco de madera"; display restarted)",
+   "Has puesto el tronco en la hoguera y ha vuelto a encenderse."},
+  {"12", "else, antorcha = 1, hoguera = 0",  R"("usar" / "echar" / "poner" + "hoguera" + "antorcha")", "",
+   "La hoguera está muy apagada para encender la antorcha."},
+  {"12", "else, antorcha = 1, hoguera = 1",  R"("usar" / "echar" / "poner" + "hoguera" + "antorcha")", R"x(add "Antorcha(encendida)"; antorcha := 2; antorchaencendida := 1; remove "Antorcha(apagada)"; display restarted)x",
+   "Bien.La antorcha está encendida."},
+  // Neither the log nor the lighting can have happened while the campfire is still out.
+  {"12", "palo = 1, hoguera = 0",            R"("usar" / "echar" / "poner" + "hoguera" + "Palo")", "",
+   "Con ese palo no creo que la hoguera arda."},
+};
+// clang-format on
+
 } // namespace
 
 Stage stage1() { return {kRows, kWords}; }
