@@ -1,5 +1,6 @@
 // The people met in the Mundo de las Tinieblas, and the remains some rooms show.
 #include "catalog.h"
+#include "creatures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -349,34 +350,32 @@ void guide(QPainter &p, Rng &rng) {
 }
 
 void troglodyte(QPainter &p, Rng &rng, const QColor &skin, const QColor &pelt, int pose) {
-  // Stooped and heavy-browed, in a beast's pelt, with a bone club.
+  // Stooped, heavy-browed cave folk in beasts' pelts, with bone clubs.
   p.save();
   p.translate(80, 220);
-  p.rotate(pose == 1 ? 4 : (pose == 2 ? -4 : 0));
+  p.rotate(pose == 1 ? 3 : (pose == 2 ? -3 : 0));
   p.translate(-80, -220);
-  Person who;
-  who.cloth = pelt;
-  who.cloth2 = skin;
-  who.skin = skin;
-  who.hair = QColor(30, 24, 18);
-  who.width = 1.2;
-  who.headScale = 1.1;
-  person(p, who, QRectF(0, 14, 160, 206));
+  Brute b;
+  b.skin = skin;
+  b.cloth = pelt;
+  b.headSize = 1.15;
+  b.bulk = 0.8;
+  b.height = pose == 2 ? 0.9 : 0.95;
+  b.eyeColour = QColor(150, 110, 50);
+  b.weapon = 1;
+  brute(p, rng, b, 160, 220);
+  // Wild, matted hair.
+  const double top = 220 * (1 - b.height) + 220 * b.height / 240.0 * 22;
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(40, 30, 22));
+  for (int i = 0; i < 7; ++i)
+    p.drawEllipse(QPointF(80 + rng.range(-20, 20), top + rng.range(-6, 6)), rng.range(8, 12),
+                  rng.range(6, 9));
+  // A pelt slung over one shoulder.
+  p.setBrush(shade(pelt, 1.1));
+  p.drawPath(polygonPath({QPointF(48, 70 + top * 0.3), QPointF(80, 66 + top * 0.3),
+                          QPointF(112, 130), QPointF(96, 136)}));
   p.restore();
-  // Heavy brow ridge.
-  p.setPen(Qt::NoPen);
-  p.setBrush(shade(skin, 0.6));
-  p.drawRoundedRect(QRectF(56, 44, 48, 8), 4, 4);
-  // Spots on the pelt.
-  p.setBrush(shade(pelt, 0.5));
-  for (int i = 0; i < 6; ++i)
-    p.drawEllipse(QPointF(rng.range(56, 104), rng.range(90, 150)), 4, 3);
-  // Club.
-  p.setPen(QPen(QColor(220, 210, 186), 6, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(124, 130), QPointF(pose == 2 ? 150 : 140, 60));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(230, 220, 196));
-  p.drawEllipse(QPointF(pose == 2 ? 150 : 140, 58), 8, 8);
 }
 
 void trog1(QPainter &p, Rng &rng) {

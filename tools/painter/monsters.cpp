@@ -1,11 +1,13 @@
 // The nineteen monsters, each on a transparent background so that it stands
 // over the room picture.
 #include "catalog.h"
+#include "creatures.h"
 
 #include <QLinearGradient>
 #include <QRadialGradient>
 
 #include <cmath>
+#include <vector>
 
 namespace art {
 namespace {
@@ -132,22 +134,7 @@ void bat(QPainter &p, Rng &rng, double w, double h, const QColor &body, const QC
   p.drawLine(c + QPointF(w * 0.03, h * 0.3), c + QPointF(w * 0.05, h * 0.36));
 }
 
-// A big two-legged brute (trolls, orcs, dwarves, demons): body parts in a
-// 200 x 240 frame, scaled into the picture.
-struct Brute {
-  QColor skin;
-  QColor cloth;
-  double headSize = 1.0;
-  double bulk = 1.0;
-  double height = 1.0; // 1 = fills the frame; less = shorter (dwarves)
-  bool tusks = false;
-  bool horns = false;
-  bool armour = false;
-  bool beard = false;
-  bool helmet = false;
-  QColor eyeColour{255, 200, 60};
-  int weapon = 0; // 0 none, 1 club, 2 axe, 3 trident
-};
+} // namespace
 
 void brute(QPainter &p, Rng &rng, const Brute &b, double w, double h) {
   p.save();
@@ -301,6 +288,8 @@ void brute(QPainter &p, Rng &rng, const Brute &b, double w, double h) {
   }
   p.restore();
 }
+
+namespace {
 
 // ---------------------------------------------------------------- the monsters
 
@@ -508,83 +497,172 @@ void infernalDemon(QPainter &p, Rng &rng) {
   glow(p, QPointF(110, 40), 60, QColor(255, 80, 20, 60));
 }
 
+// A dragon's wing: arm bones from the shoulder to the wrist, fingers fanning
+// out from the wrist, and a scalloped membrane between them.
+void dragonWing(QPainter &p, QPointF shoulder, QPointF wrist, const std::vector<QPointF> &tips,
+                QPointF back, const QColor &membrane, const QColor &bone) {
+  QPainterPath m(shoulder);
+  m.lineTo(wrist);
+  m.lineTo(tips.front());
+  for (std::size_t i = 1; i < tips.size(); ++i) {
+    const QPointF mid = (tips[i - 1] + tips[i]) / 2.0;
+    const QPointF toWrist = wrist - mid;
+    m.quadTo(mid + toWrist * 0.55, tips[i]);
+  }
+  m.quadTo((tips.back() + back) / 2.0 + QPointF(-10, 10), back);
+  m.closeSubpath();
+  QLinearGradient g(wrist, back);
+  g.setColorAt(0, shade(membrane, 1.25));
+  g.setColorAt(1, shade(membrane, 0.6));
+  p.setPen(QPen(QColor(12, 4, 4, 220), 1.2));
+  p.setBrush(g);
+  p.drawPath(m);
+  p.setPen(QPen(bone, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(shoulder, wrist);
+  p.setPen(QPen(bone, 1.6, Qt::SolidLine, Qt::RoundCap));
+  for (const QPointF &t : tips)
+    p.drawLine(wrist, t);
+  p.setPen(QPen(QColor(230, 220, 200), 1.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(wrist, wrist + QPointF(-4, -8)); // the thumb claw
+}
+
 void dragon(QPainter &p, Rng &rng) {
-  (void)rng;
-  const QColor scales(120, 40, 28);
+  const QColor scales(112, 36, 28);
+  const QColor belly(196, 146, 84);
+  const QColor bone(226, 210, 176);
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawEllipse(QPointF(170, 212), 110, 8);
-  drawWing(p, QPointF(170, 90), 140, 86, false, 5, QColor(90, 30, 26), QColor(50, 20, 16));
-  // Tail curling behind.
-  QPainterPath tail;
-  tail.moveTo(220, 150);
-  tail.cubicTo(280, 160, 300, 200, 250, 206);
-  tail.cubicTo(280, 190, 260, 170, 214, 170);
+  p.setBrush(QColor(0, 0, 0, 100));
+  p.drawEllipse(QPointF(170, 211), 120, 7);
+  // The far wing, in shadow behind the body.
+  dragonWing(p, QPointF(160, 100), QPointF(196, 34),
+             {QPointF(150, 18), QPointF(186, 6), QPointF(228, 12), QPointF(262, 38)},
+             QPointF(236, 108), shade(QColor(96, 28, 24), 0.6), shade(scales, 0.5));
+  // Tail, curling round to a spade.
+  QPainterPath tail(QPointF(236, 116));
+  tail.cubicTo(QPointF(280, 116), QPointF(300, 150), QPointF(290, 176));
+  tail.cubicTo(QPointF(284, 192), QPointF(272, 198), QPointF(256, 200));
+  tail.cubicTo(QPointF(272, 188), QPointF(278, 168), QPointF(268, 150));
+  tail.cubicTo(QPointF(260, 140), QPointF(248, 142), QPointF(238, 150));
   tail.closeSubpath();
   litShape(p, tail, scales);
+  litShape(
+      p, polygonPath({QPointF(262, 192), QPointF(246, 208), QPointF(254, 196), QPointF(240, 196)}),
+      shade(scales, 0.8));
+  // Hind leg behind the body.
+  QPainterPath haunch;
+  haunch.addEllipse(QPointF(214, 150), 32, 28);
+  litShape(p, haunch, shade(scales, 0.95));
+  litShape(
+      p, polygonPath({QPointF(214, 166), QPointF(236, 170), QPointF(240, 204), QPointF(222, 206)}),
+      shade(scales, 0.85));
   // Body.
-  QPainterPath body;
-  body.addEllipse(QPointF(180, 140), 62, 46);
+  QPainterPath body(QPointF(96, 122));
+  body.cubicTo(QPointF(112, 86), QPointF(190, 80), QPointF(236, 110));
+  body.cubicTo(QPointF(254, 124), QPointF(250, 158), QPointF(226, 168));
+  body.cubicTo(QPointF(190, 180), QPointF(132, 176), QPointF(106, 160));
+  body.cubicTo(QPointF(92, 150), QPointF(88, 136), QPointF(96, 122));
   litShape(p, body, scales);
-  p.save();
-  p.setClipPath(body);
-  p.setPen(QPen(shade(scales, 0.6), 1));
-  for (double y = 100; y < 190; y += 8)
-    for (double x = 120 + std::fmod(y, 16.0); x < 245; x += 16)
-      p.drawArc(QRectF(x, y, 14, 10), 180 * 16, 180 * 16);
-  p.restore();
+  textured(p, body, QColor(40, 10, 8, 70), static_cast<std::uint32_t>(rng.next()), 3, 1.0);
   // Belly plates.
-  p.setPen(QPen(QColor(80, 40, 20), 1));
-  p.setBrush(QColor(200, 150, 80));
-  QPainterPath belly;
-  belly.moveTo(130, 140);
-  belly.quadTo(170, 200, 226, 170);
-  belly.quadTo(170, 180, 130, 140);
-  p.drawPath(belly);
-  // Legs.
-  for (double x : {140.0, 214.0}) {
-    litShape(p,
-             polygonPath({QPointF(x - 14, 160), QPointF(x + 14, 160), QPointF(x + 12, 208),
-                          QPointF(x - 14, 208)}),
-             shade(scales, 0.85));
-    p.setPen(QPen(QColor(230, 220, 200), 2));
-    for (int c = 0; c < 3; ++c)
-      p.drawLine(QPointF(x - 12 + c * 9, 208), QPointF(x - 16 + c * 9, 213));
+  QPainterPath plates(QPointF(100, 150));
+  plates.cubicTo(QPointF(130, 178), QPointF(190, 180), QPointF(226, 166));
+  plates.cubicTo(QPointF(190, 170), QPointF(134, 168), QPointF(104, 140));
+  plates.closeSubpath();
+  litShape(p, plates, belly);
+  p.setPen(QPen(shade(belly, 0.55), 1));
+  for (int i = 0; i < 9; ++i) {
+    const QPointF a = plates.pointAtPercent(0.05 + i * 0.05);
+    p.drawLine(a, a + QPointF(2, -8));
   }
-  // Neck and head, reaching forward to the left.
-  QPainterPath neck;
-  neck.moveTo(140, 120);
-  neck.cubicTo(110, 90, 100, 60, 80, 50);
-  neck.lineTo(70, 74);
-  neck.cubicTo(90, 84, 110, 130, 130, 150);
+  // Neck rising to the head, with its own belly plates.
+  QPainterPath neck(QPointF(104, 142));
+  neck.cubicTo(QPointF(72, 124), QPointF(58, 92), QPointF(62, 60));
+  neck.lineTo(QPointF(88, 54));
+  neck.cubicTo(QPointF(90, 84), QPointF(112, 100), QPointF(136, 100));
   neck.closeSubpath();
   litShape(p, neck, scales);
-  QPainterPath head;
-  head.moveTo(96, 40);
-  head.cubicTo(80, 26, 50, 30, 14, 52);
-  head.lineTo(16, 66);
-  head.cubicTo(40, 74, 70, 80, 92, 76);
+  textured(p, neck, QColor(40, 10, 8, 70), static_cast<std::uint32_t>(rng.next()), 3, 1.0);
+  p.setPen(QPen(belly, 5, Qt::SolidLine, Qt::RoundCap));
+  QPainterPath throat(QPointF(100, 140));
+  throat.cubicTo(QPointF(74, 124), QPointF(62, 96), QPointF(64, 66));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(throat);
+  // Spines along the neck and back.
+  QPainterPath ridgeLine(QPointF(86, 56));
+  ridgeLine.cubicTo(QPointF(92, 88), QPointF(120, 96), QPointF(150, 90));
+  ridgeLine.cubicTo(QPointF(190, 84), QPointF(220, 96), QPointF(240, 112));
+  for (int i = 0; i < 12; ++i) {
+    const double t = 0.04 + i * 0.08;
+    const QPointF at = ridgeLine.pointAtPercent(t);
+    const double ang = (ridgeLine.angleAtPercent(t) + 90) * kPi / 180.0;
+    const QPointF out(std::cos(ang) * 10, -std::sin(ang) * 10);
+    const QPointF along(std::cos(ang - kPi / 2) * 4, -std::sin(ang - kPi / 2) * 4);
+    litShape(p, polygonPath({at - along, at + out * (i % 2 ? 0.8 : 1.2), at + along}),
+             QColor(60, 18, 12));
+  }
+  // Front leg, claws on the ground.
+  litShape(p,
+           polygonPath({QPointF(108, 140), QPointF(130, 150), QPointF(118, 190), QPointF(108, 208),
+                        QPointF(90, 208), QPointF(102, 186)}),
+           scales);
+  p.setPen(QPen(bone, 2.2, Qt::SolidLine, Qt::RoundCap));
+  for (int c = 0; c < 3; ++c) {
+    p.drawLine(QPointF(92 + c * 7, 207), QPointF(86 + c * 7, 212));
+    p.drawLine(QPointF(222 + c * 7, 205), QPointF(216 + c * 7, 211));
+  }
+  // The head: long snout, open jaws, swept-back horns.
+  for (int h = 0; h < 2; ++h) {
+    QPainterPath horn(QPointF(78 + h * 4, 40 + h * 6));
+    horn.quadTo(QPointF(104, 26 + h * 8), QPointF(124 - h * 6, 12 + h * 16));
+    horn.quadTo(QPointF(102, 34 + h * 8), QPointF(86 + h * 4, 48 + h * 6));
+    horn.closeSubpath();
+    litShape(p, horn, bone);
+  }
+  glow(p, QPointF(24, 64), 34, QColor(255, 130, 30, 150));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(90, 10, 6));
+  p.drawPath(polygonPath({QPointF(12, 58), QPointF(52, 60), QPointF(18, 76)}));
+  p.setBrush(QColor(255, 170, 60));
+  p.drawPath(polygonPath({QPointF(20, 62), QPointF(44, 62), QPointF(24, 70)}));
+  QPainterPath jaw = polygonPath(
+      {QPointF(54, 62), QPointF(14, 76), QPointF(18, 82), QPointF(60, 72), QPointF(76, 66)});
+  litShape(p, jaw, shade(scales, 0.85));
+  QPainterPath head(QPointF(92, 50));
+  head.cubicTo(QPointF(84, 32), QPointF(62, 30), QPointF(46, 38));
+  head.lineTo(QPointF(10, 50));
+  head.lineTo(QPointF(12, 58));
+  head.lineTo(QPointF(50, 62));
+  head.cubicTo(QPointF(64, 66), QPointF(82, 64), QPointF(92, 58));
   head.closeSubpath();
   litShape(p, head, scales);
-  // Horns and spines.
-  for (int i = 0; i < 2; ++i)
-    litShape(p,
-             polygonPath({QPointF(78 + i * 10, 36), QPointF(104 + i * 14, 6 + i * 4),
-                          QPointF(90 + i * 10, 40)}),
-             QColor(220, 200, 160));
-  for (int i = 0; i < 6; ++i) {
-    const QPointF s(110 + i * 18, 100 - (i < 2 ? 20 - i * 10 : 0));
-    litShape(p, polygonPath({s + QPointF(-6, 2), s + QPointF(0, -12), s + QPointF(6, 2)}),
-             QColor(60, 20, 14));
-  }
-  // Jaws with fire behind the teeth.
-  glow(p, QPointF(18, 62), 30, QColor(255, 140, 40, 160));
+  // Brow ridge, nostril, teeth and a slit of a burning eye.
+  p.setPen(QPen(QColor(40, 10, 8), 2.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(52, 40), QPointF(74, 38));
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(255, 180, 60));
-  p.drawPath(polygonPath({QPointF(14, 58), QPointF(50, 62), QPointF(16, 66)}));
-  fangs(p, QPointF(24, 58), QPointF(36, 59), 5);
-  glowingEyes(p, QPointF(66, 46), QPointF(66, 46), 3.5, QColor(255, 230, 60));
-  drawWing(p, QPointF(160, 96), 110, 80, false, 5, QColor(140, 46, 36), QColor(70, 26, 20));
+  p.setBrush(QColor(20, 4, 4));
+  p.drawEllipse(QPointF(16, 51), 2.5, 1.5);
+  p.setBrush(QColor(245, 238, 220));
+  for (int t = 0; t < 5; ++t) {
+    p.drawPath(polygonPath(
+        {QPointF(16 + t * 7, 58.5), QPointF(21 + t * 7, 58.8), QPointF(18.5 + t * 7, 64)}));
+    p.drawPath(polygonPath({QPointF(20 + t * 7, 76 - t * 2.6), QPointF(25 + t * 7, 74.5 - t * 2.6),
+                            QPointF(21 + t * 7, 69.5 - t * 2.6)}));
+  }
+  glow(p, QPointF(64, 44), 12, QColor(255, 220, 60, 170));
+  p.setBrush(QColor(255, 230, 90));
+  p.drawEllipse(QPointF(64, 44), 5, 3);
+  p.setBrush(QColor(20, 8, 4));
+  p.drawEllipse(QPointF(64, 44), 1.2, 3);
+  // Smoke curling from the nostrils.
+  for (int i = 0; i < 4; ++i) {
+    p.setBrush(QColor(120, 110, 110, 50 - i * 10));
+    p.drawEllipse(QPointF(12 - i * 3, 46 - i * 7), 4 + i * 2, 3 + i * 1.5);
+  }
+  // The near wing, raised high.
+  dragonWing(
+      p, QPointF(146, 96), QPointF(170, 28),
+      {QPointF(118, 22), QPointF(140, 2), QPointF(182, 0), QPointF(222, 14), QPointF(244, 52)},
+      QPointF(200, 94), QColor(120, 38, 30), shade(scales, 0.7));
 }
 
 void ghost(QPainter &p, Rng &rng) {

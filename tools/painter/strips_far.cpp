@@ -9,6 +9,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <vector>
 
 namespace art {
 namespace {
@@ -71,31 +72,65 @@ void desertBase(QPainter &p, Rng &rng, const QColor &skyTop, const QColor &skyLo
                 double heat) {
   caveSky(p, rng, skyTop, skyLow, horizon);
   // A red-hot glow in the vault: the heat of the Desierto Tenebroso.
-  glow(p, QPointF(rng.range(80, 290), horizon - 30), 160,
-       QColor(255, 120, 50, static_cast<int>(50 * heat)));
-  ridge(p, rng, horizon - 4, 6, 30, mix(pal::sandFar, skyLow, 0.5));
-  // Dunes, each nearer one warmer and darker at its foot.
-  for (int i = 0; i < 3; ++i) {
-    const double y = horizon + 8 + i * 26;
+  glow(p, QPointF(rng.range(80, 290), horizon - 20), 180,
+       QColor(255, 120, 50, static_cast<int>(60 * heat)));
+  // Far mesas, violet in the dusty air.
+  for (int i = 0; i < 4; ++i) {
+    const double x = rng.range(-20, 330);
+    const double w = rng.range(40, 90);
+    const double h = rng.range(8, 22);
+    p.setPen(Qt::NoPen);
+    p.setBrush(mix(skyLow, QColor(60, 40, 50), 0.45));
+    p.drawPath(polygonPath({QPointF(x, horizon + 2), QPointF(x + w * 0.12, horizon - h),
+                            QPointF(x + w * 0.88, horizon - h), QPointF(x + w, horizon + 2)}));
+  }
+  mist(p, horizon, 16, withAlpha(skyLow, 160));
+  // Dunes, from far to near: each has a sunlit slope and a shadowed lee side.
+  for (int i = 0; i < 4; ++i) {
+    const double y = horizon + 4 + i * 22 + i * i * 4;
+    const QColor c = mix(mix(pal::sandFar, skyLow, 0.35 - i * 0.1), pal::sandNear, i / 3.0);
     QPainterPath dune;
     dune.moveTo(-5, kCellH + 5);
-    double x = -5;
-    dune.lineTo(x, y + rng.range(-6, 6));
+    double x = -5 - rng.range(0, 60);
+    dune.lineTo(x, y);
+    std::vector<std::pair<QPointF, QPointF>> crests;
     while (x < kCellW + 5) {
-      const double nx = x + rng.range(80, 150);
-      dune.quadTo(QPointF((x + nx) / 2, y - rng.range(4, 16)), QPointF(nx, y + rng.range(-4, 8)));
+      const double nx = x + rng.range(90, 170);
+      const QPointF crest((x + nx) / 2 + rng.range(-20, 20), y - rng.range(6, 18) * (1 + i * 0.3));
+      dune.quadTo(crest, QPointF(nx, y + rng.range(-3, 6)));
+      crests.push_back({crest, QPointF(nx, y)});
       x = nx;
     }
     dune.lineTo(kCellW + 5, kCellH + 5);
     dune.closeSubpath();
-    const QColor c = mix(pal::sandFar, pal::sandNear, i / 2.0);
-    QLinearGradient g(0, y - 10, 0, kCellH);
-    g.setColorAt(0, shade(c, 1.1));
-    g.setColorAt(1, shade(c, 0.55));
+    QLinearGradient g(0, y - 20, 0, kCellH);
+    g.setColorAt(0, shade(c, 1.15));
+    g.setColorAt(0.5, c);
+    g.setColorAt(1, shade(c, 0.7));
     p.setPen(Qt::NoPen);
     p.setBrush(g);
     p.drawPath(dune);
-    textured(p, dune, QColor(128, 128, 128, 30), static_cast<std::uint32_t>(rng.next()), 4, 1.0);
+    textured(p, dune, withAlpha(shade(c, 0.9), 70), static_cast<std::uint32_t>(rng.next()), 5, 0.6);
+    // The crests catch the light.
+    p.save();
+    p.setClipPath(dune);
+    for (const auto &[crest, foot] : crests) {
+      (void)foot;
+      glow(p, crest + QPointF(0, 6), 40 + i * 10, withAlpha(QColor(255, 190, 120), 22));
+    }
+    // Ripples on the nearer dunes.
+    if (i >= 2) {
+      p.setPen(QPen(withAlpha(shade(c, 0.6), 90), 1));
+      p.setBrush(Qt::NoBrush);
+      for (int r = 0; r < 10; ++r) {
+        const double ry = y + rng.range(4, 40);
+        const double rx = rng.range(0, kCellW);
+        QPainterPath ripple(QPointF(rx, ry));
+        ripple.quadTo(QPointF(rx + 14, ry - 3), QPointF(rx + 30, ry));
+        p.drawPath(ripple);
+      }
+    }
+    p.restore();
   }
   grassTufts(p, rng, QRectF(0, horizon + 40, kCellW, kCellH - horizon - 45), 10,
              QColor(90, 80, 40));

@@ -4,7 +4,9 @@
 #include "palette.h"
 #include "scenery.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace art {
 namespace {
@@ -235,32 +237,69 @@ void mountainsAhead(QPainter &p, Rng &rng) {
 
 void mountainFoot(QPainter &p, Rng &rng) {
   caveSky(p, rng, pal::vault, pal::haze, 60);
-  // The huge mountain fills the view.
-  const QPainterPath mountain =
-      polygonPath({QPointF(-5, 160), QPointF(30, 40), QPointF(120, 10), QPointF(190, -5),
-                   QPointF(280, 20), QPointF(370, 70), QPointF(370, 170)});
-  textured(p, mountain, QColor(84, 80, 82), static_cast<std::uint32_t>(rng.next()), 20, 0.5);
-  QLinearGradient shadow(0, 0, kCellW, 0);
-  shadow.setColorAt(0, QColor(0, 0, 0, 0));
-  shadow.setColorAt(1, QColor(0, 0, 20, 120));
-  p.setPen(Qt::NoPen);
-  p.setBrush(shadow);
-  p.drawPath(mountain);
-  p.setPen(QPen(QColor(40, 38, 44, 120), 1.2));
-  for (int i = 0; i < 9; ++i) {
-    const double y = rng.range(30, 140);
-    const double x = rng.range(20, 260);
-    p.drawLine(QPointF(x, y), QPointF(x + rng.range(40, 110), y + rng.range(-8, 12)));
+  // The huge mountain fills the view: a craggy face lit from the left.
+  QPainterPath mountain(QPointF(-5, 170));
+  mountain.lineTo(-5, 60);
+  for (double x = 0; x <= kCellW + 10; x += 12) {
+    // One great peak rising out of the picture, jagged all along.
+    const double peak = std::abs(x - 150) / 150.0;
+    mountain.lineTo(x, -20 + peak * 90 + rng.range(-8, 8));
   }
-  p.setPen(Qt::NoPen);
-  ground(p, rng, 150, pal::earthNear, QColor(50, 48, 44), 3);
-  stones(p, rng, QRectF(0, 160, kCellW, 50), 20, QColor(100, 96, 90));
+  mountain.lineTo(kCellW + 5, 170);
+  mountain.closeSubpath();
+  textured(p, mountain, QColor(92, 88, 92), static_cast<std::uint32_t>(rng.next()), 7, 0.5);
+  p.save();
+  p.setClipPath(mountain);
+  // Crags: slabs of rock, back to front, each lit on its upper left.
+  std::vector<QPointF> centres;
+  for (int i = 0; i < 40; ++i)
+    centres.emplace_back(rng.range(-20, kCellW + 20), rng.range(-10, 160));
+  std::sort(centres.begin(), centres.end(),
+            [](const QPointF &a, const QPointF &b) { return a.y() < b.y(); });
+  for (const QPointF &c : centres) {
+    QPolygonF slab;
+    const int corners = 5 + rng.below(3);
+    for (int k = 0; k < corners; ++k) {
+      const double ang = 2 * 3.14159265 * k / corners + rng.range(-0.3, 0.3);
+      const double r = rng.range(14, 30) * (0.6 + c.y() / 160.0);
+      slab << c + QPointF(std::cos(ang) * r * 0.8, std::sin(ang) * r * 1.7);
+    }
+    QPainterPath path;
+    path.addPolygon(slab);
+    path.closeSubpath();
+    const QColor tone = shade(QColor(92, 88, 94), rng.range(0.75, 1.15));
+    textured(p, path, tone, static_cast<std::uint32_t>(rng.next()), 6, 0.35);
+    QLinearGradient lit(c + QPointF(-40, -30), c + QPointF(40, 30));
+    lit.setColorAt(0, QColor(210, 220, 235, 60));
+    lit.setColorAt(0.5, QColor(0, 0, 0, 0));
+    lit.setColorAt(1, QColor(0, 0, 10, 150));
+    p.setPen(QPen(QColor(14, 12, 18, 90), 1.0));
+    p.setBrush(lit);
+    p.drawPath(path);
+  }
+  QLinearGradient distance(0, 0, kCellW, 0);
+  distance.setColorAt(0, QColor(0, 0, 0, 0));
+  distance.setColorAt(1, QColor(0, 0, 20, 110));
+  p.fillRect(QRectF(0, 0, kCellW, kCellH), distance);
+  p.restore();
+  // Scree at the foot and the ground in front.
+  const QPainterPath scree = ridgePath(rng, -5, kCellW + 5, 150, 6, 16, kCellH + 5);
+  textured(p, scree, QColor(84, 80, 76), static_cast<std::uint32_t>(rng.next()), 4, 0.5);
+  ground(p, rng, 168, pal::earthNear, QColor(50, 48, 44), 3);
+  stones(p, rng, QRectF(0, 152, kCellW, 58), 26, QColor(76, 72, 70));
   // The big stone next to where the poor wretch lies.
-  const QPainterPath big = blob(rng, QPointF(300, 160), 44, 30, 0.12, 12);
-  textured(p, big, QColor(78, 74, 70), static_cast<std::uint32_t>(rng.next()), 10, 0.4);
-  p.setBrush(QColor(0, 0, 0, 70));
-  p.drawPath(big.translated(4, 4).subtracted(big));
-  grassTufts(p, rng, QRectF(0, 170, kCellW, 40), 30, pal::grass);
+  const QPainterPath big = blob(rng, QPointF(300, 168), 42, 30, 0.14, 12);
+  stones(p, rng, QRectF(0, 176, kCellW, 34), 0, QColor(100, 96, 92));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 0, 110));
+  p.drawEllipse(QPointF(304, 196), 46, 7);
+  textured(p, big, QColor(96, 90, 86), static_cast<std::uint32_t>(rng.next()), 8, 0.45);
+  QRadialGradient bigLight(QPointF(280, 150), 70);
+  bigLight.setColorAt(0, QColor(255, 255, 255, 30));
+  bigLight.setColorAt(1, QColor(0, 0, 0, 150));
+  p.setBrush(bigLight);
+  p.drawPath(big);
+  grassTufts(p, rng, QRectF(0, 172, kCellW, 40), 24, pal::grass);
 }
 
 void townGate(QPainter &p, Rng &rng) {
