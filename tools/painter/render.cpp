@@ -1,5 +1,6 @@
 #include "catalog.h"
 
+#include <QFileInfo>
 #include <QFont>
 #include <QPainter>
 
@@ -112,7 +113,7 @@ QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<Shee
         std::min(tile / static_cast<double>(img.width()), tile / static_cast<double>(img.height()));
     const QSizeF size(img.width() * s, img.height() * s);
     p.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), img);
-    label(p, QRectF(x, y + tile, tile, tileCap), pictures[i].name);
+    label(p, QRectF(x, y + tile, tile, tileCap), QFileInfo(pictures[i].name).baseName());
   }
   p.end();
   return sheet;
