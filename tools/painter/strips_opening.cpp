@@ -447,25 +447,54 @@ void anthill(QPainter &p, Rng &rng) {
 }
 
 void barrenBeyond(QPainter &p, Rng &rng) {
-  caveSky(p, rng, QColor(40, 30, 36), QColor(110, 90, 70), 90);
-  // Across the gap: a bare land, no plant at all.
-  ridge(p, rng, 86, 10, 18, QColor(90, 74, 60));
-  QPainterPath far = ridgePath(rng, -5, kCellW + 5, 104, 3, 30, 150);
-  textured(p, far, QColor(130, 108, 84), static_cast<std::uint32_t>(rng.next()), 14, 0.35);
-  mist(p, 100, 30, QColor(140, 110, 90, 80));
-  // The gap itself.
-  p.setPen(Qt::NoPen);
-  QLinearGradient drop(0, 130, 0, 170);
-  drop.setColorAt(0, QColor(20, 16, 16));
-  drop.setColorAt(1, QColor(0, 0, 0));
-  p.setBrush(drop);
-  p.drawRect(QRectF(-5, 130, 375, 45));
-  // Our side: the edge of the forest.
-  const QPainterPath edge = ridgePath(rng, -5, kCellW + 5, 168, 4, 14, kCellH + 5);
-  textured(p, edge, pal::earthFar, static_cast<std::uint32_t>(rng.next()), 8, 0.4);
-  grassTufts(p, rng, QRectF(0, 172, kCellW, 40), 40, pal::grass);
+  caveSky(p, rng, QColor(40, 30, 36), QColor(110, 90, 70), 86);
+  // Across the gap: a bare land where nothing grows.
+  ridge(p, rng, 84, 8, 18, QColor(86, 70, 58));
+  const QPainterPath far = ridgePath(rng, -5, kCellW + 5, 96, 2, 30, 150);
+  textured(p, far, QColor(124, 104, 82), static_cast<std::uint32_t>(rng.next()), 10, 0.35);
+  p.setPen(QPen(QColor(70, 54, 40, 150), 0.8));
+  for (int i = 0; i < 30; ++i) {
+    QPointF a(rng.range(0, kCellW), rng.range(100, 118));
+    QPainterPath crack(a);
+    for (int k = 0; k < 3; ++k) {
+      a += QPointF(rng.range(-5, 5), rng.range(-1, 1.5));
+      crack.lineTo(a);
+    }
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(crack);
+  }
+  for (int i = 0; i < 4; ++i)
+    bareTree(p, rng, QPointF(rng.range(20, 340), rng.range(104, 116)), rng.range(18, 30), 1.2,
+             QColor(40, 30, 26));
+  stones(p, rng, QRectF(0, 100, kCellW, 18), 14, QColor(110, 96, 80));
+  mist(p, 98, 20, QColor(150, 120, 96, 70));
+  // The far wall of the precipice, dropping into the dark.
+  const QPainterPath wall = ridgePath(rng, -5, kCellW + 5, 120, 2, 16, kCellH + 5);
+  textured(p, wall, QColor(96, 80, 68), static_cast<std::uint32_t>(rng.next()), 5, 0.45);
+  p.save();
+  p.setClipPath(wall);
+  p.setPen(QPen(QColor(30, 22, 18, 120), 1.2));
+  for (int i = 0; i < 40; ++i) {
+    const double x = rng.range(0, kCellW);
+    p.drawLine(QPointF(x, 120), QPointF(x + rng.range(-3, 3), 120 + rng.range(10, 40)));
+  }
+  QLinearGradient drop(0, 120, 0, 176);
+  drop.setColorAt(0, QColor(0, 0, 0, 40));
+  drop.setColorAt(0.7, QColor(0, 0, 0, 235));
+  drop.setColorAt(1, QColor(0, 0, 0, 255));
+  p.fillRect(QRectF(0, 118, kCellW, 100), drop);
+  p.restore();
+  mist(p, 166, 24, QColor(80, 80, 100, 60));
+  // Our side: the crumbling edge of the forest.
+  const QPainterPath edge = ridgePath(rng, -5, kCellW + 5, 176, 5, 10, kCellH + 5);
+  textured(p, edge, pal::earthFar, static_cast<std::uint32_t>(rng.next()), 6, 0.45);
+  p.setPen(QPen(QColor(120, 100, 80, 120), 1.2));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(ridgePath(rng, -5, kCellW + 5, 176, 5, 10, 176));
+  stones(p, rng, QRectF(0, 180, kCellW, 30), 12, QColor(90, 84, 76));
+  grassTufts(p, rng, QRectF(0, 182, kCellW, 30), 36, pal::grass);
   bareTree(p, rng, QPointF(24, kCellH + 4), 240, 12, pal::nearTrees);
-  signpost(p, rng, QPointF(250, 205), 1.6, -12);
+  signpost(p, rng, QPointF(250, 208), 1.6, -12);
 }
 
 void foulCaveMouth(QPainter &p, Rng &rng) {
