@@ -35,27 +35,25 @@ void riddleHint(Ctx &c) {
     if (intelligence >= h.from && intelligence <= h.to) c.append(h.text);
 }
 
-// The merchant's goods, each named while he still has it: {in stock, what
-// examining him names, what his stock answer names}.
+// The merchant's goods, each named while he still has it: {in stock, text}.
 struct Good {
   bool (*inStock)(const GameState &);
-  const char *seen;
-  const char *offered;
+  const char *text;
 };
 // clang-format off
-// In the order in which examining the merchant names them.
+// What examining him names, in this order.
 const Good kSeen[] = {
-  {[](const GameState &s) { return s.carnetienda > 0; }, ",carne",          nullptr},
-  {[](const GameState &s) { return s.pantienda > 0; },   ",pan",            nullptr},
-  {[](const GameState &s) { return s.antorcha == 0; },   ",una antorcha",   nullptr},
-  {[](const GameState &s) { return s.capa == 0; },       ",una capa negra", nullptr},
+  {[](const GameState &s) { return s.carnetienda > 0; }, ",carne"},
+  {[](const GameState &s) { return s.pantienda > 0; },   ",pan"},
+  {[](const GameState &s) { return s.antorcha == 0; },   ",una antorcha"},
+  {[](const GameState &s) { return s.capa == 0; },       ",una capa negra"},
 };
-// In the order in which he offers them, with their prices.
+// What he offers when asked, in this order, with the prices.
 const Good kOffered[] = {
-  {[](const GameState &s) { return s.carnetienda > 0; }, nullptr, ",carne (5 Mon. oro)"},
-  {[](const GameState &s) { return s.pantienda > 0; },   nullptr, ",pan (2 Mon. oro)"},
-  {[](const GameState &s) { return s.capa == 0; },       nullptr, ",una capa negra (1500 Mon. oro)"},
-  {[](const GameState &s) { return s.antorcha == 0; },   nullptr, ",una antorcha (1 Mon. oro)"},
+  {[](const GameState &s) { return s.carnetienda > 0; }, ",carne (5 Mon. oro)"},
+  {[](const GameState &s) { return s.pantienda > 0; },   ",pan (2 Mon. oro)"},
+  {[](const GameState &s) { return s.capa == 0; },       ",una capa negra (1500 Mon. oro)"},
+  {[](const GameState &s) { return s.antorcha == 0; },   ",una antorcha (1 Mon. oro)"},
 };
 // clang-format on
 
@@ -70,14 +68,14 @@ void merchantSeen(Ctx &c) {
   }
   std::string text = "El vendedor ambulante parece feliz.Entre los productos que vende están";
   for (const Good &g : kSeen)
-    if (g.inStock(c.st)) text += g.seen;
+    if (g.inStock(c.st)) text += g.text;
   c.answer(text + ".");
 }
 
 void merchantStock(Ctx &c) {
   std::string text = "Te dice:´Tengo unos productos muy buenos para vender.Está";
   for (const Good &g : kOffered)
-    if (g.inStock(c.st)) text += g.offered;
+    if (g.inStock(c.st)) text += g.text;
   c.answer(text + ".´");
 }
 
@@ -162,12 +160,12 @@ const char *const kBoyRefuses =
 const Row kGnome[] = {
 //  rooms condition         keywords       effects                                            answer
   {"",  "adivinanza = 0",  "no solution", "adivinanza := 1",
-   "El gnomo te dice:´¡Hola,amigo!.Llevo todo el día aquí sentado y estoy muy aburrido.Si resuelves esta adivinanza te daré 500 monedas de oro:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
+   "El gnomo te dice:´¡Hola,amigo!.Llevo todo el día aburrido.Si resuelves esta adivinanza te daré 500 monedas de oro:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
    nullptr, riddleHint},
   {"",  "",                "solution",    "gnomo := 1; display restarted; adivinanza := 1",
    "El gnomo te dice:´¡Vaya!,pues sí,ésa es la respuesta.Ya volveré a pagarte un año de estos.´Y,por arte de magia,el gnomo desaparece."},
   {"",  "adivinanza = 1",  "no solution", "",
-   "El gnomo te dice:´¡Jua,jua!.Esa no es la respuesta.Te la repito:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
+   "El gnomo te dice:´¡No,no!.Esa no es la respuesta.Te la repito:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
    nullptr, riddleHint},
 };
 
