@@ -506,7 +506,8 @@ void Driver::expect(const std::string &text, int number) {
     bool some = false;
     splitVerb(rest, name, list, some);
     W w;
-    const auto &entries = g.ui.el(w, element(name, w)).entries;
+    const int e = element(name, w); // sets w
+    const auto &entries = g.ui.el(w, e).entries;
     if (joinEntries(entries) != list)
       failed(number, name + " entries " + quoted(list), quoted(joinEntries(entries)));
   } else if (what == "file" || what == "no-file") {
