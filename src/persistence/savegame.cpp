@@ -44,7 +44,8 @@ const ElementSpec kDialog[] = {
 // clang-format on
 static_assert(sizeof kDialog / sizeof kDialog[0] == dialog::E_COUNT);
 
-// What the dialogs hand to the stages, and whether each dialog exists yet.
+// What the dialogs hand to the stages, and whether each dialog exists yet,
+// kept for each game (install starts it afresh).
 struct Files {
   bool created[2] = {false, false};       // Form5, Form6
   std::optional<std::string> saveTarget;  // the file the save dialog opened
