@@ -63,10 +63,12 @@ void Game::createGameScreen() {
   startDisplay();
 }
 
-void Game::formLoad() {
-  st.aguafuente = 25;
+void Game::fillMonsterLife() {
   for (int k = 1; k <= 20; ++k)
     if (k != 6) st.pvmonstruo[k] = kFullLife[k];
+}
+
+void Game::formLoadCounters() {
   st.fruta = 0;
   st.pan = 1;
   st.carne = 1;
@@ -78,6 +80,12 @@ void Game::formLoad() {
   st.oro = 0;
 }
 
+void Game::formLoad() {
+  st.aguafuente = 25;
+  fillMonsterLife();
+  formLoadCounters();
+}
+
 void Game::newGameStage() {
   // 1. The town fountain is full again.
   st.aguafuente = 25;
@@ -87,27 +95,21 @@ void Game::newGameStage() {
   ui.setBackground(W::Form2, kDarkBlue);
   ui.setPointer(W::Form2, Pointer::Default);
   // 4. Every monster at full life.
-  for (int k = 1; k <= 20; ++k)
-    if (k != 6) st.pvmonstruo[k] = kFullLife[k];
-  // 5. The form-load assignments.
-  formLoad();
+  fillMonsterLife();
+  // 5. The form-load assignments of the shop counters and provisions.
+  formLoadCounters();
   // 6. No room has seen a kill.
   for (int r = 1; r <= 350; ++r) st.salaestado[r] = 0;
-  // 7. The room and every story variable but the fight's working totals.
+  // 7. The room and every story variable but the fight's working totals, in
+  // declaration order: 0, but for the shop stocks and provisions of the table.
   st.sala = 0;
-#define VK_RESET_R(name) st.name = 0;
-#define VK_RESET_N(name)
-#define VK_X(name, type, reset, how) VK_RESET_##how(name)
+#define VK_RESET_R(name, reset) st.name = reset;
+#define VK_RESET_N(name, reset)
+#define VK_X(name, type, reset, how) VK_RESET_##how(name, reset)
   VK_STORY_VARIABLES(VK_X)
 #undef VK_X
 #undef VK_RESET_R
 #undef VK_RESET_N
-  st.carnetienda = 4;
-  st.pantienda = 5;
-  st.pan = 1;
-  st.carne = 1;
-  st.nachofruta = 5;
-  st.nachopan = 5;
   st.encuentro = 0;
   st.entendido = 0;
   st.oro = 0;

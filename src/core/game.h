@@ -41,6 +41,10 @@ public:
   bool gameScreenCreated() const { return created_; }
   // Form load: the defaults set when the game screen is created.
   void formLoad();
+  // Every monster kind at its full life.
+  void fillMonsterLife();
+  // The shop stocks and provisions that the form load sets.
+  void formLoadCounters();
   // The new-game stage (`Timer11`).
   void newGameStage();
   // Ends the program at once.
