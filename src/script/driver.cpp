@@ -419,7 +419,8 @@ void Driver::expect(const std::string &text, int number) {
   } else if (what == "enabled" || what == "disabled" || what == "shown" || what == "hidden" ||
              what == "checked" || what == "unchecked") {
     W w;
-    const Element &e = g.ui.el(w, element(rest, w));
+    const int index = element(rest, w); // sets w
+    const Element &e = g.ui.el(w, index);
     const bool on = what == "enabled" || what == "disabled" ? e.enabled
                     : what == "shown" || what == "hidden"   ? e.visible
                                                             : e.checked;
@@ -439,14 +440,16 @@ void Driver::expect(const std::string &text, int number) {
     std::string name, pic;
     splitVerb(rest, name, pic, hasRest);
     W w;
-    const std::string got = g.ui.el(w, element(name, w)).picture.describe();
+    const int index = element(name, w); // sets w
+    const std::string got = g.ui.el(w, index).picture.describe();
     if (got != pic) failed(number, name + " picture " + quoted(pic), quoted(got));
   } else if (what == "text") {
     std::string name, want;
     bool some = false;
     splitVerb(rest, name, want, some);
     W w;
-    const std::string &got = g.ui.el(w, element(name, w)).text;
+    const int index = element(name, w); // sets w
+    const std::string &got = g.ui.el(w, index).text;
     if (got != want) failed(number, name + " text " + quoted(want), quoted(got));
   } else if (what == "focus") {
     const W top = g.ui.topWindow();
