@@ -365,7 +365,8 @@ const std::vector<Row> kRows = {
    kTreeWatered},
   {"250", "arbolregado = 1, arbolhablo = 0",        R"(talk + tree)",                                       "Inteligencia +1; arbolhablo := 1",
    kTreeStory, nullptr, treeStoryEnd},
-  {"250", "arbolregado = 1, arbolhablo = 1",        R"(talk + tree)",                                       "",
+  // The story is told once: this row answers only when the story's row did not.
+  {"250", "else, arbolregado = 1, arbolhablo = 1",  R"(talk + tree)",                                       "",
    "El árbol te dice:´Ahora quiero descansar.Déjame tranquilo´."},
 
 // ===== Room 254: the brothers before the sect's house =====================================
