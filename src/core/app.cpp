@@ -6,6 +6,7 @@
 #include <cmath>
 #include <utility>
 
+#include "core/ending.h"
 #include "core/game.h"
 #include "core/subsystems.h"
 
@@ -297,6 +298,8 @@ void install(Game &g) {
   // Leaving from the game screen.
   g.onClick(W::Form2, el::sali, [&g] { g.quit(); });
   g.onClick(W::Form2, el::SSCommand4, [&g] { g.quit(); });
+
+  ending::install(g);
 }
 
 } // namespace vk::app

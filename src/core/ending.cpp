@@ -1,0 +1,153 @@
+// The ending window and its timeline: page 1 at once, page 2 after 22 s, then
+// a page every 15 s, "FIN" after the sixth, and then the three buttons.
+#include "core/ending.h"
+
+#include <memory>
+
+#include "core/game.h"
+
+namespace vk::ending {
+
+namespace {
+
+// clang-format off
+const ElementSpec kEnding[] = {
+  // name        kind           text                    en     vis   parent key pic max
+  {"Image1",   Kind::Picture, "",                     true,  true, "",    "", "", 0},
+  {"Label1",   Kind::Label,   "",                     true,  true, "",    "", "", 0},
+  {"Command1", Kind::Button,  "Volver a comenzar...", false, true, "",    "", "", 0},
+  {"Command4", Kind::Button,  "Ver final de nuevo",   false, true, "",    "", "", 0},
+  {"Command6", Kind::Button,  "SALIR",                true,  true, "",    "", "", 0},
+};
+static_assert(sizeof kEnding / sizeof kEnding[0] == Count);
+
+// The six pages: the text of `Label1` and the picture of `Image1`, a cell of
+// the ending's strip 1 or 2.
+struct Page {
+  const char *text;
+  int strip, cell;
+};
+const Page kPages[] = {
+  // 1
+  {"¡Has eliminado a la bruja!.Al caer,un amuleto se le suelta del cuello.Te lo pones y,de "
+   "repente,tu espíritu sale de tu cuerpo.Así es como la bruja salía de este mundo,para atraer "
+   "a víctimas inocentes que luego se quedaban aquí prisioneras.",                                  1, 0},
+  // 2
+  {"Tus compañeros estaban prisioneros en el castillo.Una vez libres,descubrís que la única "
+   "forma de salir de esta tierra es atraer a inocentes del Mundo de la Superficie y escapar en "
+   "su lugar.El príncipe te da las gracias y te pide que salgas con el amuleto y atraigas a un "
+   "grupo.",                                                                                        1, 1},
+  // 3
+  {"Ya en la Superficie,gracias al amuleto,pronto encuentras a un grupo de soldados "
+   "enanos.Codiciosos,entran en la cueva en busca de una joya preciosa de la que les has "
+   "hablado.En cuanto están dentro,la compañía escapa.",                                            1, 2},
+  // 4
+  {"Pero la compañía no abandona a los enanos:les deja una nota que explica cómo salir,"
+   "engañando a un grupo de la superficie y escapando en su lugar,y les deja también el amuleto "
+   "de la bruja.",                                                                                  1, 3},
+  // 5
+  {"Poco después,los enanos conseguían salir,y dejaron una nota y el amuleto al grupo que quedó "
+   "dentro.",                                                                                       2, 0},
+  // 6
+  {"Desde entonces,muchos grupos han entrado y salido del Mundo de las Tinieblas.Quizás algún "
+   "día entres en una cueva...y descubras que ya no puedes salir.",                                 2, 1},
+};
+// clang-format on
+constexpr int kPageCount = sizeof kPages / sizeof kPages[0];
+
+// The ending window's own variable.
+struct Ending {
+  int16_t pagina = 0; // pages shown so far, 0 to 7 (7: "FIN")
+};
+
+void showPage(Game &g, int n) {
+  const Page &p = kPages[n - 1];
+  g.ui.setText(W::Form3, Label1, p.text);
+  g.ui.setPicture(W::Form3, Image1, Picture::ofStrip(p.strip, p.cell));
+}
+
+void enableButton(Game &g, int button, bool on) { g.ui.setEnabled(W::Form3, button, on); }
+
+} // namespace
+
+void install(Game &g) {
+  g.ui.define(W::Form3, "¡¡¡ LO HAS CONSEGUIDO !!!", kEnding, Count);
+  g.ui.win(W::Form3).background = 0x404040; // dark grey
+  auto e = std::make_shared<Ending>();
+
+  // The game screen opens the ending, 10 ms after the witch's room was shown.
+  g.timers.define(kOpen, 10, [&g] {
+    g.ui.showWindow(W::Form3, true);
+    g.ui.enableWindow(W::Form2, false);
+    g.timers.arm(kFirstPage);
+    g.timers.disarm(kOpen);
+  });
+
+  // The first page.
+  g.timers.define(kFirstPage, 0, [&g, e] {
+    enableButton(g, Command4, false);
+    enableButton(g, Command1, false);
+    enableButton(g, Command6, true);
+    if (e->pagina == 0) {
+      showPage(g, 1);
+      e->pagina = 1;
+    }
+    g.timers.arm(kWait);
+    g.timers.disarm(kFirstPage);
+  });
+
+  // The longer wait after the first page.
+  g.timers.define(kWait, 7000, [&g] {
+    g.timers.arm(kNextPage);
+    g.timers.disarm(kWait);
+  });
+
+  // One page per tick, then "FIN".
+  g.timers.define(kNextPage, 15000, [&g, e] {
+    if (e->pagina >= 1 && e->pagina < kPageCount) {
+      showPage(g, e->pagina + 1);
+      e->pagina += 1;
+    } else if (e->pagina == kPageCount) {
+      g.ui.setText(W::Form3, Label1, "FIN"); // the last picture stays
+      e->pagina = kPageCount + 1;
+      g.timers.arm(kButtonsOn);
+      g.timers.disarm(kNextPage);
+    } else if (e->pagina > kPageCount) {
+      g.timers.disarm(kNextPage);
+    }
+  });
+
+  // The buttons, once "FIN" is shown.
+  g.timers.define(kButtonsOn, 0, [&g, e] {
+    if (e->pagina == kPageCount + 1) {
+      g.timers.disarm(kNextPage);
+      enableButton(g, Command4, true);
+      enableButton(g, Command1, true);
+      enableButton(g, Command6, true);
+    }
+    g.timers.disarm(kButtonsOn);
+  });
+
+  // "Ver final de nuevo": the whole story again from page 1.
+  g.onClick(W::Form3, Command4, [&g, e] {
+    g.timers.arm(kFirstPage);
+    e->pagina = 0;
+    enableButton(g, Command4, false);
+    enableButton(g, Command1, false);
+  });
+
+  // "Volver a comenzar...": the main menu; the game screen waits behind it,
+  // hidden, in its final state until a new or a loaded game replaces it.
+  g.onClick(W::Form3, Command1, [&g, e] {
+    g.ui.showWindow(W::Form1, true);
+    g.ui.showWindow(W::Form2, false);
+    g.ui.enableWindow(W::Form2, true);
+    g.ui.showWindow(W::Form3, false);
+    e->pagina = 0;
+  });
+
+  // "SALIR".
+  g.onClick(W::Form3, Command6, [&g] { g.quit(); });
+}
+
+} // namespace vk::ending
