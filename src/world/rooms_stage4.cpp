@@ -206,7 +206,7 @@ constexpr Row kStage4[] = {
          "Aquí hay varios trogloditas.Al norte está la entrada de su cueva.Al verte te dicen con sus gruñidos:´UNGA BUNGA extranjero irse o morir TUNGA CHUNGA´.",
                                                                                                            pic(17, 1), norte | derecha,                   {on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
 {{318},  WHEN(s.pieloso == 2),
-         "Aquí están los trogloditas de antes.Creen que eres uno de ellos y te invitan a entrar en su cueva:´UNGA BUNGA pasa hermano,comida TUNGA ya lista´.",
+         "Aquí hay varios trogloditas.Creen que eres uno de ellos y te invitan a entrar en su cueva:´UNGA BUNGA pasa hermano,comida TUNGA ya lista´.",
                                                                                                            pic(17, 1), norte | derecha,                   {on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
 {{319},  WHEN(s.llavecaos4 == 0),    "Estás en la cueva.Hay varios trogloditas.Parece que creen que eres uno de ellos.¡Una llave!,en el suelo hay una llave.",
                                                                                                            pic(14, 0), sur,                               {on(el::lla), on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
