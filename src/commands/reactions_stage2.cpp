@@ -35,7 +35,7 @@ const Good kNachoGoods[] = {
 };
 
 // Ulok's armoury (room 78), in the order he names them. The leather armour is
-// also gone once it was taken in the castle's cellar.
+// also gone once it was taken from the dwarf's cave (room 187).
 const Good kUlokGoods[] = {
   {[](const GameState &s) { return s.ulokespada == 0; },     ",una espada de filo(+3 ataque)",                 ",una espada de filo(+3 ataque)[50 M.oro]"},
   {[](const GameState &s) { return s.ulokescudo == 0; },     ",un escudo corto(+2 defensa)",                   ",un escudo corto(+2 defensa)[25 M.oro]"},
