@@ -223,9 +223,9 @@ constexpr Row kStage4[] = {
 
 // ===== The bear's cave ====================================================================
 {{324},  WHEN(alive(s)),             "La cueva es oscura.Un enorme oso te ve llegar y sale corriendo hacia ti.",
-                                                                                                           pic(14, 0), 0,                                 {on(el::oso)},               meets(19)},
+                                                                                                           pic(14, 0), 0,                                 {on(el::oso), off(el::osom), off(el::osod)}, meets(19)},
 {{324},  WHEN(dead(s) && s.pielcogida == 0), "La cueva es oscura.La piel del oso está llena de su propia sangre.",
-                                                                                                           pic(14, 0), sur,                               {on(el::osom)},              quiet},
+                                                                                                           pic(14, 0), sur,                               {on(el::osom), off(el::osod)}, quiet},
 {{324},  WHEN(dead(s) && s.pielcogida == 1), "La cueva es oscura.El oso está muerto y despellejado.",      pic(14, 0), sur,                               {on(el::osod), off(el::osom)}, quiet},
 
 // ===== The witch's castle =================================================================
