@@ -1,0 +1,339 @@
+#include "shell/binding.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QEvent>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QScrollBar>
+#include <QTextBrowser>
+#include <QTextCursor>
+
+#include "core/game.h"
+#include "shell/documents.h"
+#include "shell/pictures.h"
+#include "shell/shell.h"
+
+namespace vk::shell {
+
+QColor rgb(uint32_t c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+namespace {
+
+Qt::CursorShape shapeOf(Pointer p) {
+  switch (p) {
+  case Pointer::Cross:
+    return Qt::CrossCursor;
+  case Pointer::UpArrow:
+    return Qt::UpArrowCursor;
+  case Pointer::NoDrop:
+    return Qt::ForbiddenCursor;
+  case Pointer::Default:
+    break;
+  }
+  return Qt::ArrowCursor;
+}
+
+// The pointer over the whole window, its elements included; the default gives
+// every element its own pointer back (the text cursor over text boxes).
+void applyPointer(QWidget *top, Pointer p) {
+  QList<QWidget *> all = top->findChildren<QWidget *>();
+  all.prepend(top);
+  for (QWidget *w : all) {
+    if (p == Pointer::Default) {
+      if (!w->property("vkPointerSaved").toBool()) continue;
+      const QVariant own = w->property("vkPointer");
+      if (own.isValid())
+        w->setCursor(static_cast<Qt::CursorShape>(own.toInt()));
+      else
+        w->unsetCursor();
+      continue;
+    }
+    if (!w->property("vkPointerSaved").toBool()) {
+      w->setProperty("vkPointerSaved", true);
+      if (w->testAttribute(Qt::WA_SetCursor))
+        w->setProperty("vkPointer", static_cast<int>(w->cursor().shape()));
+    }
+    w->setCursor(shapeOf(p));
+  }
+}
+
+} // namespace
+
+WindowBinding::WindowBinding(Shell &shell, W w) : shell_(shell), w_(w) {
+  const size_t n = model().elements.size();
+  widgets_.resize(n);
+  actions_.resize(n);
+}
+
+WindowBinding::~WindowBinding() { delete top_; }
+
+const Window &WindowBinding::model() const { return shell_.game().ui.win(w_); }
+const Element &WindowBinding::element(int e) const { return model().elements[e]; }
+Game &WindowBinding::game() const { return shell_.game(); }
+QString WindowBinding::folder() const { return shell_.pictures().folder(); }
+
+QWidget *WindowBinding::widgetOf(int e) const {
+  return e >= 0 && e < static_cast<int>(widgets_.size()) ? widgets_[e].data() : nullptr;
+}
+QAction *WindowBinding::actionOf(int e) const {
+  return e >= 0 && e < static_cast<int>(actions_.size()) ? actions_[e].data() : nullptr;
+}
+
+int WindowBinding::elementOf(const QObject *o) const {
+  if (!o) return -1;
+  for (size_t i = 0; i < widgets_.size(); ++i)
+    if (widgets_[i] == o || actions_[i] == o) return static_cast<int>(i);
+  return -1;
+}
+
+void WindowBinding::setTop(QWidget *top) {
+  top_ = top;
+  top_->setObjectName(QString::fromStdString(model().name));
+  top_->installEventFilter(this);
+}
+
+void WindowBinding::bind(int e, QWidget *w) {
+  widgets_[e] = w;
+  w->setObjectName(QString::fromStdString(element(e).name));
+  w->installEventFilter(this);
+  if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+    connect(b, &QAbstractButton::clicked, this, [this, e] { shell_.click(w_, e); });
+    if (!element(e).picture.id.empty()) {
+      const QIcon icon = shell_.pictures().icon(QString::fromStdString(element(e).picture.id));
+      if (!icon.isNull()) b->setIcon(icon);
+    }
+  } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
+    connect(t, &QPlainTextEdit::textChanged, this, [this, e, t] {
+      if (!syncing_ && !t->isReadOnly()) shell_.typed(w_, e, t->toPlainText());
+    });
+  } else if (auto *l = qobject_cast<QLineEdit *>(w)) {
+    connect(l, &QLineEdit::textEdited, this,
+            [this, e](const QString &s) { shell_.typed(w_, e, s); });
+  } else if (auto *list = qobject_cast<QListWidget *>(w)) {
+    connect(list, &QListWidget::itemDoubleClicked, this,
+            [this, e, list](QListWidgetItem *item) { shell_.doubleClick(w_, e, list->row(item)); });
+  }
+  for (Prop p : {Prop::Text, Prop::Entries, Prop::Enabled, Prop::Visible})
+    elementChanged(e, p);
+}
+
+void WindowBinding::bind(int e, QAction *a) {
+  actions_[e] = a;
+  a->setObjectName(QString::fromStdString(element(e).name));
+  const Element &x = element(e);
+  if (!x.shortcut.empty()) {
+    a->setShortcut(QKeySequence(QString::fromStdString(x.shortcut)));
+    a->setShortcutContext(Qt::WindowShortcut);
+  }
+  if (x.kind == Kind::MenuItem)
+    connect(a, &QAction::triggered, this, [this, e, a] {
+      shell_.click(w_, e);
+      // The check marks are the model's.
+      if (a->isCheckable()) a->setChecked(element(e).checked);
+    });
+  for (Prop p : {Prop::Text, Prop::Enabled, Prop::Visible, Prop::Checked})
+    elementChanged(e, p);
+}
+
+void WindowBinding::applyText(int e) {
+  const Element &x = element(e);
+  const QString text = QString::fromStdString(x.text);
+  if (QAction *a = actionOf(e)) {
+    if (x.kind != Kind::Separator) a->setText(text);
+    return;
+  }
+  QWidget *w = widgetOf(e);
+  if (!w) return;
+  syncing_ = true;
+  if (auto *label = qobject_cast<QLabel *>(w)) {
+    label->setText(text);
+  } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
+    b->setText(text);
+  } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
+    const QString old = t->toPlainText();
+    if (old != text) {
+      if (!old.isEmpty() && text.startsWith(old)) {
+        // Appended: add the tail and show the end.
+        QTextCursor c(t->document());
+        c.movePosition(QTextCursor::End);
+        c.insertText(text.mid(old.size()));
+        t->verticalScrollBar()->setValue(t->verticalScrollBar()->maximum());
+      } else {
+        t->setPlainText(text);
+        if (!t->isReadOnly()) t->moveCursor(QTextCursor::End);
+      }
+    }
+  } else if (auto *l = qobject_cast<QLineEdit *>(w)) {
+    if (l->text() != text) l->setText(text);
+  } else if (auto *bar = qobject_cast<QProgressBar *>(w)) {
+    bar->setValue(text.toInt());
+    // The loading work gives the event loop no turn: paint the bar now.
+    if (bar->isVisible()) bar->repaint();
+  } else if (auto *doc = qobject_cast<QTextBrowser *>(w)) {
+    if (x.kind == Kind::RichText) loadDocument(folder() + text, *doc->document());
+  } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+    box->setTitle(text);
+  }
+  syncing_ = false;
+}
+
+void WindowBinding::elementChanged(int e, Prop p) {
+  if (e < 0 || e >= static_cast<int>(widgets_.size())) return;
+  const Element &x = element(e);
+  QWidget *w = widgetOf(e);
+  QAction *a = actionOf(e);
+  switch (p) {
+  case Prop::Text:
+    applyText(e);
+    break;
+  case Prop::Enabled:
+    if (w) w->setEnabled(x.enabled);
+    if (a) a->setEnabled(x.enabled);
+    break;
+  case Prop::Visible:
+    if (w) w->setVisible(x.visible);
+    if (a) a->setVisible(x.visible);
+    break;
+  case Prop::Checked:
+    if (a && (x.checked || a->isCheckable())) {
+      a->setCheckable(true);
+      a->setChecked(x.checked);
+    }
+    break;
+  case Prop::Entries:
+    if (auto *list = qobject_cast<QListWidget *>(w)) {
+      const int row = list->currentRow();
+      QStringList items;
+      for (const std::string &s : x.entries)
+        items << QString::fromStdString(s);
+      QSignalBlocker block(list);
+      list->clear();
+      list->addItems(items);
+      if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+    }
+    break;
+  case Prop::Focus:
+    if (model().focus == e) applyModelFocus();
+    break;
+  case Prop::Picture:
+    if (auto *b = qobject_cast<QAbstractButton *>(w))
+      b->setIcon(shell_.pictures().icon(QString::fromStdString(x.picture.id)));
+    break;
+  case Prop::Window:
+    break;
+  }
+}
+
+void WindowBinding::showTop(bool on) {
+  if (on) {
+    top_->show();
+    top_->raise();
+  } else {
+    top_->hide();
+  }
+}
+
+void WindowBinding::windowChanged() {
+  if (!top_) return;
+  const Window &m = model();
+  top_->setWindowTitle(QString::fromStdString(m.title));
+  top_->setEnabled(m.enabled);
+  applyPointer(top_, m.pointer);
+  if (top_->isVisible() != m.visible) showTop(m.visible);
+}
+
+void WindowBinding::syncAll() {
+  for (int e = 0; e < static_cast<int>(widgets_.size()); ++e)
+    if (widgetOf(e) || actionOf(e))
+      for (Prop p :
+           {Prop::Text, Prop::Entries, Prop::Enabled, Prop::Visible, Prop::Checked, Prop::Picture})
+        elementChanged(e, p);
+  windowChanged();
+}
+
+void WindowBinding::applyModelFocus() {
+  const int e = model().focus;
+  QWidget *w = widgetOf(e);
+  if (!w || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) return;
+  if (QApplication::focusWidget() != w && top_->isAncestorOf(w)) w->setFocus(Qt::OtherFocusReason);
+}
+
+int WindowBinding::buttonWithShortcut(const char *name) const {
+  for (int e = 0; e < static_cast<int>(widgets_.size()); ++e)
+    if (element(e).kind == Kind::Button && element(e).shortcut == name) return e;
+  return -1;
+}
+
+void WindowBinding::press(int e) { shell_.click(w_, e); }
+
+bool WindowBinding::keyPreview(QWidget *receiver, QKeyEvent *key) {
+  (void)receiver;
+  if (key->type() != QEvent::KeyPress) return false;
+  // The menu items' shortcuts, also where a text box would take the key for
+  // itself (Ctrl+C in a text box).
+  const QKeySequence pressed(key->keyCombination());
+  for (int e = 0; e < static_cast<int>(actions_.size()); ++e) {
+    QAction *a = actionOf(e);
+    if (a && !a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) {
+      a->trigger();
+      return true;
+    }
+  }
+  const int k = key->key();
+  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
+    // A focused button takes Enter for itself; otherwise the default button.
+    const int focused = elementOf(QApplication::focusWidget());
+    if (focused >= 0 && element(focused).kind == Kind::Button) {
+      press(focused);
+      return true;
+    }
+    int def = buttonWithShortcut("Enter");
+    if (def < 0) def = defaultButton_;
+    if (def >= 0) {
+      press(def);
+      return true;
+    }
+  } else if (k == Qt::Key_Escape) {
+    const int cancel = buttonWithShortcut("Escape");
+    if (cancel >= 0) {
+      press(cancel);
+      return true;
+    }
+  }
+  return false;
+}
+
+void WindowBinding::activated() {}
+
+bool WindowBinding::eventFilter(QObject *o, QEvent *ev) {
+  switch (ev->type()) {
+  case QEvent::FocusIn: {
+    const int e = elementOf(o);
+    if (e >= 0) shell_.focusIn(w_, e);
+    break;
+  }
+  case QEvent::Close:
+    if (o == top_) {
+      ev->ignore();
+      shell_.close(w_);
+      return true;
+    }
+    break;
+  case QEvent::WindowActivate:
+    if (o == top_) activated();
+    break;
+  default:
+    break;
+  }
+  return QObject::eventFilter(o, ev);
+}
+
+} // namespace vk::shell

@@ -1,0 +1,84 @@
+// A Qt window bound to one window of the screen model. The model is the truth:
+// the widgets show what it holds, and what the player does with them (clicks,
+// typing, double-clicks, focus, keys, the close box) goes to the game, which
+// answers by changing the model.
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <vector>
+
+#include "core/screen.h"
+
+class QAction;
+class QKeyEvent;
+class QWidget;
+
+namespace vk {
+class Game;
+}
+
+namespace vk::shell {
+
+class Shell;
+
+class WindowBinding : public QObject {
+  Q_OBJECT
+public:
+  WindowBinding(Shell &shell, W w);
+  ~WindowBinding() override;
+
+  W id() const { return w_; }
+  QWidget *top() const { return top_; }
+
+  // Model -> widgets.
+  virtual void elementChanged(int e, Prop p);
+  virtual void windowChanged();
+  void syncAll();
+
+  // The window sees every key before its elements. True: the key is used up.
+  virtual bool keyPreview(QWidget *receiver, QKeyEvent *key);
+  // The window became the active one.
+  virtual void activated();
+
+  QWidget *widgetOf(int e) const;
+  QAction *actionOf(int e) const;
+  int elementOf(const QObject *o) const; // -1 when not bound
+  // Gives the keyboard focus to the element the model says holds it.
+  void applyModelFocus();
+
+protected:
+  void setTop(QWidget *top);
+  void bind(int e, QWidget *w);
+  void bind(int e, QAction *a);
+  const Window &model() const;
+  const Element &element(int e) const;
+  Game &game() const;
+  QString folder() const;
+  // Shows or hides the top-level window (instruction windows show maximised).
+  virtual void showTop(bool on);
+  // The element of a button whose shortcut is `name` ("Enter", "Escape"), or -1.
+  int buttonWithShortcut(const char *name) const;
+  // Presses the element's button or menu item, as a click would.
+  void press(int e);
+  bool eventFilter(QObject *o, QEvent *ev) override;
+
+  Shell &shell_;
+  W w_;
+  QWidget *top_ = nullptr;
+  bool syncing_ = false;   // writing model values into the widgets
+  int defaultButton_ = -1; // Enter presses it (when no button has the focus)
+
+private:
+  void applyText(int e);
+  std::vector<QPointer<QWidget>> widgets_;
+  std::vector<QPointer<QAction>> actions_;
+  bool everShown_ = false;
+};
+
+// The 0xRRGGBB colours of the model.
+QColor rgb(uint32_t c);
+
+} // namespace vk::shell

@@ -1,0 +1,53 @@
+#include "shell/clock.h"
+
+#include <algorithm>
+
+namespace vk::shell {
+
+Clock::Clock(Scheduler &scheduler, QObject *parent) : QObject(parent), scheduler_(scheduler) {
+  elapsed_.start();
+  wake_.setSingleShot(true);
+  wake_.setTimerType(Qt::PreciseTimer);
+  connect(&wake_, &QTimer::timeout, this, &Clock::fire);
+  scheduler_.onChange = [this] { rearm(); };
+  rearm();
+}
+
+Clock::~Clock() { scheduler_.onChange = nullptr; }
+
+void Clock::hold() { ++holds_; }
+
+void Clock::release() {
+  if (holds_ > 0) --holds_;
+  rearm();
+}
+
+void Clock::stop() {
+  stopped_ = true;
+  wake_.stop();
+}
+
+void Clock::sync() { scheduler_.setNow(elapsed_.elapsed()); }
+
+void Clock::rearm() {
+  // Inside a handler the turn re-arms itself when it ends.
+  if (running_ || stopped_ || holds_ > 0) return;
+  const auto due = scheduler_.nextDue();
+  if (!due) {
+    wake_.stop();
+    return;
+  }
+  const int64_t wait = std::max<int64_t>(0, *due - elapsed_.elapsed());
+  wake_.start(static_cast<int>(std::min<int64_t>(wait, 24 * 3600 * 1000)));
+}
+
+void Clock::fire() {
+  if (running_ || stopped_ || holds_ > 0) return;
+  sync();
+  running_ = true;
+  scheduler_.runOne(); // one timer per turn; the next turn comes after the input
+  running_ = false;
+  rearm();
+}
+
+} // namespace vk::shell

@@ -1,0 +1,43 @@
+// Drives the game's timers with the real clock: one Qt timer wakes up when the
+// next game timer falls due and runs exactly one of them per turn of the event
+// loop, so input is handled between the stages of a chain, in the same order
+// as the script driver runs them.
+#pragma once
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QTimer>
+
+#include "core/scheduler.h"
+
+namespace vk::shell {
+
+class Clock : public QObject {
+  Q_OBJECT
+public:
+  explicit Clock(Scheduler &scheduler, QObject *parent = nullptr);
+  ~Clock() override;
+
+  // While held, no game timer runs (a message box is up, the program has not
+  // shown its first window yet, or it is ending). Holds nest.
+  void hold();
+  void release();
+  // For good: nothing runs any more.
+  void stop();
+  // Brings the game's clock to now. Called before any input reaches the game,
+  // so a delay armed by a click counts from the click.
+  void sync();
+
+private:
+  void rearm();
+  void fire();
+
+  Scheduler &scheduler_;
+  QTimer wake_;
+  QElapsedTimer elapsed_;
+  int holds_ = 0;
+  bool running_ = false;
+  bool stopped_ = false;
+};
+
+} // namespace vk::shell

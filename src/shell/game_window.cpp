@@ -1,0 +1,479 @@
+#include "shell/game_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <map>
+#include <string>
+
+#include "core/game.h"
+#include "core/game_screen_elements.h"
+#include "shell/picture_panel.h"
+#include "shell/pictures.h"
+#include "shell/shell.h"
+
+namespace vk::shell {
+
+namespace {
+
+// The colours of the screen around the game's own background colour.
+const QColor kLightText(236, 228, 200);
+const QColor kPaper(246, 240, 222);
+const QColor kInk(30, 24, 16);
+
+QFrame *framed(QWidget *parent) {
+  auto *f = new QFrame(parent);
+  f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+  f->setLineWidth(1);
+  return f;
+}
+
+// A label the player reads things from: dark ink on paper, with a border.
+void paper(QLabel *l) {
+  l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  l->setAutoFillBackground(true);
+  QPalette p = l->palette();
+  p.setColor(QPalette::Window, kPaper);
+  p.setColor(QPalette::WindowText, kInk);
+  l->setPalette(p);
+}
+
+// What the picture buttons without captions do, for the tooltip.
+const std::map<int, const char *> kTips = {
+    {el::command1,   "Salvar juego"                      },
+    {el::command6,   "Cargar juego"                      },
+    {el::command9,   "Instrucciones"                     },
+    {el::SSCommand4, "Salir"                             },
+    {el::Command13,  "Volver a ver la respuesta anterior"},
+    {el::Command14,  "Recuperar la última orden"        },
+};
+
+// The picture of a picture button when its icon file is missing.
+QStyle::StandardPixmap fallbackIcon(int e) {
+  switch (e) {
+  case el::command1:
+    return QStyle::SP_DialogSaveButton;
+  case el::command6:
+    return QStyle::SP_DialogOpenButton;
+  case el::command9:
+    return QStyle::SP_DialogHelpButton;
+  case el::SSCommand4:
+    return QStyle::SP_DialogCloseButton;
+  case el::Command13:
+    return QStyle::SP_ArrowBack;
+  default:
+    return QStyle::SP_BrowserReload;
+  }
+}
+
+} // namespace
+
+GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::Form2) {
+  auto *main = new QMainWindow;
+  setTop(main);
+  main->setWindowIcon(QApplication::windowIcon());
+  auto *central = new QWidget;
+  central->setObjectName("gameScreen");
+  central->setAutoFillBackground(true);
+  main->setCentralWidget(central);
+
+  auto *grid = new QVBoxLayout(central);
+  grid->setContentsMargins(6, 4, 6, 6);
+  grid->setSpacing(5);
+
+  // Top left: the picture over its description. Top right: the dice, the
+  // exits, the action buttons and the inventory.
+  auto *topRow = new QHBoxLayout;
+  topRow->setSpacing(5);
+  auto *left = new QVBoxLayout;
+  left->setSpacing(5);
+  panel_ = new PicturePanel(game().ui, shell_.pictures(), central);
+  bind(el::Image1, panel_);
+  left->addWidget(panel_, 1);
+  left->addWidget(buildTop(), 0);
+  topRow->addLayout(left, 3);
+  auto *right = new QVBoxLayout;
+  right->setSpacing(5);
+  auto *diceAndExits = new QHBoxLayout;
+  diceAndExits->setSpacing(5);
+  diceAndExits->addWidget(buildDice(), 3);
+  diceAndExits->addWidget(buildExits(), 2);
+  right->addLayout(diceAndExits, 0);
+  right->addWidget(buildActions(), 0);
+  right->addWidget(buildInventory(), 1);
+  topRow->addLayout(right, 2);
+  grid->addLayout(topRow, 4);
+
+  // Middle: the answer box and the command box, full width.
+  grid->addWidget(buildMessages(), 1);
+
+  // Bottom: the character and the file buttons.
+  auto *bottom = new QHBoxLayout;
+  bottom->setSpacing(5);
+  bottom->addWidget(buildCharacter(), 1);
+  bottom->addWidget(buildFiles(), 0);
+  grid->addLayout(bottom, 0);
+
+  buildMenus(main);
+  defaultButton_ = el::Command11;
+  if (auto *vale = qobject_cast<QPushButton *>(widgetOf(el::Command11))) vale->setDefault(true);
+  main->resize(800, 600);
+}
+
+// The description of the room.
+QWidget *GameWindow::buildTop() {
+  auto *scroll = new QScrollArea;
+  scroll->setWidgetResizable(true);
+  scroll->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto *label = new QLabel;
+  label->setTextFormat(Qt::PlainText);
+  label->setWordWrap(true);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setMargin(6);
+  label->setTextInteractionFlags(Qt::NoTextInteraction);
+  paper(label);
+  label->setFrameStyle(QFrame::NoFrame);
+  QFont f = label->font();
+  f.setPointSizeF(f.pointSizeF() * 1.05);
+  label->setFont(f);
+  scroll->setWidget(label);
+  scroll->setFixedHeight(label->fontMetrics().lineSpacing() * 5 + 18);
+  bind(el::Label21, label);
+  return scroll;
+}
+
+QWidget *GameWindow::buildDice() {
+  QFrame *box = framed(nullptr);
+  auto *g = new QGridLayout(box);
+  g->setContentsMargins(5, 4, 5, 4);
+  g->setSpacing(4);
+  auto *heading = new QLabel;
+  bind(el::Label22, heading);
+  auto *due = new QLabel;
+  due->setTextFormat(Qt::PlainText);
+  due->setWordWrap(true);
+  due->setAlignment(Qt::AlignCenter);
+  paper(due);
+  due->setMinimumHeight(22);
+  bind(el::Label11, due);
+  auto *face = new QLabel;
+  face->setAlignment(Qt::AlignCenter);
+  paper(face);
+  QFont big = face->font();
+  big.setPointSizeF(big.pointSizeF() * 2.0);
+  big.setBold(true);
+  face->setFont(big);
+  face->setMinimumSize(38, 38);
+  bind(el::marcador, face);
+  auto *log = new QPlainTextEdit;
+  log->setReadOnly(true);
+  log->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  log->setMinimumHeight(log->fontMetrics().lineSpacing() * 4 + 8);
+  log->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  bind(el::Text3, log);
+  auto *total = new QLabel;
+  bind(el::Label12, total);
+  auto *roll = new QPushButton;
+  bind(el::tirada, roll);
+  g->addWidget(heading, 0, 0);
+  g->addWidget(due, 0, 1);
+  g->addWidget(face, 1, 0, Qt::AlignTop);
+  g->addWidget(log, 1, 1);
+  g->addWidget(total, 2, 0);
+  g->addWidget(roll, 2, 1);
+  g->setRowStretch(1, 1);
+  g->setColumnStretch(1, 1);
+  return box;
+}
+
+QWidget *GameWindow::buildActions() {
+  QFrame *box = framed(nullptr);
+  auto *row = new QHBoxLayout(box);
+  row->setContentsMargins(5, 4, 5, 4);
+  row->setSpacing(4);
+  for (int e : {el::Command11, el::Command12, el::Command10}) {
+    auto *b = new QPushButton;
+    b->setMinimumWidth(50);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bind(e, b);
+    row->addWidget(b);
+  }
+  return box;
+}
+
+QWidget *GameWindow::buildExits() {
+  QFrame *box = framed(nullptr);
+  auto *g = new QGridLayout(box);
+  g->setContentsMargins(5, 4, 5, 4);
+  g->setSpacing(3);
+  struct Cell {
+    int e, row, col;
+  };
+  for (const Cell c : {
+           Cell{el::norte,     0, 1},
+           Cell{el::izquierda, 1, 0},
+           Cell{el::derecha,   1, 2},
+           Cell{el::sur,       2, 1},
+           Cell{el::subir,     0, 3},
+           Cell{el::bajar,     2, 3}
+  }) {
+    auto *b = new QPushButton;
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    b->setMinimumSize(26, 26);
+    QFont f = b->font();
+    f.setBold(true);
+    b->setFont(f);
+    bind(c.e, b);
+    g->addWidget(b, c.row, c.col);
+  }
+  g->setColumnMinimumWidth(3, 26);
+  return box;
+}
+
+QWidget *GameWindow::buildMessages() {
+  auto *box = new QWidget;
+  auto *g = new QGridLayout(box);
+  g->setContentsMargins(0, 0, 0, 0);
+  g->setSpacing(4);
+  auto *answer = new QPlainTextEdit;
+  answer->setReadOnly(true);
+  answer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  answer->setMinimumHeight(answer->fontMetrics().lineSpacing() * 4 + 12);
+  answer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  bind(el::Text1, answer);
+  auto *command = new QPlainTextEdit;
+  command->setTabChangesFocus(true);
+  command->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  const int line = command->fontMetrics().lineSpacing();
+  command->setFixedHeight(line * 2 + 12);
+  bind(el::Text2, command);
+  g->addWidget(answer, 0, 0);
+  g->addWidget(command, 1, 0);
+  int row = 0;
+  for (int e : {el::Command13, el::Command14}) {
+    auto *b = new QToolButton;
+    b->setAutoRaise(false);
+    b->setIconSize(QSize(24, 24));
+    b->setToolTip(QString::fromUtf8(kTips.at(e)));
+    bind(e, b);
+    if (b->icon().isNull()) b->setIcon(b->style()->standardIcon(fallbackIcon(e)));
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    b->setMinimumWidth(36);
+    g->addWidget(b, row++, 1);
+  }
+  g->setRowStretch(0, 1);
+  return box;
+}
+
+QWidget *GameWindow::buildInventory() {
+  QFrame *box = framed(nullptr);
+  auto *v = new QVBoxLayout(box);
+  v->setContentsMargins(5, 4, 5, 5);
+  v->setSpacing(3);
+  auto *heading = new QLabel;
+  bind(el::Label10, heading);
+  auto *list = new QListWidget;
+  list->setSortingEnabled(false); // the game keeps it sorted
+  list->setMinimumHeight(list->fontMetrics().lineSpacing() * 3 + 8);
+  list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
+  bind(el::List1, list);
+  v->addWidget(heading);
+  v->addWidget(list, 1);
+  return box;
+}
+
+QWidget *GameWindow::buildCharacter() {
+  QFrame *box = framed(nullptr);
+  auto *g = new QGridLayout(box);
+  g->setContentsMargins(6, 4, 6, 4);
+  g->setHorizontalSpacing(6);
+  g->setVerticalSpacing(2);
+  auto value = [this](int e) {
+    auto *l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
+    l->setMinimumWidth(28);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    bind(e, l);
+    return l;
+  };
+  auto caption = [this](int e) {
+    auto *l = new QLabel;
+    l->setTextFormat(Qt::PlainText);
+    bind(e, l);
+    return l;
+  };
+  auto plus = [this](int e) {
+    auto *b = new QPushButton;
+    b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    bind(e, b);
+    return b;
+  };
+  // Left: the attributes and the life, each with its "+" button.
+  struct Row {
+    int caption, value, button;
+  };
+  const Row left[] = {
+      {el::Label9, el::fortaleza,    el::Command5},
+      {el::Label8, el::destreza,     el::Command4},
+      {el::Label7, el::percepcion,   el::Command3},
+      {el::Label6, el::inteligencia, el::Command2}
+  };
+  int r = 0;
+  for (const Row &row : left) {
+    g->addWidget(caption(row.caption), r, 0);
+    g->addWidget(value(row.value), r, 1);
+    g->addWidget(plus(row.button), r, 2);
+    ++r;
+  }
+  g->addWidget(caption(el::Label3), r, 0);
+  auto *life = new QHBoxLayout;
+  life->setSpacing(2);
+  life->addWidget(value(el::vidas));
+  life->addWidget(caption(el::Label18));
+  life->addWidget(value(el::Label17));
+  life->addStretch(1);
+  g->addLayout(life, r, 1);
+  g->addWidget(plus(el::av), r, 2);
+  // Right: experience, gold, skill points and level.
+  const std::pair<int, int> rightRows[] = {
+      {el::Label16, el::Label20},
+      {el::Label15, el::Label19},
+      {el::Label13, el::monedas},
+      {el::Label5,  el::Label4 },
+      {el::Label1,  el::Label2 }
+  };
+  r = 0;
+  for (const auto &[c, v] : rightRows) {
+    g->addWidget(caption(c), r, 4);
+    g->addWidget(value(v), r, 5);
+    ++r;
+  }
+  g->setColumnMinimumWidth(1, 40);
+  g->setColumnMinimumWidth(5, 40);
+  g->setColumnStretch(3, 1);
+  g->setColumnStretch(6, 1);
+  // The previous answer and the last command are kept in hidden labels.
+  for (int e : {el::repetidor, el::repetidor2}) {
+    auto *l = new QLabel(box);
+    bind(e, l);
+  }
+  return box;
+}
+
+QWidget *GameWindow::buildFiles() {
+  QFrame *box = framed(nullptr);
+  auto *g = new QGridLayout(box);
+  g->setContentsMargins(5, 5, 5, 5);
+  g->setSpacing(4);
+  int i = 0;
+  for (int e : {el::command1, el::command6, el::command9, el::SSCommand4}) {
+    auto *b = new QToolButton;
+    b->setIconSize(QSize(32, 32));
+    b->setToolTip(QString::fromUtf8(kTips.at(e)));
+    b->setToolButtonStyle(e == el::SSCommand4 ? Qt::ToolButtonTextUnderIcon
+                                              : Qt::ToolButtonIconOnly);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    b->setMinimumSize(52, 40);
+    bind(e, b);
+    if (b->icon().isNull()) b->setIcon(b->style()->standardIcon(fallbackIcon(e)));
+    g->addWidget(b, i / 2, i % 2);
+    ++i;
+  }
+  return box;
+}
+
+void GameWindow::buildMenus(QMainWindow *main) {
+  const Window &m = model();
+  std::map<std::string, QMenu *> menus;
+  for (int e = 0; e < static_cast<int>(m.elements.size()); ++e) {
+    const Element &x = m.elements[e];
+    const QString caption = QString::fromStdString(x.text);
+    if (x.kind == Kind::Menu) {
+      auto parent = menus.find(x.parent);
+      QMenu *menu = parent == menus.end() ? main->menuBar()->addMenu(caption)
+                                          : parent->second->addMenu(caption);
+      menu->setObjectName(QString::fromStdString(x.name));
+      menus[x.name] = menu;
+      bind(e, menu->menuAction());
+    } else if (x.kind == Kind::MenuItem || x.kind == Kind::Separator) {
+      auto parent = menus.find(x.parent);
+      if (parent == menus.end()) continue;
+      QAction *a = x.kind == Kind::Separator ? parent->second->addSeparator()
+                                             : parent->second->addAction(caption);
+      // Items that share a menu with a checked item carry check marks.
+      if (x.kind == Kind::MenuItem)
+        for (const Element &other : m.elements)
+          if (other.parent == x.parent && other.checked) a->setCheckable(true);
+      bind(e, a);
+    }
+  }
+}
+
+void GameWindow::elementChanged(int e, Prop p) {
+  if (PicturePanel::standsOver(e) || e == el::Image1) {
+    if (p == Prop::Visible || p == Prop::Picture) {
+      if (panel_) panel_->update();
+      return;
+    }
+  }
+  WindowBinding::elementChanged(e, p);
+}
+
+void GameWindow::windowChanged() {
+  const uint32_t bg = model().background;
+  if (bg != background_) {
+    background_ = bg;
+    QWidget *central = static_cast<QMainWindow *>(top_)->centralWidget();
+    QPalette p = central->palette();
+    p.setColor(QPalette::Window, rgb(bg));
+    p.setColor(QPalette::WindowText, kLightText);
+    central->setPalette(p);
+  }
+  WindowBinding::windowChanged();
+}
+
+bool GameWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
+  if (key->type() != QEvent::KeyPress) return false;
+  const bool used = WindowBinding::keyPreview(receiver, key);
+  // Any key sends the focus back to the command box.
+  shell_.key(W::Form2);
+  if (used) return true;
+  QWidget *box = widgetOf(el::Text2);
+  if (box && box->hasFocus() && receiver != box && !key->text().isEmpty() &&
+      key->text().at(0).isPrint()) {
+    // The key goes on to the box that now has the focus.
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                   key->count());
+    QCoreApplication::sendEvent(box, &copy);
+    return true;
+  }
+  return false;
+}
+
+void GameWindow::activated() {
+  if (!QApplication::focusWidget() || !top_->isAncestorOf(QApplication::focusWidget()))
+    shell_.focusIn(W::Form2, -1);
+  applyModelFocus();
+}
+
+} // namespace vk::shell

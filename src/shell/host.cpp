@@ -1,0 +1,99 @@
+#include "shell/host.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+
+#include "shell/pictures.h"
+
+namespace vk::shell {
+
+namespace {
+QString q(const std::string &s) { return QString::fromStdString(s); }
+} // namespace
+
+QtHost::QtHost(PictureStore &pictures) : pictures_(pictures) {}
+
+MsgAnswer QtHost::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                             MsgButtons buttons) {
+  QMessageBox box(parentWindow ? parentWindow() : nullptr);
+  box.setWindowTitle(q(title));
+  box.setText(q(text));
+  switch (icon) {
+  case MsgIcon::Exclamation:
+    box.setIcon(QMessageBox::Warning);
+    break;
+  case MsgIcon::Question:
+    box.setIcon(QMessageBox::Question);
+    break;
+  case MsgIcon::Critical:
+    box.setIcon(QMessageBox::Critical);
+    break;
+  case MsgIcon::Information:
+    box.setIcon(QMessageBox::Information);
+    break;
+  case MsgIcon::None:
+    box.setIcon(QMessageBox::NoIcon);
+    break;
+  }
+  if (buttons == MsgButtons::YesNo) {
+    box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.setDefaultButton(QMessageBox::Yes);
+    box.setEscapeButton(QMessageBox::No);
+  } else {
+    box.setStandardButtons(QMessageBox::Ok);
+    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+  }
+  if (beforeBox) beforeBox();
+  const int pressed = box.exec();
+  if (afterBox) afterBox();
+  if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+  return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
+}
+
+void QtHost::beep() { QApplication::beep(); }
+
+std::string QtHost::programFolder() { return pictures_.folder().toStdString(); }
+
+std::optional<std::string> QtHost::readFile(const std::string &path) {
+  const QString name = q(path);
+  // Only regular files: a device or a pipe could keep the game waiting.
+  if (!QFileInfo(name).isFile()) return std::nullopt;
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = f.readAll();
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes.toStdString();
+}
+
+bool QtHost::writeFile(const std::string &path, const std::string &bytes) {
+  QFile f(q(path));
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+  const qint64 n = f.write(bytes.data(), static_cast<qint64>(bytes.size()));
+  return n == static_cast<qint64>(bytes.size()) && f.flush();
+}
+
+bool QtHost::loadStrip(int strip, const std::string &path) {
+  return QFileInfo(q(path)).isFile() && pictures_.loadStrip(strip, q(path));
+}
+
+int QtHost::screenHeightPixels() {
+  // Device-independent pixels: the game measures the screen at 96 dots per inch.
+  const QScreen *screen = QGuiApplication::primaryScreen();
+  return screen ? screen->geometry().height() : 600;
+}
+
+void QtHost::quit() {
+  if (ended_) return;
+  ended_ = true;
+  if (onQuit) onQuit();
+  QCoreApplication::exit(0);
+}
+
+} // namespace vk::shell

@@ -1,0 +1,42 @@
+// The machine the game runs on, as the Qt front end gives it: real message
+// boxes, the beep, the program's folder, files, the screen and the end of the
+// program.
+#pragma once
+
+#include <functional>
+
+#include "core/host.h"
+
+class QWidget;
+
+namespace vk::shell {
+
+class PictureStore;
+
+class QtHost : public Host {
+public:
+  explicit QtHost(PictureStore &pictures);
+
+  MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                       MsgButtons buttons) override;
+  void beep() override;
+  std::string programFolder() override;
+  std::optional<std::string> readFile(const std::string &path) override;
+  bool writeFile(const std::string &path, const std::string &bytes) override;
+  bool loadStrip(int strip, const std::string &path) override;
+  int screenHeightPixels() override;
+  void quit() override;
+
+  bool ended() const { return ended_; }
+
+  // Set by the shell: the window message boxes stand over, what happens while
+  // a box is up (the game's timers wait), and the end of the program.
+  std::function<QWidget *()> parentWindow;
+  std::function<void()> beforeBox, afterBox, onQuit;
+
+private:
+  PictureStore &pictures_;
+  bool ended_ = false;
+};
+
+} // namespace vk::shell

@@ -1,0 +1,38 @@
+// The picture panel of the game screen: the room picture (one cell of a strip,
+// kept at the strips' proportions and scaled with the window) with the
+// monsters, figures and objects of the room standing over it.
+#pragma once
+
+#include <QWidget>
+
+#include "core/screen.h"
+
+namespace vk::shell {
+
+class PictureStore;
+
+class PicturePanel : public QWidget {
+  Q_OBJECT
+public:
+  PicturePanel(const Screen &ui, PictureStore &store, QWidget *parent = nullptr);
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+
+  // The room picture's frame inside the panel (the panel keeps its proportions).
+  QRect frame() const;
+  // Where element `e` of the game screen stands in the frame (empty when it does
+  // not stand over the room picture).
+  QRectF place(int e) const;
+  // Whether element `e` is drawn over the room picture.
+  static bool standsOver(int e);
+
+protected:
+  void paintEvent(QPaintEvent *) override;
+
+private:
+  const Screen &ui_;
+  PictureStore &store_;
+};
+
+} // namespace vk::shell

@@ -1,0 +1,202 @@
+#include "shell/shell.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+#include "shell/binding.h"
+#include "shell/game_window.h"
+#include "shell/windows.h"
+
+namespace vk::shell {
+
+Shell::Shell(QString folder)
+    : pictures_(folder.isEmpty() ? QCoreApplication::applicationDirPath() + '/' : folder),
+      host_(pictures_), clock_(scheduler_) {
+  // The game's clock starts when the first window is on the screen: the
+  // loading window's short delay counts from there.
+  clock_.hold();
+  host_.parentWindow = [this]() -> QWidget * { return widget(game_->ui.topWindow()); };
+  host_.beforeBox = [this] { clock_.hold(); };
+  host_.afterBox = [this] {
+    clock_.sync();
+    clock_.release();
+  };
+  host_.onQuit = [this] {
+    ending_ = true;
+    clock_.stop();
+    for (const auto &w : windows_)
+      if (w && w->top()) w->top()->hide();
+  };
+  game_ = std::make_unique<Game>(scheduler_, random_, host_);
+  game_->ui.addObserver(this);
+  qApp->installEventFilter(this);
+}
+
+Shell::~Shell() {
+  ending_ = true;
+  qApp->removeEventFilter(this);
+  game_->ui.removeObserver(this);
+  for (auto &w : windows_)
+    w.reset();
+}
+
+void Shell::start() {
+  game_->startProgram();
+  // Should no window ever be reported on the screen, start the clock anyway.
+  QTimer::singleShot(1000, this, [this] {
+    if (!exposed_) {
+      exposed_ = true;
+      clock_.release();
+    }
+  });
+}
+
+QWidget *Shell::widget(W w) const {
+  if (w == W::Count) return nullptr;
+  WindowBinding *b = window(w);
+  return b ? b->top() : nullptr;
+}
+
+std::unique_ptr<WindowBinding> Shell::makeWindow(W w) {
+  switch (w) {
+  case W::Formpre:
+    return std::make_unique<LoaderWindow>(*this);
+  case W::Form1:
+    return std::make_unique<MainMenuWindow>(*this);
+  case W::Form2:
+    return std::make_unique<GameWindow>(*this);
+  case W::Form7:
+  case W::Form8:
+    return std::make_unique<InstructionsWindow>(*this, w);
+  case W::Form9:
+  case W::Form4:
+    return std::make_unique<AboutWindow>(*this, w);
+  default:
+    return std::make_unique<PlainWindow>(*this, w);
+  }
+}
+
+WindowBinding *Shell::ensureWindow(W w) {
+  auto &slot = windows_[static_cast<int>(w)];
+  if (!slot && !game_->ui.win(w).elements.empty()) {
+    slot = makeWindow(w);
+    slot->syncAll();
+  }
+  return slot.get();
+}
+
+void Shell::changed(W window, int element, Prop prop) {
+  if (ending_) return;
+  WindowBinding *b = this->window(window);
+  if (prop == Prop::Window) {
+    if (!b && game_->ui.win(window).visible)
+      b = ensureWindow(window); // syncs everything
+    else if (b)
+      b->windowChanged();
+    scheduleActivation();
+    return;
+  }
+  if (!b) return;
+  if (prop == Prop::Focus)
+    b->applyModelFocus();
+  else
+    b->elementChanged(element, prop);
+}
+
+void Shell::scheduleActivation() {
+  if (activationPending_) return;
+  activationPending_ = true;
+  QTimer::singleShot(0, this, [this] {
+    activationPending_ = false;
+    activateTop();
+  });
+}
+
+void Shell::activateTop() {
+  if (ending_) return;
+  WindowBinding *b = window(game_->ui.topWindow());
+  if (!b || !b->top()->isVisible()) return;
+  b->top()->raise();
+  b->top()->activateWindow();
+  b->applyModelFocus();
+}
+
+WindowBinding *Shell::bindingOf(const QWidget *top) const {
+  for (const auto &w : windows_)
+    if (w && w->top() == top) return w.get();
+  return nullptr;
+}
+
+// ---- input --------------------------------------------------------------------
+
+void Shell::click(W w, int e) {
+  if (ending_) return;
+  clock_.sync();
+  game_->click(w, e);
+}
+
+void Shell::doubleClick(W w, int e, int entry) {
+  if (ending_) return;
+  clock_.sync();
+  game_->doubleClick(w, e, entry);
+}
+
+void Shell::typed(W w, int e, const QString &text) {
+  if (ending_) return;
+  clock_.sync();
+  game_->typeText(w, e, text.toStdString());
+}
+
+void Shell::focusIn(W w, int e) {
+  if (ending_) return;
+  game_->focusGained(w, e);
+  // A focus rule may send the focus on even when the model's focus stays put.
+  if (WindowBinding *b = window(w)) b->applyModelFocus();
+}
+
+void Shell::key(W w) {
+  if (ending_) return;
+  game_->keyPressed(w);
+  if (WindowBinding *b = window(w)) b->applyModelFocus();
+}
+
+void Shell::close(W w) {
+  if (ending_) return;
+  clock_.sync();
+  game_->closeWindow(w);
+}
+
+bool Shell::eventFilter(QObject *o, QEvent *ev) {
+  switch (ev->type()) {
+  case QEvent::Expose:
+    if (!exposed_) {
+      auto *win = qobject_cast<QWindow *>(o);
+      if (win && win->isExposed()) {
+        exposed_ = true;
+        if (onFirstWindowExposed) onFirstWindowExposed();
+        clock_.release();
+      }
+    }
+    break;
+  case QEvent::KeyPress: {
+    if (ending_) break;
+    auto *w = qobject_cast<QWidget *>(o);
+    if (!w) break;
+    // The window looks at each key once, before the element it is meant for.
+    QWidget *focus = QApplication::focusWidget();
+    if (focus ? w != focus : !w->isWindow()) break;
+    if (WindowBinding *b = bindingOf(w->window()))
+      if (b->keyPreview(w, static_cast<QKeyEvent *>(ev))) return true;
+    break;
+  }
+  default:
+    break;
+  }
+  return QObject::eventFilter(o, ev);
+}
+
+} // namespace vk::shell

@@ -1,0 +1,340 @@
+#include "shell/windows.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+#include "core/app.h"
+#include "core/game.h"
+#include "shell/pictures.h"
+#include "shell/shell.h"
+
+namespace vk::shell {
+
+namespace {
+
+// Windows with a title bar but no buttons on it.
+constexpr Qt::WindowFlags kNoTitleButtons = Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+void fillBackground(QWidget *w, const QColor &c, const QColor &text = QColor()) {
+  w->setAutoFillBackground(true);
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, c);
+  if (text.isValid()) p.setColor(QPalette::WindowText, text);
+  w->setPalette(p);
+}
+
+QLabel *plainLabel(QWidget *parent = nullptr) {
+  auto *l = new QLabel(parent);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+QTextBrowser *documentBox() {
+  auto *doc = new QTextBrowser;
+  doc->setOpenLinks(false);
+  doc->setOpenExternalLinks(false);
+  doc->setReadOnly(true);
+  return doc;
+}
+
+// A picture element of a plain window: the picture stretched into the element.
+class PictureBox : public QFrame {
+public:
+  PictureBox(PictureStore &store, W w) : store_(store), w_(w) {
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setMinimumSize(240, 143);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+  }
+  void setPicture(const Picture &p) {
+    picture_ = p;
+    update();
+  }
+  QSize sizeHint() const override { return {365, 217}; }
+
+protected:
+  void paintEvent(QPaintEvent *e) override {
+    QFrame::paintEvent(e);
+    QImage img;
+    if (picture_.strip > 0)
+      img = w_ == W::Form3 ? store_.endingCell(picture_.strip, picture_.cell)
+                           : store_.cell(picture_.strip, picture_.cell);
+    else if (!picture_.id.empty())
+      img = store_.picture(QString::fromStdString(picture_.id));
+    if (img.isNull()) return;
+    QPainter p(this);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.drawImage(QRectF(contentsRect()), img);
+  }
+
+private:
+  PictureStore &store_;
+  W w_;
+  Picture picture_;
+};
+
+} // namespace
+
+void centre(QWidget *w, QWidget *over) {
+  QRect area;
+  if (over && over->isVisible())
+    area = over->frameGeometry();
+  else if (const QScreen *s = QGuiApplication::primaryScreen())
+    area = s->availableGeometry();
+  if (area.isEmpty()) return;
+  const QSize size =
+      w->frameGeometry().size().isEmpty() ? w->sizeHint() : w->frameGeometry().size();
+  w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+}
+
+// ---- Formpre ----------------------------------------------------------------
+
+LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Formpre) {
+  auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
+  setTop(top);
+  fillBackground(top, rgb(model().background), Qt::black);
+  auto *v = new QVBoxLayout(top);
+  v->setContentsMargins(18, 16, 18, 16);
+  v->setSpacing(10);
+
+  auto *title = plainLabel();
+  title->setAlignment(Qt::AlignCenter);
+  QFont big = title->font();
+  big.setPointSizeF(big.pointSizeF() * 3.2);
+  big.setBold(true);
+  title->setFont(big);
+  title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  fillBackground(title, Qt::white, QColor(0, 100, 0));
+  title->setMargin(10);
+  bind(app::loader::Label1, title);
+
+  auto *credit = plainLabel();
+  credit->setAlignment(Qt::AlignCenter);
+  bind(app::loader::Label2, credit);
+  auto *loading = plainLabel();
+  loading->setAlignment(Qt::AlignCenter);
+  bind(app::loader::Label3, loading);
+  auto *bar = new QProgressBar;
+  bar->setRange(0, 100);
+  bar->setTextVisible(false);
+  bind(app::loader::ProgressBar1, bar);
+
+  v->addWidget(title);
+  v->addWidget(credit);
+  v->addSpacing(6);
+  v->addWidget(loading);
+  v->addWidget(bar);
+  top->setFixedSize(top->sizeHint().expandedTo(QSize(440, 0)));
+  centre(top, nullptr);
+}
+
+// ---- Form1 ----------------------------------------------------------------------
+
+MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::Form1) {
+  auto *top = new QWidget(nullptr, Qt::Window);
+  setTop(top);
+  fillBackground(top, Qt::black);
+  auto *v = new QVBoxLayout(top);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(0);
+
+  auto *intro = documentBox();
+  intro->setFrameStyle(QFrame::NoFrame);
+  intro->document()->setDocumentMargin(16);
+  bind(app::mainmenu::RichTextBox1, intro);
+  v->addWidget(intro, 1);
+
+  // The black band with its dark-yellow border and the five buttons.
+  auto *band = new QFrame;
+  band->setObjectName("band");
+  band->setStyleSheet("QFrame#band { background: black; border: 3px solid rgb(128,128,0); }");
+  auto *row = new QHBoxLayout(band);
+  row->setContentsMargins(12, 10, 12, 10);
+  row->setSpacing(10);
+  for (int e : {app::mainmenu::Command1, app::mainmenu::Command2, app::mainmenu::Command5,
+                app::mainmenu::Command4, app::mainmenu::Command3}) {
+    auto *b = new QPushButton;
+    b->setMinimumHeight(32);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bind(e, b);
+    row->addWidget(b);
+  }
+  v->addWidget(band);
+  top->resize(760, 560);
+  centre(top, nullptr);
+}
+
+// ---- Form7, Form8 ---------------------------------------------------------------
+
+InstructionsWindow::InstructionsWindow(Shell &shell, W w) : WindowBinding(shell, w) {
+  auto *top = new QWidget(nullptr, Qt::Window | kNoTitleButtons);
+  setTop(top);
+  fillBackground(top, rgb(model().background));
+  auto *v = new QVBoxLayout(top);
+  v->setContentsMargins(10, 10, 10, 10);
+  v->setSpacing(8);
+  auto *doc = documentBox();
+  doc->setLineWrapMode(QTextEdit::WidgetWidth);
+  doc->document()->setDocumentMargin(12);
+  bind(app::instructions::RichTextBox1, doc);
+  v->addWidget(doc, 1);
+  auto *back = new QPushButton;
+  back->setMinimumSize(120, 30);
+  bind(app::instructions::Command1, back);
+  auto *row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(back);
+  v->addLayout(row);
+  top->resize(800, 600);
+}
+
+void InstructionsWindow::showTop(bool on) {
+  if (on) {
+    top_->showMaximized();
+    top_->raise();
+  } else {
+    top_->hide();
+  }
+}
+
+// ---- Form9, Form4 ---------------------------------------------------------------
+
+AboutWindow::AboutWindow(Shell &shell, W w) : WindowBinding(shell, w) {
+  auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
+  setTop(top);
+  fillBackground(top, rgb(model().background), Qt::white);
+  auto *v = new QVBoxLayout(top);
+  v->setContentsMargins(16, 16, 16, 14);
+  v->setSpacing(12);
+
+  // The raised panel with the game's name.
+  auto *panel = plainLabel();
+  panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  panel->setLineWidth(3);
+  panel->setAlignment(Qt::AlignCenter);
+  panel->setMargin(12);
+  fillBackground(panel, QColor(192, 192, 192), QColor(0, 100, 0));
+  QFont big = panel->font();
+  big.setPointSizeF(big.pointSizeF() * 2.2);
+  big.setBold(true);
+  panel->setFont(big);
+  bind(app::about::SSPanel1, panel);
+
+  auto *credit = plainLabel();
+  credit->setFrameStyle(QFrame::Box | QFrame::Plain);
+  credit->setWordWrap(true);
+  credit->setAlignment(Qt::AlignCenter);
+  credit->setMargin(10);
+  QPalette p = credit->palette();
+  p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  credit->setPalette(p);
+  bind(app::about::Label1, credit);
+
+  auto *back = new QPushButton;
+  back->setMinimumSize(100, 28);
+  bind(app::about::Command1, back);
+  v->addWidget(panel);
+  v->addWidget(credit);
+  auto *row = new QHBoxLayout;
+  row->addStretch(1);
+  row->addWidget(back);
+  row->addStretch(1);
+  v->addLayout(row);
+  top->setFixedSize(top->sizeHint().expandedTo(QSize(400, 0)));
+}
+
+void AboutWindow::showTop(bool on) {
+  if (on) {
+    // Over the window that opened it.
+    const W below = w_ == W::Form9 ? W::Form1 : W::Form2;
+    centre(top_, shell_.widget(below));
+    top_->show();
+    top_->raise();
+  } else {
+    top_->hide();
+  }
+}
+
+// ---- any other window -------------------------------------------------------------
+
+PlainWindow::PlainWindow(Shell &shell, W w) : WindowBinding(shell, w) {
+  auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
+  setTop(top);
+  auto *v = new QVBoxLayout(top);
+  auto *buttons = new QHBoxLayout;
+  buttons->addStretch(1);
+  const Window &m = model();
+  for (int e = 0; e < static_cast<int>(m.elements.size()); ++e) {
+    const Element &x = m.elements[e];
+    QWidget *widget = nullptr;
+    switch (x.kind) {
+    case Kind::Label: {
+      auto *l = plainLabel();
+      l->setWordWrap(true);
+      l->setAlignment(Qt::AlignCenter);
+      widget = l;
+      break;
+    }
+    case Kind::TextBox:
+      if (x.maxLength > 0 && x.maxLength <= 255) {
+        auto *line = new QLineEdit;
+        line->setMaxLength(x.maxLength);
+        widget = line;
+      } else {
+        widget = new QPlainTextEdit;
+      }
+      break;
+    case Kind::Button: {
+      auto *b = new QPushButton;
+      bind(e, b);
+      buttons->addWidget(b);
+      continue;
+    }
+    case Kind::Picture:
+    case Kind::RoomPicture:
+      widget = new PictureBox(shell_.pictures(), w_);
+      break;
+    case Kind::List:
+    case Kind::FileList:
+      widget = new QListWidget;
+      break;
+    case Kind::Progress: {
+      auto *bar = new QProgressBar;
+      bar->setRange(0, 100);
+      widget = bar;
+      break;
+    }
+    case Kind::RichText:
+      widget = documentBox();
+      break;
+    default:
+      break;
+    }
+    if (!widget) continue;
+    v->addWidget(widget, x.kind == Kind::Picture || x.kind == Kind::RoomPicture ? 1 : 0);
+    bind(e, widget);
+  }
+  buttons->addStretch(1);
+  v->addLayout(buttons);
+}
+
+void PlainWindow::elementChanged(int e, Prop p) {
+  if (p == Prop::Picture)
+    if (auto *box = dynamic_cast<PictureBox *>(widgetOf(e))) {
+      box->setPicture(element(e).picture);
+      return;
+    }
+  WindowBinding::elementChanged(e, p);
+}
+
+} // namespace vk::shell
