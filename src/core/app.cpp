@@ -9,6 +9,7 @@
 #include "core/ending.h"
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "persistence/savegame.h"
 
 namespace vk::app {
 
@@ -236,6 +237,8 @@ void install(Game &g) {
     g.timers.arm("Timer11");
     g.ui.showWindow(W::Form1, false);
   });
+  // "Cargar partida...": the load dialog over the main menu.
+  g.onClick(W::Form1, mainmenu::Command2, [&g] { persistence::openLoadDialog(g, W::Form1); });
   // "Ayuda".
   g.onClick(W::Form1, mainmenu::Command5, [&g] {
     g.ui.showWindow(W::Form7, true);
