@@ -112,11 +112,15 @@ void WindowBinding::bind(int e, QWidget *w) {
     }
   } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
     connect(t, &QPlainTextEdit::textChanged, this, [this, e, t] {
-      if (!syncing_ && !t->isReadOnly()) shell_.typed(w_, e, t->toPlainText());
+      if (syncing_ || t->isReadOnly()) return;
+      shell_.typed(w_, e, t->toPlainText());
+      applyText(e); // the box may keep less than was typed
     });
   } else if (auto *l = qobject_cast<QLineEdit *>(w)) {
-    connect(l, &QLineEdit::textEdited, this,
-            [this, e](const QString &s) { shell_.typed(w_, e, s); });
+    connect(l, &QLineEdit::textEdited, this, [this, e](const QString &s) {
+      shell_.typed(w_, e, s);
+      applyText(e); // the box may keep less than was typed
+    });
   } else if (auto *list = qobject_cast<QListWidget *>(w)) {
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, e, list](QListWidgetItem *item) { shell_.doubleClick(w_, e, list->row(item)); });

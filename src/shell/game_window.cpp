@@ -429,6 +429,13 @@ void GameWindow::buildMenus(QMainWindow *main) {
   }
 }
 
+bool GameWindow::isHolder(int e) {
+  for (int h :
+       {el::murcielago, el::Image3, el::Image4, el::Image5, el::Image6, el::Image7, el::Image8})
+    if (h == e) return true;
+  return false;
+}
+
 void GameWindow::elementChanged(int e, Prop p) {
   if (PicturePanel::standsOver(e) || e == el::Image1) {
     if (p == Prop::Visible || p == Prop::Picture) {

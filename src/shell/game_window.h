@@ -22,6 +22,8 @@ public:
   void activated() override;
 
   PicturePanel *picturePanel() const { return panel_; }
+  // The picture holders: never shown, only the sources of copied pictures.
+  static bool isHolder(int e);
 
 private:
   QWidget *buildTop();

@@ -1,12 +1,16 @@
 #include "shell/host.h"
 
 #include <QApplication>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStorageInfo>
+#include <algorithm>
 
 #include "shell/pictures.h"
 
@@ -89,11 +93,66 @@ int QtHost::screenHeightPixels() {
   return screen ? screen->geometry().height() : 600;
 }
 
+std::vector<std::string> QtHost::drives() {
+  // The root, the home folder, and the mounted file systems the player can read
+  // (not the system's own pseudo file systems).
+  static const QStringList kSystem = {
+      "proc",       "sysfs",   "devpts",     "devtmpfs",    "cgroup",  "cgroup2",
+      "securityfs", "pstore",  "bpf",        "tracefs",     "debugfs", "mqueue",
+      "hugetlbfs",  "fusectl", "configfs",   "binfmt_misc", "autofs",  "nsfs",
+      "efivarfs",   "ramfs",   "rpc_pipefs", "selinuxfs",   "squashfs"};
+  std::vector<std::string> out = {"/"};
+  auto add = [&out](const QString &path) {
+    const std::string p = QDir::cleanPath(path).toStdString();
+    if (p.empty() || std::find(out.begin(), out.end(), p) != out.end()) return;
+    const QFileInfo info(QString::fromStdString(p));
+    if (info.isDir() && info.isReadable()) out.push_back(p);
+  };
+  add(QDir::homePath());
+  for (const QStorageInfo &v : QStorageInfo::mountedVolumes()) {
+    if (!v.isValid() || !v.isReady()) continue;
+    const QString type = QString::fromLatin1(v.fileSystemType());
+    const QString root = v.rootPath();
+    if (kSystem.contains(type) || root.startsWith("/proc") || root.startsWith("/sys") ||
+        root.startsWith("/dev") || root.startsWith("/run") || root.startsWith("/snap"))
+      continue;
+    add(root);
+  }
+  return out;
+}
+
+std::optional<std::vector<FolderEntry>> QtHost::listFolder(const std::string &path) {
+  const QDir dir(q(path));
+  if (!dir.exists() || !QFileInfo(dir.path()).isReadable()) return std::nullopt;
+  std::vector<FolderEntry> out;
+  const QFileInfoList entries =
+      dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
+  for (const QFileInfo &e : entries)
+    if (e.isDir() || e.isFile()) out.push_back({e.fileName().toStdString(), e.isDir()});
+  return out;
+}
+
+bool QtHost::openForWriting(const std::string &path) {
+  const QFileInfo info(q(path));
+  if (info.exists() && !info.isFile()) return false;
+  QFile f(q(path));
+  return f.open(QIODevice::WriteOnly | QIODevice::Append); // creates, never truncates
+}
+
+std::optional<std::string> QtHost::readFileHead(const std::string &path, size_t maxBytes) {
+  const QString name = q(path);
+  if (!QFileInfo(name).isFile()) return std::nullopt;
+  QFile f(name);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = f.read(static_cast<qint64>(maxBytes));
+  if (f.error() != QFileDevice::NoError) return std::nullopt;
+  return bytes.toStdString();
+}
+
 void QtHost::quit() {
   if (ended_) return;
   ended_ = true;
   if (onQuit) onQuit();
-  QCoreApplication::exit(0);
 }
 
 } // namespace vk::shell

@@ -26,11 +26,16 @@ public:
   bool loadStrip(int strip, const std::string &path) override;
   int screenHeightPixels() override;
   void quit() override;
+  std::vector<std::string> drives() override;
+  std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) override;
+  bool openForWriting(const std::string &path) override;
+  std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
 
   bool ended() const { return ended_; }
 
   // Set by the shell: the window message boxes stand over, what happens while
-  // a box is up (the game's timers wait), and the end of the program.
+  // a box is up (the game's timers wait), and the end of the program (which
+  // closes the windows and leaves the event loop).
   std::function<QWidget *()> parentWindow;
   std::function<void()> beforeBox, afterBox, onQuit;
 

@@ -8,6 +8,7 @@
 #include <QWindow>
 
 #include "shell/binding.h"
+#include "shell/file_dialog.h"
 #include "shell/game_window.h"
 #include "shell/windows.h"
 
@@ -30,6 +31,7 @@ Shell::Shell(QString folder)
     clock_.stop();
     for (const auto &w : windows_)
       if (w && w->top()) w->top()->hide();
+    if (exitOnQuit) QCoreApplication::exit(0);
   };
   game_ = std::make_unique<Game>(scheduler_, random_, host_);
   game_->ui.addObserver(this);
@@ -75,6 +77,9 @@ std::unique_ptr<WindowBinding> Shell::makeWindow(W w) {
   case W::Form9:
   case W::Form4:
     return std::make_unique<AboutWindow>(*this, w);
+  case W::Form5:
+  case W::Form6:
+    return std::make_unique<FileDialogWindow>(*this, w);
   default:
     return std::make_unique<PlainWindow>(*this, w);
   }
@@ -164,6 +169,12 @@ void Shell::key(W w) {
   if (WindowBinding *b = window(w)) b->applyModelFocus();
 }
 
+void Shell::run(const std::function<void()> &action) {
+  if (ending_) return;
+  clock_.sync();
+  action();
+}
+
 void Shell::close(W w) {
   if (ending_) return;
   clock_.sync();
@@ -188,7 +199,8 @@ bool Shell::eventFilter(QObject *o, QEvent *ev) {
     if (!w) break;
     // The window looks at each key once, before the element it is meant for.
     QWidget *focus = QApplication::focusWidget();
-    if (focus ? w != focus : !w->isWindow()) break;
+    const bool first = focus && focus->window() == w->window() ? w == focus : w->isWindow();
+    if (!first) break;
     if (WindowBinding *b = bindingOf(w->window()))
       if (b->keyPreview(w, static_cast<QKeyEvent *>(ev))) return true;
     break;

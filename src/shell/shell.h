@@ -39,6 +39,9 @@ public:
   WindowBinding *window(W w) const { return windows_[static_cast<int>(w)].get(); }
   QWidget *widget(W w) const;
 
+  // Whether the end of the program leaves the application's event loop (window
+  // tests keep their loop for the next test).
+  bool exitOnQuit = true;
   // Called once, when a window of the program is first on the screen.
   std::function<void()> onFirstWindowExposed;
 
@@ -49,6 +52,8 @@ public:
   void focusIn(W w, int e);
   void key(W w);
   void close(W w);
+  // Anything else the player does that the game hears of.
+  void run(const std::function<void()> &action);
 
   // ScreenObserver
   void changed(W window, int element, Prop prop) override;

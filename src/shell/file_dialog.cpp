@@ -1,0 +1,137 @@
+#include "shell/file_dialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "core/game.h"
+#include "persistence/savegame.h"
+#include "shell/shell.h"
+#include "shell/windows.h"
+
+namespace vk::shell {
+
+namespace dlg = persistence::dialog;
+
+FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) {
+  auto *top = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setTop(top);
+  auto *g = new QGridLayout(top);
+  g->setContentsMargins(10, 10, 10, 10);
+  g->setHorizontalSpacing(10);
+  g->setVerticalSpacing(6);
+
+  // Left: the name box over the saved games of the folder.
+  auto *name = new QLineEdit;
+  bind(dlg::Text1, name);
+  auto *files = new QListWidget;
+  files->setMinimumSize(200, 180);
+  bind(dlg::File1, files);
+  connect(files, &QListWidget::itemClicked, this, [this, files](QListWidgetItem *item) {
+    const int row = files->row(item);
+    shell_.run([this, row] { persistence::clickFile(game(), w_, row); });
+  });
+
+  // Middle: the folder, its subfolders, and the drive.
+  folder_ = new QLabel;
+  folder_->setTextFormat(Qt::PlainText);
+  folder_->setMinimumWidth(200);
+  folder_->setMaximumWidth(260);
+  folder_->setWordWrap(true);
+  auto *folders = new QListWidget;
+  folders->setMinimumSize(200, 150);
+  bind(dlg::Dir1, folders);
+  drives_ = new QComboBox;
+  drives_->setObjectName(QString::fromStdString(element(dlg::Drive1).name));
+  connect(drives_, &QComboBox::activated, this, [this](int row) {
+    shell_.run([this, row] { persistence::chooseDrive(game(), w_, row); });
+  });
+
+  // Right: the two buttons.
+  auto *ok = new QPushButton;
+  auto *cancel = new QPushButton;
+  bind(dlg::Command1, ok);
+  bind(dlg::Command2, cancel);
+  ok->setDefault(true);
+
+  auto *hidden = new QLineEdit(top);
+  bind(dlg::Text2, hidden);
+
+  g->addWidget(name, 0, 0);
+  g->addWidget(files, 1, 0, 2, 1);
+  g->addWidget(folder_, 0, 1);
+  g->addWidget(folders, 1, 1);
+  g->addWidget(drives_, 2, 1);
+  auto *buttons = new QVBoxLayout;
+  buttons->addWidget(ok);
+  buttons->addWidget(cancel);
+  buttons->addStretch(1);
+  g->addLayout(buttons, 0, 2, 3, 1);
+  g->setRowStretch(1, 1);
+  elementChanged(dlg::Drive1, Prop::Entries);
+  elementChanged(dlg::Dir1, Prop::Text);
+  top->setFixedSize(top->sizeHint().expandedTo(QSize(560, 300)));
+}
+
+void FileDialogWindow::elementChanged(int e, Prop p) {
+  if (e == dlg::Drive1 && (p == Prop::Entries || p == Prop::Text)) {
+    const Element &x = element(e);
+    QSignalBlocker block(drives_);
+    if (p == Prop::Entries) {
+      drives_->clear();
+      for (const std::string &d : x.entries)
+        drives_->addItem(QString::fromStdString(d));
+    }
+    drives_->setCurrentIndex(drives_->findText(QString::fromStdString(x.text)));
+    return;
+  }
+  if (e == dlg::Dir1 && p == Prop::Text) folder_->setText(QString::fromStdString(element(e).text));
+  WindowBinding::elementChanged(e, p);
+}
+
+bool FileDialogWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
+  if (key->type() != QEvent::KeyPress) return false;
+  if (WindowBinding::keyPreview(receiver, key)) return true; // Enter, Escape
+  // Any key sends the focus to the name box, and a typed letter goes with it.
+  shell_.run([this] { persistence::keyPressed(game(), w_); });
+  applyModelFocus();
+  QWidget *box = widgetOf(dlg::Text1);
+  if (box && box->hasFocus() && receiver != box && !key->text().isEmpty() &&
+      key->text().at(0).isPrint()) {
+    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                   key->count());
+    QCoreApplication::sendEvent(box, &copy);
+    return true;
+  }
+  return false;
+}
+
+void FileDialogWindow::activated() {
+  shell_.run([this] { persistence::activated(game(), w_); });
+}
+
+void FileDialogWindow::showTop(bool on) {
+  if (on) {
+    // Over the window that opened it: the one it keeps waiting.
+    QWidget *over = nullptr;
+    for (W below : {W::Form2, W::Form1})
+      if (game().ui.win(below).visible) {
+        over = shell_.widget(below);
+        break;
+      }
+    centre(top_, over);
+    top_->show();
+    top_->raise();
+  } else {
+    top_->hide();
+  }
+}
+
+} // namespace vk::shell

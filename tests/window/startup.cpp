@@ -1,0 +1,65 @@
+// Start-up: the loading window first, its bar, the screen check and the main
+// menu; a missing picture file ends the program before anything starts.
+#include <QLabel>
+#include <QProgressBar>
+#include <QTest>
+
+#include "support.h"
+
+using namespace vk;
+using vk::test::Program;
+
+class StartupTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void loadingWindowFirst() {
+    Program p;
+    // Before the first turn of the event loop only the loading window exists.
+    QVERIFY(p.shown(W::Formpre));
+    for (W w : {W::Form1, W::Form2, W::Form7})
+      QVERIFY(!p.shell->window(w));
+    auto *bar = p.widget<QProgressBar>(W::Formpre, app::loader::ProgressBar1);
+    QCOMPARE(bar->value(), 0);
+    QCOMPARE(p.widget<QLabel>(W::Formpre, app::loader::Label3)->text(), QString("Cargando..."));
+    QVERIFY(p.waitForMainMenu());
+    QCOMPARE(bar->value(), 100);
+    QVERIFY(!p.shown(W::Formpre));
+    QVERIFY(!p.shown(W::Form2));
+    // The game screen exists behind the menu, reset in room 0.
+    QVERIFY(p.game().gameScreenCreated());
+    QCOMPARE(p.game().st.sala, int16_t(0));
+  }
+
+  // The offscreen screen is 800 pixels high, more than the game was laid out
+  // for: the question comes, and Yes goes on.
+  void screenQuestion() {
+    Program p;
+    QVERIFY(p.waitForMainMenu());
+    QCOMPARE(p.boxes.texts.size(), 1);
+    QVERIFY(p.boxes.texts[0].contains("1024x768"));
+    QCOMPARE(p.boxes.icons[0], QMessageBox::Question);
+  }
+
+  void screenQuestionNo() {
+    Program p;
+    p.boxes.setYes(false);
+    QTRY_VERIFY(p.shell->host().ended());
+    QVERIFY(!p.shown(W::Form1));
+    QVERIFY(!p.shown(W::Formpre));
+  }
+
+  void missingPicture() {
+    Program p(vk::test::pictureFolder("without05"));
+    QTRY_VERIFY(p.shell->host().ended());
+    QCOMPARE(p.boxes.texts.size(), 1);
+    QVERIFY(p.boxes.texts[0].startsWith("No se pudo cargar un archivo de imagen."));
+    QCOMPARE(p.boxes.icons[0], QMessageBox::Critical);
+    QCOMPARE(p.widget<QProgressBar>(W::Formpre, app::loader::ProgressBar1)->value(), 20);
+    QVERIFY(!p.game().gameScreenCreated());
+    QVERIFY(!p.shell->window(W::Form1));
+  }
+};
+
+QTEST_MAIN(StartupTest)
+#include "startup.moc"
