@@ -13,6 +13,7 @@
 // X(id, name, kind, text, en, vis, parent, key, pic, max)
 #pragma once
 
+// clang-format off
 #define VK_GAME_SCREEN_ELEMENTS(X)                                                                 \
   /* Picture panel: the room picture and everything that stands over it */                        \
   X(Image1,      "Image1",      RoomPicture, "", 1, 1, "pictures", "", "", 0)                      \
@@ -189,6 +190,7 @@
   X(instruc,     "instruc",     MenuItem,  "&Instrucciones", 1, 1, "ayuda", "", "", 0)             \
   X(h,           "h",           Separator, "-", 1, 1, "ayuda", "", "", 0)                          \
   X(acerca,      "acerca",      MenuItem,  "&Acerca de \"El Velmarok V1.5\"", 1, 1, "ayuda", "", "", 0)
+// clang-format on
 
 namespace vk::el {
 
@@ -197,7 +199,7 @@ enum E : int {
 #define VK_X(id, name, kind, text, en, vis, parent, key, pic, max) id,
   VK_GAME_SCREEN_ELEMENTS(VK_X)
 #undef VK_X
-  E_COUNT
+      E_COUNT
 };
 
 } // namespace vk::el

@@ -4,10 +4,9 @@
 
 namespace vk {
 
-const std::array<int64_t, 21> kFullLife = {
-    0,                            // (no kind 0)
-    5, 3, 1, 2, 6, 0, 8, 10, 15, // 1..9 (no kind 6)
-    50, 12, 9, 20, 30, 25, 15, 20, 20, 35, 20};
+const std::array<int64_t, 21> kFullLife = {0,                                 // (no kind 0)
+                                           5,  3,  1, 2,  6,  0,  8,  10, 15, // 1..9 (no kind 6)
+                                           50, 12, 9, 20, 30, 25, 15, 20, 20, 35, 20};
 
 const char *charName(C c) {
   static const char *const names[] = {"fortaleza", "destreza", "percepcion", "inteligencia",

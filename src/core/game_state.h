@@ -16,6 +16,7 @@
 //                totals of the current fight)
 //
 // X(name, type, reset, how)
+// clang-format off
 #define VK_STORY_VARIABLES(X)                                                                      \
   X(reserva1,          int64_t, 0, R)                                                              \
   X(contrasenasecta,   int64_t, 0, R)                                                              \
@@ -144,6 +145,7 @@
   X(adivino,           int64_t, 0, R)                                                              \
   X(seta,              int64_t, 0, R)                                                              \
   X(arbolhablo,        int16_t, 0, R)
+// clang-format on
 
 namespace vk {
 
@@ -169,13 +171,13 @@ enum class Speed : int { Lenta, Normal, Rapida };
 
 struct GameState {
   // Core fields.
-  int16_t sala = 0;                     // current room (0..327, 1000; 328 after the end)
+  int16_t sala = 0;                      // current room (0..327, 1000; 328 after the end)
   std::array<int16_t, 351> salaestado{}; // 1..350 used: 1 = the room's monster is dead
   std::array<int64_t, 21> pvmonstruo{};  // 1..20: current life of each monster kind
-  int16_t encuentro = 0;                // 1 while an encounter is pending or fought
-  int64_t entendido = 0;                // 1 once a reaction answered the current command
-  int16_t aguafuente = 25;              // draws of water left in the town fountain
-  int64_t oro = 0;                      // mirror of the gold value (monedas)
+  int16_t encuentro = 0;                 // 1 while an encounter is pending or fought
+  int64_t entendido = 0;                 // 1 once a reaction answered the current command
+  int16_t aguafuente = 25;               // draws of water left in the town fountain
+  int64_t oro = 0;                       // mirror of the gold value (monedas)
 
   // Character values, by C.
   std::array<int64_t, static_cast<int>(C::Count)> valor{1, 1, 1, 1, 5, 5, 0, 100, 0, 0, 0};

@@ -46,7 +46,7 @@ void Scheduler::setInterval(const std::string &name, int intervalMs) {
   if (t.armed) {
     t.due = now_ + t.interval;
     t.seq = ++seq_;
-      changed();
+    changed();
   }
 }
 

@@ -71,7 +71,7 @@ private:
     int interval = 0;
     bool armed = false;
     int64_t due = 0;
-    uint64_t seq = 0;    // arming order among timers due at the same moment
+    uint64_t seq = 0; // arming order among timers due at the same moment
   };
   Timer &timer(const std::string &name);
   void changed() {
@@ -79,7 +79,7 @@ private:
   }
 
   std::unordered_map<std::string, Timer> timers_;
-  std::vector<std::string> order_;  // declaration order, for stable listings
+  std::vector<std::string> order_; // declaration order, for stable listings
   int64_t now_ = 0;
   uint64_t seq_ = 0;
 };

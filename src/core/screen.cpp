@@ -50,7 +50,8 @@ void Screen::define(W w, const std::string &title, const ElementSpec *specs, int
 }
 
 void Screen::notify(W w, int e, Prop p) {
-  for (auto *o : observers_) o->changed(w, e, p);
+  for (auto *o : observers_)
+    o->changed(w, e, p);
 }
 
 void Screen::removeObserver(ScreenObserver *o) {

@@ -50,7 +50,7 @@ struct Picture {
 struct ElementSpec {
   const char *name;
   Kind kind;
-  const char *text;     // caption or text at start
+  const char *text; // caption or text at start
   bool enabled;
   bool visible;
   const char *parent;   // menu items: the menu they belong to; others: the panel
@@ -87,7 +87,7 @@ struct Window {
   std::string title;
   bool visible = false;
   bool enabled = true;
-  int focus = -1; // element holding the keyboard focus, -1 none
+  int focus = -1;          // element holding the keyboard focus, -1 none
   uint32_t background = 0; // 0xRRGGBB
   Pointer pointer = Pointer::Default;
   std::vector<Element> elements;

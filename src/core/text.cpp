@@ -68,7 +68,8 @@ char32_t foldChar(char32_t c) {
 }
 
 std::u32string foldCase(std::u32string s) {
-  for (auto &c : s) c = foldChar(c);
+  for (auto &c : s)
+    c = foldChar(c);
   return s;
 }
 

@@ -7,7 +7,7 @@
 
 namespace vk::text {
 
-std::u32string decode(const std::string &utf8);   // invalid bytes become U+FFFD
+std::u32string decode(const std::string &utf8); // invalid bytes become U+FFFD
 std::string encode(const std::u32string &text);
 // Lower case for the letters the game uses (ASCII and Latin-1, accented included).
 char32_t foldChar(char32_t c);

@@ -74,18 +74,22 @@ void stage1(Game &g) {
   // 1. Without an encounter the controls are in exploring mode.
   if (s.encuentro == 0) g.exploringMode();
   // 2. Every monster but the dragon and the witch is back at full life.
-  for (int k : kRefilled) s.pvmonstruo[k] = kFullLife[k];
+  for (int k : kRefilled)
+    s.pvmonstruo[k] = kFullLife[k];
   // 3. The guard of the town gate forgets the password.
   s.pasoguarda = 0;
   // 4. Pictures bound to other rooms disappear.
   for (const Bound &b : kRoomBound) {
     bool here = false;
-    for (int r : b.rooms) here = here || r == s.sala;
+    for (int r : b.rooms)
+      here = here || r == s.sala;
     if (!here)
-      for (int e : b.elements) g.hide(e);
+      for (int e : b.elements)
+        g.hide(e);
   }
   // 5. No exit is open until a room entry opens it.
-  for (int e : kExits) g.disable(e);
+  for (int e : kExits)
+    g.disable(e);
   // 6. No monster has had its turn yet.
   s.enlucha = 0;
   // 7. The command box takes typing again.

@@ -12,8 +12,10 @@ void openExits(Game &g, unsigned exits) {
 
 void applyRow(Game &g, const Row &row) {
   // Description.
-  if (row.text.op == Text::Set) g.setDescription(row.text.s);
-  else if (row.text.op == Text::Append) g.appendDescription(row.text.s);
+  if (row.text.op == Text::Set)
+    g.setDescription(row.text.s);
+  else if (row.text.op == Text::Append)
+    g.appendDescription(row.text.s);
   // Picture.
   if (row.picture.strip > 0) g.setRoomPicture(row.picture.strip, row.picture.cell);
   // Exits.

@@ -39,7 +39,8 @@ struct Rooms {
   int16_t first = 0, last = -1; // a range first..last, when count is 0
 
   constexpr Rooms(std::initializer_list<int> rooms) {
-    for (int r : rooms) list[count++] = static_cast<int16_t>(r);
+    for (int r : rooms)
+      list[count++] = static_cast<int16_t>(r);
   }
   static constexpr Rooms range(int from, int to) {
     Rooms r{};
@@ -57,7 +58,7 @@ struct Rooms {
 
 // ---- Condition ------------------------------------------------------------------
 using Cond = bool (*)(const GameState &s);
-#define ALWAYS nullptr
+#define ALWAYS    nullptr
 #define WHEN(...) [](const GameState &s) -> bool { return (__VA_ARGS__); }
 
 // `salaestado` of the current room (0 for rooms without an entry, such as 1000).
@@ -116,7 +117,8 @@ struct Figs {
   int8_t count = 0;
   constexpr Figs() = default;
   constexpr Figs(std::initializer_list<Fig> figs) {
-    for (const Fig &x : figs) f[count++] = x;
+    for (const Fig &x : figs)
+      f[count++] = x;
   }
 };
 

@@ -18,16 +18,16 @@ constexpr const char *kDark = "No puedes entrar ahí.Está todo oscuro.Te matar�
 
 // The notes of the graph, (a) to (n).
 // (a) Room 12 izquierda: across the precipice to 13 from its side, or over the bridge.
-constexpr ExitRule kNoteA{
-    "a", [](const GameState &s) { return s.ladopuente == 0 || s.dagagrieta == 1; }, kPrecipice,
-    nullptr};
+constexpr ExitRule kNoteA{"a",
+                          [](const GameState &s) { return s.ladopuente == 0 || s.dagagrieta == 1; },
+                          kPrecipice, nullptr};
 // (b) Room 12 derecha: back to 11 from its side, or over the bridge.
-constexpr ExitRule kNoteB{
-    "b", [](const GameState &s) { return s.ladopuente == 1 || s.dagagrieta == 1; }, kPrecipice,
-    nullptr};
+constexpr ExitRule kNoteB{"b",
+                          [](const GameState &s) { return s.ladopuente == 1 || s.dagagrieta == 1; },
+                          kPrecipice, nullptr};
 // (c) Room 59 izquierda: the desert needs a dexterity of 5 or more.
-constexpr ExitRule kNoteC{
-    "c", [](const GameState &s) { return s.v(C::destreza) >= 5; }, kPrecipice, nullptr};
+constexpr ExitRule kNoteC{"c", [](const GameState &s) { return s.v(C::destreza) >= 5; }, kPrecipice,
+                          nullptr};
 // (d) Room 14 norte: the town, only while the guard's permission lasts.
 constexpr ExitRule kNoteD{"d", [](const GameState &s) { return s.pasoguarda != 0; },
                           "No puedes entrar en la ciudad,el guarda te lo impide.", nullptr};
@@ -37,8 +37,7 @@ constexpr ExitRule kNoteE{"e", [](const GameState &s) { return s.antorchaencendi
 // (f) Room 254 norte: only the sect's brothers, in the black cloak.
 constexpr ExitRule kNoteF{
     "f", [](const GameState &s) { return s.capa == 2; },
-    "Los hermanos te dicen:´No puede pasar.Solo los hermanos de la secta pueden seguir´.",
-    nullptr};
+    "Los hermanos te dicen:´No puede pasar.Solo los hermanos de la secta pueden seguir´.", nullptr};
 // (g) Room 259 norte: the high priest receives only with the sect's password.
 constexpr ExitRule kNoteG{
     "g", [](const GameState &s) { return s.contrasenasecta != 0; },

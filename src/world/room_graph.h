@@ -20,10 +20,10 @@ const char *dirName(Dir d);
 // the side record that the move makes. An exit with a rule is open while
 // `open` holds (no `open`: always open); a rule without a room is always refused.
 struct ExitRule {
-  const char *note;                      // "a" .. "n", as the graph's notes name it
-  bool (*open)(const GameState &s);      // nullptr: no condition
-  const char *refusal;                   // the answer box's text when refused
-  void (*record)(GameState &s);          // nullptr: nothing recorded
+  const char *note;                 // "a" .. "n", as the graph's notes name it
+  bool (*open)(const GameState &s); // nullptr: no condition
+  const char *refusal;              // the answer box's text when refused
+  void (*record)(GameState &s);     // nullptr: nothing recorded
 };
 
 constexpr int16_t kNoRoom = -1;
@@ -56,9 +56,9 @@ Cell graphCell(int room, Dir d);
 // What a click does now, tested against the state without changing it.
 struct Move {
   enum Kind { To, NoMove, Refused } kind = NoMove;
-  int room = -1;                     // To: the new room
-  const char *refusal = nullptr;     // Refused: the message
-  const ExitRule *rule = nullptr;    // the rule that applied, if any
+  int room = -1;                  // To: the new room
+  const char *refusal = nullptr;  // Refused: the message
+  const ExitRule *rule = nullptr; // the rule that applied, if any
 };
 Move resolveMove(const GameState &s, int room, Dir d);
 

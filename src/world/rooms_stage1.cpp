@@ -62,8 +62,10 @@ constexpr const char *kWardrobe = "Es el interior de una casa.Hay un armario;lo 
 void room4(Game &g) {
   if (g.ui.el(W::Form2, el::piedra4).picture.empty())
     g.appendDescription("Aquí hay una piedra enorme.");
-  if (g.st.dagagrieta == 1) g.show(el::daga2);
-  else g.hide(el::daga2);
+  if (g.st.dagagrieta == 1)
+    g.show(el::daga2);
+  else
+    g.hide(el::daga2);
 }
 
 // Room 12 without the bridge: only the exit on the player's side of the precipice.
@@ -76,10 +78,9 @@ void sideOfRoom12(Game &g) {
 void room15(Game &g) {
   GameState &s = g.st;
   // 1. The stone code "1-3": stones 1 and 3 pushed in, 2 and 4 out.
-  s.entradasecreta = s.piedrachica1 == 1 && s.piedrachica2 == 0 && s.piedrachica3 == 1 &&
-                             s.piedrachica4 == 0
-                         ? 1
-                         : 0;
+  s.entradasecreta =
+      s.piedrachica1 == 1 && s.piedrachica2 == 0 && s.piedrachica3 == 1 && s.piedrachica4 == 0 ? 1
+                                                                                               : 0;
   // 2. Description, and the opening.
   g.setDescription("Aquí hay una montaña enorme.A sus pies yace el esqueleto de algún pobre "
                    "desgraciado.Junto al esqueleto hay una piedra muy grande.");
@@ -91,25 +92,35 @@ void room15(Game &g) {
   }
   // 3. The skeleton's dagger, head and leg while they lie there (0); taken
   //    (1, or the dagger's later 2) they are hidden.
-  if (s.daga == 0) g.show(el::daga);
-  else g.hide(el::daga);
-  if (s.cabeza == 0) g.show(el::cabeza);
-  else g.hide(el::cabeza);
-  if (s.pierna == 0) g.show(el::pata);
-  else g.hide(el::pata);
+  if (s.daga == 0)
+    g.show(el::daga);
+  else
+    g.hide(el::daga);
+  if (s.cabeza == 0)
+    g.show(el::cabeza);
+  else
+    g.hide(el::cabeza);
+  if (s.pierna == 0)
+    g.show(el::pata);
+  else
+    g.hide(el::pata);
   // 4. The four small stones, out or pushed in.
   const int64_t stones[4] = {s.piedrachica1, s.piedrachica2, s.piedrachica3, s.piedrachica4};
   const int elements[4] = {el::piedra1, el::piedra2, el::piedra3, el::piedra4};
   for (int i = 0; i < 4; ++i) {
-    if (stones[i] == 0) g.copyPicture(el::Image3, elements[i]);
-    else if (stones[i] == 1) g.copyPicture(el::Image4, elements[i]);
+    if (stones[i] == 0)
+      g.copyPicture(el::Image3, elements[i]);
+    else if (stones[i] == 1)
+      g.copyPicture(el::Image4, elements[i]);
     g.show(elements[i]);
   }
   // 5. Picture, exits, the skeleton.
   g.setRoomPicture(3, 1);
   g.enable(el::izquierda);
-  if (s.entradasecreta == 1) g.enable(el::norte);
-  else g.disable(el::norte);
+  if (s.entradasecreta == 1)
+    g.enable(el::norte);
+  else
+    g.disable(el::norte);
   g.show(el::esqueleto);
   s.encuentro = 0;
 }

@@ -25,7 +25,8 @@ TEST(Monsters, EveryKindButSixHasItsRowAndFullLife) {
 
 TEST(Monsters, LookTexts) {
   EXPECT_EQ(*lookText(4, 2, 2), "El murcielago tiene 2 puntos de  vida (P.V).");
-  EXPECT_EQ(*lookText(1, 3, 5), "El lobo tiene 5 puntos de vida (P.V).Su percepción es normalita (2D).");
+  EXPECT_EQ(*lookText(1, 3, 5),
+            "El lobo tiene 5 puntos de vida (P.V).Su percepción es normalita (2D).");
   EXPECT_EQ(*lookText(3, 1, 0), "El murcielago tiene 1 punto de  vida (P.V).");
   EXPECT_EQ(*lookText(3, 9, 1),
             "El murcielago tiene 1 Punto de vida (P.V).Tiene buena percepción (3D).Su destreza es "

@@ -67,7 +67,11 @@ TEST(Scheduler, ArmingAnArmedTimerKeepsItsWait) {
 TEST(Scheduler, DelaysFallDueInTimeOrder) {
   vk::Scheduler s;
   std::vector<std::string> log;
-  for (auto [name, ms] : {std::pair{"late", 300}, std::pair{"early", 100}, std::pair{"mid", 200}}) {
+  for (auto [name, ms] : {
+           std::pair{"late",  300},
+           std::pair{"early", 100},
+           std::pair{"mid",   200}
+  }) {
     std::string n = name;
     s.define(n, ms, [&s, &log, n] {
       log.push_back(n);

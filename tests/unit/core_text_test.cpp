@@ -11,12 +11,18 @@ TEST(Text, KeywordsIgnoreCaseButNotAccents) {
     bool match;
   };
   const Case cases[] = {
-      {"EXAMINAR ROCA", "examinar", true}, {"Examinar", "examinar", true},
-      {"exámen", "examinar", false},       {"exámen", "ex", true},
-      {"ÁRBOL", "árbol", true},            {"árbol", "arbol", false},
-      {"guardar la espada", "dar", true},  {"", "dar", false},
-      {"coger pan", "", false},            {"SOFÁ", "sofá", true},
-      {"ÑU", "ñu", true},                  {"pantalla", "pan", true},
+      {"EXAMINAR ROCA",     "examinar", true },
+      {"Examinar",          "examinar", true },
+      {"exámen",           "examinar", false},
+      {"exámen",           "ex",       true },
+      {"ÁRBOL",            "árbol",   true },
+      {"árbol",            "arbol",    false},
+      {"guardar la espada", "dar",      true },
+      {"",                  "dar",      false},
+      {"coger pan",         "",         false},
+      {"SOFÁ",             "sofá",    true },
+      {"ÑU",               "ñu",      true },
+      {"pantalla",          "pan",      true },
   };
   for (const Case &c : cases)
     EXPECT_EQ(vk::text::containsNoCase(c.command, c.keyword), c.match)
@@ -42,7 +48,8 @@ TEST(Random, DrawsStayInRangeAndReachEveryFace) {
     ASSERT_LE(d, 6);
     ++seen[d];
   }
-  for (int face = 1; face <= 6; ++face) EXPECT_GT(seen[face], 600) << face;
+  for (int face = 1; face <= 6; ++face)
+    EXPECT_GT(seen[face], 600) << face;
   EXPECT_EQ(r.draw(1), 1);
 }
 

@@ -21,8 +21,8 @@ using world::Dir;
 bool inStage1(int r) {
   return (r >= 0 && r <= 6) || (r >= 8 && r <= 54) || (r >= 57 && r <= 71) ||
          (r >= 73 && r <= 89) || (r >= 91 && r <= 106) || (r >= 109 && r <= 121) ||
-         (r >= 124 && r <= 126) || (r >= 128 && r <= 135) || r == 154 || r == 158 ||
-         r == 159 || r == 161 || r == 165 || r == 1000;
+         (r >= 124 && r <= 126) || (r >= 128 && r <= 135) || r == 154 || r == 158 || r == 159 ||
+         r == 161 || r == 165 || r == 1000;
 }
 
 std::vector<int> allRooms() {
@@ -33,8 +33,8 @@ std::vector<int> allRooms() {
   return v;
 }
 
-constexpr Dir kOpposite[] = {Dir::sur, Dir::norte, Dir::derecha, Dir::izquierda, Dir::bajar,
-                             Dir::subir};
+constexpr Dir kOpposite[] = {Dir::sur,       Dir::norte, Dir::derecha,
+                             Dir::izquierda, Dir::bajar, Dir::subir};
 
 // A started game, in room 0, with every stage settled.
 struct Play {
@@ -59,9 +59,12 @@ struct Play {
   void set(const std::string &name, long long n) {
     VarRef r = findVariable(g.st, name);
     ASSERT_TRUE(r) << name;
-    if (r.type == VarRef::Char) g.setValue(r.chr, n);
-    else if (r.type == VarRef::Num) *r.num = n;
-    else *r.i16 = static_cast<int16_t>(n);
+    if (r.type == VarRef::Char)
+      g.setValue(r.chr, n);
+    else if (r.type == VarRef::Num)
+      *r.num = n;
+    else
+      *r.i16 = static_cast<int16_t>(n);
   }
   unsigned openExits() const {
     unsigned m = 0;
@@ -75,7 +78,8 @@ struct Play {
 
 TEST(RoomGraph, HasEveryRoomOnce) {
   std::vector<int> got;
-  for (const world::GraphRow &row : world::roomGraph()) got.push_back(row.room);
+  for (const world::GraphRow &row : world::roomGraph())
+    got.push_back(row.room);
   EXPECT_EQ(got, allRooms());
   EXPECT_EQ(world::graphRow(108), nullptr);
   EXPECT_EQ(world::graphRow(328), nullptr);
@@ -109,15 +113,22 @@ TEST(RoomGraph, NotesSitWhereTheGraphPutsThem) {
   for (const world::GraphRow &row : world::roomGraph())
     for (int i = 0; i < 6; ++i)
       if (row.exits[i].rule)
-        at[row.exits[i].rule->note].insert(std::to_string(row.room) + " " +
-                                           world::dirName(Dir(i)));
+        at[row.exits[i].rule->note].insert(std::to_string(row.room) + " " + world::dirName(Dir(i)));
   const std::map<std::string, std::set<std::string>> want = {
-      {"a", {"12 izquierda"}},  {"b", {"12 derecha"}},   {"c", {"59 izquierda"}},
-      {"d", {"14 norte"}},      {"e", {"15 norte", "58 bajar"}},
-      {"f", {"254 norte"}},     {"g", {"259 norte"}},    {"h", {"318 norte"}},
-      {"i", {"325 norte"}},     {"j", {"1 sur"}},        {"k", {"259 izquierda", "259 derecha"}},
-      {"l", {"264 norte"}},     {"m", {"11 izquierda", "13 derecha"}},
-      {"n", {"32 izquierda", "261 derecha"}},
+      {"a", {"12 izquierda"}                },
+      {"b", {"12 derecha"}                  },
+      {"c", {"59 izquierda"}                },
+      {"d", {"14 norte"}                    },
+      {"e", {"15 norte", "58 bajar"}        },
+      {"f", {"254 norte"}                   },
+      {"g", {"259 norte"}                   },
+      {"h", {"318 norte"}                   },
+      {"i", {"325 norte"}                   },
+      {"j", {"1 sur"}                       },
+      {"k", {"259 izquierda", "259 derecha"}},
+      {"l", {"264 norte"}                   },
+      {"m", {"11 izquierda", "13 derecha"}  },
+      {"n", {"32 izquierda", "261 derecha"} },
   };
   EXPECT_EQ(at, want);
 }
@@ -137,12 +148,12 @@ TEST(Stage1, HandlesItsRoomsAndNoOther) {
 
 // The variables that choose the stage-1 variants.
 const char *const kVariantVariables[] = {
-    "seta",        "palo",        "cuerda",       "hoguera",      "dagagrieta",
-    "ladopuente",  "ladoprecipicio", "piedrachica1", "piedrachica2", "piedrachica3",
-    "piedrachica4", "maurk",      "nino",         "papelitos",    "cantimplora",
-    "gnomo",       "tronco",      "damasalvada",  "aguafuente",   "armarioabierto",
-    "adivino",     "anciano",     "palometido",   "llaveroja",    "pancogido",
-    "carnecogida", "monedas125",  "moneda133",    "entradasecreta",
+    "seta",         "palo",           "cuerda",       "hoguera",        "dagagrieta",
+    "ladopuente",   "ladoprecipicio", "piedrachica1", "piedrachica2",   "piedrachica3",
+    "piedrachica4", "maurk",          "nino",         "papelitos",      "cantimplora",
+    "gnomo",        "tronco",         "damasalvada",  "aguafuente",     "armarioabierto",
+    "adivino",      "anciano",        "palometido",   "llaveroja",      "pancogido",
+    "carnecogida",  "monedas125",     "moneda133",    "entradasecreta",
 };
 
 // The exits that each stage-1 room opens in any variant, and the graph's exits.
@@ -161,7 +172,8 @@ struct Variants {
             p.set(v, value);
             // Room 15 computes its entrance from the stones: the code opens it.
             if (std::string(v) == "entradasecreta" && value == 1)
-              for (const char *stone : {"piedrachica1", "piedrachica3"}) p.set(stone, 1);
+              for (const char *stone : {"piedrachica1", "piedrachica3"})
+                p.set(stone, 1);
             p.display(r);
             m |= p.openExits();
           }
@@ -191,8 +203,7 @@ TEST(Stage1, EveryGraphExitOpensInSomeVariant) {
     for (int i = 0; i < 6; ++i) {
       const world::Cell c = world::graphCell(room, Dir(i));
       if (c.noMove()) continue;
-      EXPECT_TRUE(mask & (1u << i))
-          << "room " << room << " never opens " << world::dirName(Dir(i));
+      EXPECT_TRUE(mask & (1u << i)) << "room " << room << " never opens " << world::dirName(Dir(i));
     }
 }
 
@@ -208,9 +219,16 @@ TEST(Movement, ClickOnEveryOpenExitOfStage1) {
       p.reset();
       if (room >= 1 && room <= 350) p.g.st.salaestado[room] = 1;
       for (auto [name, value] : std::initializer_list<std::pair<const char *, int>>{
-               {"dagagrieta", 1}, {"cuerda", 2}, {"antorchaencendida", 1},
-               {"piedrachica1", 1}, {"piedrachica3", 1}, {"entradasecreta", 1},
-               {"palometido", 1}, {"ladoprecipicio", room == 59 && Dir(i) == Dir::izquierda ? 1 : 0}, {"destreza", 5}})
+               {"dagagrieta",        1                                             },
+               {"cuerda",            2                                             },
+               {"antorchaencendida", 1                                             },
+               {"piedrachica1",      1                                             },
+               {"piedrachica3",      1                                             },
+               {"entradasecreta",    1                                             },
+               {"palometido",        1                                             },
+               {"ladoprecipicio",    room == 59 && Dir(i) == Dir::izquierda ? 1 : 0},
+               {"destreza",          5                                             }
+      })
         p.set(name, value);
       p.display(room);
       const std::string name = world::dirName(Dir(i));
@@ -250,7 +268,8 @@ TEST(Movement, ConditionsOfTheNotes) {
   EXPECT_EQ(world::resolveMove(s, 325, Dir::norte).refusal, std::string("La puerta está cerrada."));
   s.puertacaos = 2;
   EXPECT_EQ(world::resolveMove(s, 325, Dir::norte).room, 326);
-  for (int i = 0; i < 6; ++i) EXPECT_EQ(world::resolveMove(s, 326, Dir(i)).kind, K::NoMove);
+  for (int i = 0; i < 6; ++i)
+    EXPECT_EQ(world::resolveMove(s, 326, Dir(i)).kind, K::NoMove);
   EXPECT_EQ(world::resolveMove(s, 59, Dir::izquierda).kind, K::Refused);
   s.v(C::destreza) = 5;
   EXPECT_EQ(world::resolveMove(s, 59, Dir::izquierda).room, 261);
@@ -310,10 +329,12 @@ TEST(Movement, SideRecords) {
     const char *var;
     int value;
   };
-  for (const Case &c : {Case{11, el::izquierda, 12, "ladopuente", 1},
-                        Case{13, el::derecha, 12, "ladopuente", 0},
-                        Case{32, el::izquierda, 59, "ladoprecipicio", 0},
-                        Case{261, el::derecha, 59, "ladoprecipicio", 1}}) {
+  for (const Case &c : {
+           Case{11,  el::izquierda, 12, "ladopuente",     1},
+           Case{13,  el::derecha,   12, "ladopuente",     0},
+           Case{32,  el::izquierda, 59, "ladoprecipicio", 0},
+           Case{261, el::derecha,   59, "ladoprecipicio", 1}
+  }) {
     p.set(c.var, 1 - c.value);
     p.g.st.sala = static_cast<int16_t>(c.from);
     p.g.enable(c.button);
