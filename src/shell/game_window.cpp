@@ -87,7 +87,6 @@ QStyle::StandardPixmap fallbackIcon(int e) {
 GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::Form2) {
   auto *main = new QMainWindow;
   setTop(main);
-  main->setWindowIcon(QApplication::windowIcon());
   auto *central = new QWidget;
   central->setObjectName("gameScreen");
   central->setAutoFillBackground(true);
