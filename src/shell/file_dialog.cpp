@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "core/game.h"
@@ -33,6 +34,7 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   bind(dlg::Text1, name);
   auto *files = new QListWidget;
   files->setMinimumSize(200, 180);
+  files->setIconSize(QSize(16, 16));
   bind(dlg::File1, files);
   connect(files, &QListWidget::itemClicked, this, [this, files](QListWidgetItem *item) {
     const int row = files->row(item);
@@ -47,6 +49,7 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   folder_->setWordWrap(true);
   auto *folders = new QListWidget;
   folders->setMinimumSize(200, 150);
+  folders->setIconSize(QSize(16, 16));
   bind(dlg::Dir1, folders);
   drives_ = new QComboBox;
   drives_->setObjectName(QString::fromStdString(element(dlg::Drive1).name));
@@ -64,17 +67,25 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   auto *hidden = new QLineEdit(top);
   bind(dlg::Text2, hidden);
 
-  g->addWidget(name, 0, 0);
-  g->addWidget(files, 1, 0, 2, 1);
-  g->addWidget(folder_, 0, 1);
-  g->addWidget(folders, 1, 1);
-  g->addWidget(drives_, 2, 1);
+  auto caption = [](const char *text) {
+    auto *l = new QLabel(QString::fromUtf8(text));
+    l->setTextFormat(Qt::PlainText);
+    return l;
+  };
+  g->addWidget(caption("Nombre del archivo:"), 0, 0);
+  g->addWidget(name, 1, 0);
+  g->addWidget(files, 2, 0, 3, 1);
+  g->addWidget(caption("Carpeta:"), 0, 1);
+  g->addWidget(folder_, 1, 1);
+  g->addWidget(folders, 2, 1);
+  g->addWidget(caption("Unidad:"), 3, 1);
+  g->addWidget(drives_, 4, 1);
   auto *buttons = new QVBoxLayout;
   buttons->addWidget(ok);
   buttons->addWidget(cancel);
   buttons->addStretch(1);
-  g->addLayout(buttons, 0, 2, 3, 1);
-  g->setRowStretch(1, 1);
+  g->addLayout(buttons, 1, 2, 4, 1);
+  g->setRowStretch(2, 1);
   elementChanged(dlg::Drive1, Prop::Entries);
   elementChanged(dlg::Dir1, Prop::Text);
   top->setFixedSize(top->sizeHint().expandedTo(QSize(560, 300)));
@@ -94,6 +105,14 @@ void FileDialogWindow::elementChanged(int e, Prop p) {
   }
   if (e == dlg::Dir1 && p == Prop::Text) folder_->setText(QString::fromStdString(element(e).text));
   WindowBinding::elementChanged(e, p);
+  // Folders and saved games with their little pictures.
+  if (p == Prop::Entries && (e == dlg::Dir1 || e == dlg::File1))
+    if (auto *list = qobject_cast<QListWidget *>(widgetOf(e))) {
+      const QIcon icon =
+          list->style()->standardIcon(e == dlg::Dir1 ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+      for (int i = 0; i < list->count(); ++i)
+        list->item(i)->setIcon(icon);
+    }
 }
 
 bool FileDialogWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {

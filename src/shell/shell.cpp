@@ -80,6 +80,8 @@ std::unique_ptr<WindowBinding> Shell::makeWindow(W w) {
   case W::Form5:
   case W::Form6:
     return std::make_unique<FileDialogWindow>(*this, w);
+  case W::Form3:
+    return std::make_unique<EndingWindow>(*this);
   default:
     return std::make_unique<PlainWindow>(*this, w);
   }

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "core/app.h"
+#include "core/ending.h"
 #include "core/game.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -258,6 +259,70 @@ void AboutWindow::showTop(bool on) {
     // Over the window that opened it.
     const W below = w_ == W::Form9 ? W::Form1 : W::Form2;
     centre(top_, shell_.widget(below));
+    top_->show();
+    top_->raise();
+  } else {
+    top_->hide();
+  }
+}
+
+// ---- Form3 ----------------------------------------------------------------------
+
+EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
+  auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
+  setTop(top);
+  fillBackground(top, rgb(model().background), Qt::white);
+  auto *v = new QVBoxLayout(top);
+  v->setContentsMargins(12, 12, 12, 12);
+  v->setSpacing(10);
+
+  auto *picture = new PictureBox(shell_.pictures(), w_);
+  picture->setMinimumSize(480, 285);
+  bind(ending::Image1, picture);
+  v->addWidget(picture, 1);
+
+  auto *text = plainLabel();
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignCenter);
+  text->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  text->setMargin(10);
+  text->setMinimumHeight(text->fontMetrics().lineSpacing() * 5 + 20);
+  QFont bold = text->font();
+  bold.setBold(true);
+  text->setFont(bold);
+  fillBackground(text, QColor(48, 48, 48), QColor(240, 232, 208));
+  bind(ending::Label1, text);
+  v->addWidget(text);
+
+  // The three buttons in a black band.
+  auto *band = new QFrame;
+  fillBackground(band, Qt::black);
+  auto *row = new QHBoxLayout(band);
+  row->setContentsMargins(10, 8, 10, 8);
+  row->setSpacing(10);
+  for (int e : {ending::Command1, ending::Command4, ending::Command6}) {
+    auto *b = new QPushButton;
+    b->setMinimumHeight(30);
+    b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    bind(e, b);
+    row->addWidget(b);
+  }
+  v->addWidget(band);
+  top->resize(top->sizeHint().expandedTo(QSize(620, 540)));
+}
+
+void EndingWindow::elementChanged(int e, Prop p) {
+  if (p == Prop::Picture)
+    if (auto *box = dynamic_cast<PictureBox *>(widgetOf(e))) {
+      box->setPicture(element(e).picture);
+      return;
+    }
+  WindowBinding::elementChanged(e, p);
+}
+
+void EndingWindow::showTop(bool on) {
+  if (on) {
+    centre(top_, shell_.widget(W::Form2));
     top_->show();
     top_->raise();
   } else {

@@ -41,6 +41,17 @@ protected:
   void showTop(bool on) override;
 };
 
+// Form3: the ending's pages, a picture over its text, and three buttons.
+class EndingWindow : public WindowBinding {
+  Q_OBJECT
+public:
+  explicit EndingWindow(Shell &shell);
+  void elementChanged(int e, Prop p) override;
+
+protected:
+  void showTop(bool on) override;
+};
+
 // Any other window: its elements one under the other, its buttons in a row.
 class PlainWindow : public WindowBinding {
   Q_OBJECT
