@@ -125,7 +125,9 @@ void WindowBinding::bind(int e, QWidget *w) {
     connect(list, &QListWidget::itemDoubleClicked, this,
             [this, e, list](QListWidgetItem *item) { shell_.doubleClick(w_, e, list->row(item)); });
   }
-  for (Prop p : {Prop::Text, Prop::Entries, Prop::Enabled, Prop::Visible})
+  // Visibility waits for syncAll(): a widget not yet in its window's layout
+  // would show as a window of its own.
+  for (Prop p : {Prop::Text, Prop::Entries, Prop::Enabled})
     elementChanged(e, p);
 }
 
