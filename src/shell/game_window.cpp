@@ -167,10 +167,10 @@ QWidget *GameWindow::buildDice() {
   bind(el::Label22, heading);
   auto *due = new QLabel;
   due->setTextFormat(Qt::PlainText);
-  due->setWordWrap(true);
   due->setAlignment(Qt::AlignCenter);
   paper(due);
-  due->setMinimumHeight(22);
+  // A fixed height: the panel must not change its size while a fight writes into it.
+  due->setFixedHeight(due->fontMetrics().height() + 8);
   bind(el::Label11, due);
   auto *face = new QLabel;
   face->setAlignment(Qt::AlignCenter);
@@ -200,6 +200,7 @@ QWidget *GameWindow::buildDice() {
   g->addWidget(roll, 2, 1);
   g->setRowStretch(1, 1);
   g->setColumnStretch(1, 1);
+  box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return box;
 }
 
