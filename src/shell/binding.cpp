@@ -184,7 +184,12 @@ void WindowBinding::applyText(int e) {
     // The loading work gives the event loop no turn: paint the bar now.
     if (bar->isVisible()) bar->repaint();
   } else if (auto *doc = qobject_cast<QTextBrowser *>(w)) {
-    if (x.kind == Kind::RichText) loadDocument(folder() + text, *doc->document());
+    if (x.kind == Kind::RichText) {
+      loadDocument(folder() + text, *doc->document());
+      // A document is read from its beginning.
+      doc->moveCursor(QTextCursor::Start);
+      doc->verticalScrollBar()->setValue(0);
+    }
   } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
     box->setTitle(text);
   }

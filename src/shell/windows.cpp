@@ -1,6 +1,7 @@
 #include "shell/windows.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QFrame>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -187,6 +188,8 @@ InstructionsWindow::InstructionsWindow(Shell &shell, W w) : WindowBinding(shell,
   auto *doc = documentBox();
   doc->setLineWrapMode(QTextEdit::WidgetWidth);
   doc->document()->setDocumentMargin(12);
+  // The instructions line their tables up with blanks: a fixed-pitch font keeps them straight.
+  doc->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
   bind(app::instructions::RichTextBox1, doc);
   v->addWidget(doc, 1);
   auto *back = new QPushButton;
