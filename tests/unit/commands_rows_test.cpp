@@ -9,6 +9,7 @@
 
 #include "commands/interpreter.h"
 #include "script/driver.h"
+#include "support/script_fixture.h"
 
 namespace {
 
@@ -72,12 +73,10 @@ const Row kStage4[] = {
 };
 // clang-format on
 
-class Rows : public ::testing::Test {
+class Rows : public vk::test::ScriptFixture {
 protected:
   void SetUp() override {
-    std::istringstream none;
-    std::ostringstream err;
-    ASSERT_EQ(d.run(none, "-", err), 0) << err.str();
+    startProgram();
     vk::commands::installWith(
         *d.game, {
                      Stage{kStage1, kWords1},
@@ -87,22 +86,6 @@ protected:
     });
     play("new\nset sala 0");
   }
-  // Plays script lines; a failed expectation fails the test with its line.
-  void play(const std::string &lines) {
-    std::istringstream in(lines);
-    std::string text;
-    while (std::getline(in, text)) {
-      ++line_;
-      try {
-        d.line(text, line_);
-      } catch (const vk::script::ScriptError &e) {
-        ADD_FAILURE() << "line " << e.line << " (" << text << "): " << e.message;
-        return;
-      }
-    }
-  }
-  vk::script::Driver d;
-  int line_ = 0;
 };
 
 TEST_F(Rows, KeywordGroupsAlternativesAndNoGroups) {

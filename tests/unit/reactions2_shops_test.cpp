@@ -7,34 +7,16 @@
 #include <string>
 
 #include "script/driver.h"
+#include "support/script_fixture.h"
 
 namespace {
 
-class Town : public ::testing::Test {
+class Town : public vk::test::ScriptFixture {
 protected:
   void SetUp() override {
-    std::istringstream none;
-    std::ostringstream err;
-    ASSERT_EQ(d.run(none, "-", err), 0) << err.str();
+    startProgram();
     play("new");
   }
-  // Plays script lines; a failed expectation fails the test with its line and
-  // the case it belongs to.
-  void play(const std::string &lines, const std::string &what = "") {
-    std::istringstream in(lines);
-    std::string text;
-    while (std::getline(in, text)) {
-      ++line_;
-      try {
-        d.line(text, line_);
-      } catch (const vk::script::ScriptError &e) {
-        ADD_FAILURE() << what << ": " << text << ": " << e.message;
-        return;
-      }
-    }
-  }
-  vk::script::Driver d;
-  int line_ = 0;
 };
 
 struct Good {

@@ -8,33 +8,11 @@
 #include <string>
 
 #include "script/driver.h"
+#include "support/script_fixture.h"
 
 namespace {
 
-class Reactions34 : public ::testing::Test {
-protected:
-  void SetUp() override {
-    std::istringstream none;
-    std::ostringstream err;
-    ASSERT_EQ(d.run(none, "-", err), 0) << err.str();
-  }
-  // Plays script lines; a failed expectation fails the test with its line.
-  void play(const std::string &lines) {
-    std::istringstream in(lines);
-    std::string text;
-    while (std::getline(in, text)) {
-      ++line_;
-      try {
-        d.line(text, line_);
-      } catch (const vk::script::ScriptError &e) {
-        ADD_FAILURE() << "line " << e.line << " (" << text << "): " << e.message;
-        return;
-      }
-    }
-  }
-  vk::script::Driver d;
-  int line_ = 0;
-};
+class Reactions34 : public vk::test::ScriptFixture {};
 
 TEST_F(Reactions34, InscriptionsNeedTheirRoomsIntelligence) {
   struct Case {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "script/driver.h"
+#include "support/play.h"
 #include "world/display.h"
 #include "world/room_graph.h"
 
@@ -28,49 +29,8 @@ bool inStage3(int r) {
 }
 bool inMaze(int r) { return r >= 222 && r <= 241; }
 
-std::vector<int> allRooms() {
-  std::vector<int> v;
-  for (int r = 0; r <= 327; ++r)
-    if (r != 108) v.push_back(r);
-  v.push_back(1000);
-  return v;
-}
-
-// A started game with every stage settled.
-struct Play {
-  script::Driver d;
-  Game &g;
-  Play() : g(*d.game) {
-    std::istringstream in("new\nexpect window Form2\n");
-    std::ostringstream err;
-    EXPECT_EQ(d.run(in, "setup", err), 0) << err.str();
-  }
-  void reset() {
-    g.newGameStage();
-    d.timers.runDue();
-  }
-  void display(int room) {
-    g.st.sala = static_cast<int16_t>(room);
-    g.startDisplay();
-    d.timers.runDue();
-  }
-  void set(const std::string &name, long long n) {
-    VarRef r = findVariable(g.st, name);
-    ASSERT_TRUE(r) << name;
-    if (r.type == VarRef::Char)
-      g.setValue(r.chr, n);
-    else if (r.type == VarRef::Num)
-      *r.num = n;
-    else
-      *r.i16 = static_cast<int16_t>(n);
-  }
-  unsigned openExits() const {
-    unsigned m = 0;
-    for (int i = 0; i < 6; ++i)
-      if (g.enabled(world::kExits[i])) m |= 1u << i;
-    return m;
-  }
-};
+using test::allRooms;
+using test::Play;
 
 // ---- Which stage shows which room ----------------------------------------------------
 

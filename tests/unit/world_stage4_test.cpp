@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "script/driver.h"
+#include "support/play.h"
 #include "world/display.h"
 #include "world/room_graph.h"
 
@@ -21,41 +22,16 @@ bool inStage4(int r) { return r == 55 || r == 56 || r == 72 || (r >= 261 && r <=
 bool inDesert(int r) { return r >= 293 && r <= 313; }
 
 // A started game with every stage settled.
-struct Play {
-  script::Driver d;
-  Game &g;
-  Play() : g(*d.game) {
-    std::istringstream in("new\nexpect window Form2\n");
-    std::ostringstream err;
-    EXPECT_EQ(d.run(in, "setup", err), 0) << err.str();
-  }
+struct Play : test::Play {
+  // The new-game reset; an ending armed by an earlier witch room is disarmed first.
   void reset() {
     d.timers.disarm("Timer10");
-    g.newGameStage();
-    d.timers.runDue();
+    test::Play::reset();
   }
   // Shows `room`; in the desert no monster comes (`respiro` = 1).
   void display(int room) {
     g.st.respiro = 1;
-    g.st.sala = static_cast<int16_t>(room);
-    g.startDisplay();
-    d.timers.runDue();
-  }
-  void set(const std::string &name, long long n) {
-    VarRef r = findVariable(g.st, name);
-    ASSERT_TRUE(r) << name;
-    if (r.type == VarRef::Char)
-      g.setValue(r.chr, n);
-    else if (r.type == VarRef::Num)
-      *r.num = n;
-    else
-      *r.i16 = static_cast<int16_t>(n);
-  }
-  unsigned openExits() const {
-    unsigned m = 0;
-    for (int i = 0; i < 6; ++i)
-      if (g.enabled(world::kExits[i])) m |= 1u << i;
-    return m;
+    test::Play::display(room);
   }
 };
 
