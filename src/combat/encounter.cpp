@@ -17,6 +17,10 @@ bool containsAny(const std::string &typed, std::initializer_list<const char *> w
 
 // An accepted choice: the roll it announces, and the answer that opens it.
 void acceptChoice(Game &g, const std::string &announcement, C attribute, const char *answer) {
+  // A reset of the dice panel still due from the last fight (a kill or an
+  // escape less than two seconds ago) would wipe this announcement and leave
+  // "Tirar" rolling for nothing: this fight's panel starts here.
+  g.timers.disarm("Timer2");
   g.setText(el::Label11, announcement + numberText(g.value(attribute)) + "D)");
   g.st.numdados = g.value(attribute);
   g.enable(el::tirada);

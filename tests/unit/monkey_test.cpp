@@ -1,0 +1,1069 @@
+// The monkey: a careless player who presses whatever can be pressed, types
+// nonsense, waits for no reason, dies, starts again, saves and loads, on the
+// virtual clock with a fixed seed. After every action the game must still hold
+// together: no stage runs away, the room is a room, the controls match the
+// encounter state, the windows take turns, the inventory and the character
+// values are what the game's own rules allow.
+//
+// VELMAROK_MONKEY_STEPS sets the number of actions (a longer soak) and
+// VELMAROK_MONKEY_SEED the seed. A failure prints the last actions in the
+// script driver's words, ready to be turned into a script.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "combat/monsters.h"
+#include "core/app.h"
+#include "core/ending.h"
+#include "inventory/inventory_list.h"
+#include "persistence/save_format.h"
+#include "persistence/savegame.h"
+#include "script/driver.h"
+#include "world/display.h"
+#include "world/room_graph.h"
+
+namespace {
+
+using namespace vk;
+
+// Words the rooms react to, the combat choices, item names and their states.
+const char *const kKeywords[] = {"abrir",
+                                 "acedia",
+                                 "adios",
+                                 "adivina",
+                                 "adivino",
+                                 "agua",
+                                 "agujero",
+                                 "altar",
+                                 "amigo",
+                                 "anciano",
+                                 "anillo",
+                                 "antorcha",
+                                 "arbol",
+                                 "árbol",
+                                 "armadura",
+                                 "armario",
+                                 "armeria",
+                                 "arrancar",
+                                 "atar",
+                                 "ayuda",
+                                 "azul",
+                                 "barra",
+                                 "barrera",
+                                 "beber",
+                                 "blanca",
+                                 "bosque",
+                                 "boton",
+                                 "botón",
+                                 "brazo",
+                                 "buenas",
+                                 "buenos",
+                                 "cabeza",
+                                 "camino",
+                                 "cantimplora",
+                                 "capa",
+                                 "carne",
+                                 "carroza",
+                                 "cartel",
+                                 "casa",
+                                 "cavar",
+                                 "cementerio",
+                                 "cerradura",
+                                 "cerrar",
+                                 "cofre",
+                                 "coger",
+                                 "colocar",
+                                 "comer",
+                                 "comprar",
+                                 "contraseña",
+                                 "coraza",
+                                 "cruzar",
+                                 "cuadro",
+                                 "cuanto",
+                                 "cubo",
+                                 "cuerda",
+                                 "cuero",
+                                 "cueva",
+                                 "daga",
+                                 "dama",
+                                 "dame",
+                                 "dar",
+                                 "decir",
+                                 "dejame",
+                                 "dependiente",
+                                 "despellejar",
+                                 "dime",
+                                 "donde",
+                                 "dragon",
+                                 "echar",
+                                 "empujar",
+                                 "endurecido",
+                                 "energía",
+                                 "eru",
+                                 "escond",
+                                 "escudo",
+                                 "espada",
+                                 "esqueleto",
+                                 "esta",
+                                 "está",
+                                 "ex ",
+                                 "examinar",
+                                 "excavar",
+                                 "feo",
+                                 "fruta",
+                                 "fuente",
+                                 "futuro",
+                                 "gente",
+                                 "gnomo",
+                                 "golpear",
+                                 "grieta",
+                                 "guarda",
+                                 "guardia",
+                                 "guía",
+                                 "habitacion",
+                                 "hablar",
+                                 "haces",
+                                 "hasta luego",
+                                 "hermano",
+                                 "hoguera",
+                                 "hoja",
+                                 "hola",
+                                 "hombre",
+                                 "hormiguero",
+                                 "huella",
+                                 "inscripción",
+                                 "introducir",
+                                 "libro",
+                                 "llama",
+                                 "llamas",
+                                 "llave",
+                                 "llora",
+                                 "lucha",
+                                 "lune",
+                                 "mano",
+                                 "manzana",
+                                 "maurk",
+                                 "mesa",
+                                 "meter",
+                                 "moneda",
+                                 "montaña",
+                                 "mover",
+                                 "mujer",
+                                 "muro",
+                                 "nacho",
+                                 "niño",
+                                 "nombre",
+                                 "oso",
+                                 "pala",
+                                 "palito",
+                                 "palo",
+                                 "pan",
+                                 "papel",
+                                 "pared",
+                                 "pasar",
+                                 "pata",
+                                 "pedir",
+                                 "pegar",
+                                 "piedra",
+                                 "piedra chica",
+                                 "piedrecita",
+                                 "piel",
+                                 "pierna",
+                                 "pisada",
+                                 "plaza",
+                                 "poner",
+                                 "por que",
+                                 "pozo",
+                                 "precio",
+                                 "preciosa",
+                                 "precipicio",
+                                 "producto",
+                                 "puente",
+                                 "puerta",
+                                 "pulsar",
+                                 "que",
+                                 "qué",
+                                 "quitar",
+                                 "regar",
+                                 "repisa",
+                                 "resina",
+                                 "rio",
+                                 "robar",
+                                 "roca",
+                                 "roja",
+                                 "romper",
+                                 "ropa",
+                                 "sabio",
+                                 "sacar",
+                                 "salida",
+                                 "saltar",
+                                 "sendero",
+                                 "seta",
+                                 "silbato",
+                                 "silla",
+                                 "sofá",
+                                 "suelo",
+                                 "tienda",
+                                 "tinte",
+                                 "tirar",
+                                 "tocar",
+                                 "tomar",
+                                 "troglodita",
+                                 "tronco",
+                                 "tumba",
+                                 "ulok",
+                                 "unir",
+                                 "usar",
+                                 "utilizar",
+                                 "vendedor",
+                                 "vender",
+                                 "viejo",
+                                 "yelmo",
+                                 "primera",
+                                 "segunda",
+                                 "tercera",
+                                 "cuarta",
+                                 "mamón",
+                                 "hijo de",
+                                 "Lott",
+                                 "Pan",
+                                 "Carne",
+                                 "Daga",
+                                 "Llave del Caos",
+                                 "Seta negra",
+                                 "Tronco de madera",
+                                 "Cuerda élfica",
+                                 "norte",
+                                 "sur",
+                                 "a",
+                                 "es",
+                                 "v",
+                                 "ver",
+                                 "atacar",
+                                 "escapar",
+                                 "1-3-6-7-8-11-12",
+                                 "500"};
+
+// Oddities a keyboard, a paste or a broken file can put into a text box.
+const char *const kOddities[] = {
+    "",         " ",  "  ",        ",",       ".",       "¿?",           "¡!",
+    "´",        "\t", "\n",        "\r\n",    "\xff",    "\xc3",         "\xe2\x82",
+    "\xc0\xaf", "😀",  "e\xcc\x81", "ÑÁÉÍÓÚÜ", "ñáéíóúü", "\xef\xbb\xbf", "%s%n",
+    "\\",       "\"", "'",         "()",      "0",       "-1",           "99999999999999999999"};
+
+const char *const kChoices[] = {"a",      "A",       "es",   "ES",   "v",   "V",       "ver",
+                                "atacar", "escapar", "hola", "mesa", "ves", "ESCAPAR", "",
+                                " ",      "x",       "zzz",  "1",    "ñ",   "Á",       "\xff"};
+
+// The character values in the order of C.
+using Values = std::array<int64_t, static_cast<int>(C::Count)>;
+
+// What an action may do to the character values and the inventory.
+enum class Rule {
+  Nothing,  // no value and no inventory entry changes
+  Wait,     // only the monster's turn: life goes down (to 0 at a death)
+  Fight,    // a roll: a kill's experience, levels, gold and loot, and what the display gives
+  Move,     // a room display: the two rewards of the display and nothing else
+  Spend,    // a "+" button: its price and its value
+  Use,      // a double-click: worn pieces change attributes and entries
+  Anything, // commands, new games, loads and set-ups: only the standing rules
+};
+
+class Monkey {
+public:
+  Monkey(uint32_t seed, const std::string &folder) : rnd_(seed), folder_(folder) {
+    // The game's dice follow the seed too: the clock they mix in is ours.
+    auto clock = std::make_shared<std::mt19937>(seed * 2654435761u + 1);
+    d_.random.fallback = ClockRandom(
+        [clock] { return std::uniform_real_distribution<double>(0.0, 86400.0)(*clock); });
+    d_.host.folder = folder_ + "/";
+    std::istringstream none;
+    std::ostringstream err;
+    EXPECT_EQ(d_.run(none, "monkey", err), 0) << err.str();
+  }
+
+  // Plays `steps` actions; false at the first broken rule (already reported).
+  bool play(long steps) {
+    for (step_ = 0; step_ < steps && ok_; ++step_) {
+      topUpAnswers();
+      act();
+      if (ok_) checkStanding();
+    }
+    return ok_;
+  }
+
+  long deaths = 0, newGames = 0, roundTrips = 0, endings = 0;
+
+private:
+  Game &g() { return *d_.game; }
+
+  // ---- helpers ----------------------------------------------------------------------
+
+  int pick(int n) { return n <= 1 ? 0 : std::uniform_int_distribution<int>(0, n - 1)(rnd_); }
+  bool chance(int percent) { return pick(100) < percent; }
+  template <class T, size_t N> const T &any(const T (&a)[N]) { return a[pick(N)]; }
+
+  void log(const std::string &line) {
+    trace_.push_back(std::to_string(step_) + ": " + line);
+    if (trace_.size() > 200) trace_.pop_front();
+  }
+
+  void fail(const std::string &what) {
+    if (!ok_) return;
+    ok_ = false;
+    std::string t;
+    for (const std::string &l : trace_)
+      t += "  " + l + "\n";
+    ADD_FAILURE() << "step " << step_ << ": " << what << "\nroom " << g().st.sala << ", encuentro "
+                  << g().st.encuentro << ", enlucha " << g().st.enlucha << ", armed:" << armedList()
+                  << "\nanswer: " << g().answer() << "\nLabel11: " << g().text(el::Label11)
+                  << "\nlast actions:\n"
+                  << t;
+  }
+
+  std::string armedList() {
+    std::string s;
+    for (const std::string &n : d_.timers.armedNames())
+      s += " " + n;
+    return s;
+  }
+
+  // Runs the stages that are due; a stage that keeps re-arming itself is a hang.
+  void settle() {
+    if (!d_.timers.runDue()) fail("a stage keeps re-arming itself");
+  }
+
+  void topUpAnswers() {
+    while (d_.host.answers.size() < 4)
+      d_.host.answers.push_back(chance(50) ? MsgAnswer::Yes : MsgAnswer::No);
+    auto &boxes = d_.host.boxes;
+    for (; boxesSeen_ < boxes.size(); ++boxesSeen_)
+      if (boxes[boxesSeen_].title == "ESTÁS MUERTO") ++deaths;
+    if (boxes.size() > 1000) boxes.clear();
+    if (boxesSeen_ > boxes.size()) boxesSeen_ = boxes.size();
+  }
+
+  W top() const { return d_.game->ui.topWindow(); }
+  bool visible(W w) const { return d_.game->ui.win(w).visible; }
+  // The game screen is in front and takes input.
+  bool playing() {
+    return !d_.host.ended && visible(W::Form2) && g().ui.win(W::Form2).enabled && top() == W::Form2;
+  }
+  bool fightPending() {
+    for (const char *t : {"Timer3", "Timer4", "Timer8"})
+      if (d_.timers.isArmed(t)) return true;
+    return false;
+  }
+
+  Values values() {
+    Values v{};
+    for (int i = 0; i < static_cast<int>(C::Count); ++i)
+      v[i] = g().value(static_cast<C>(i));
+    return v;
+  }
+
+  // ---- the actions ------------------------------------------------------------------
+
+  void act() {
+    // A file dialog in front always looks at the monkey's own folder, so that
+    // whatever it saves stays there.
+    if (top() == W::Form5 || top() == W::Form6) persistence::goToFolder(g(), top(), folder_);
+    const Values before = values();
+    const std::vector<std::string> itemsBefore = g().st.inventario;
+    const int roomBefore = g().st.sala;
+    Rule rule = Rule::Anything;
+    int spent = -1;
+    const int r = pick(100);
+    if (r < 22)
+      rule = clickSomething(spent);
+    else if (r < 37)
+      rule = typeCommand();
+    else if (r < 47)
+      rule = chooseInFight();
+    else if (r < 55)
+      rule = rollDice();
+    else if (r < 68)
+      rule = waitAWhile();
+    else if (r < 76)
+      rule = move();
+    else if (r < 80)
+      rule = useItem();
+    else if (r < 84)
+      rule = newGame();
+    else if (r < 88)
+      rule = saveAndLoad();
+    else if (r < 93)
+      rule = place();
+    else if (r < 97)
+      rule = focusOrKey();
+    else if (r < 98)
+      rule = leave();
+    else
+      rule = dialogWork();
+    if (!ok_ || d_.host.ended) return;
+    checkValues(rule, before, values(), spent, itemsBefore, roomBefore);
+  }
+
+  // Any button or menu item of the window in front (and of the game screen)
+  // that would do something now, leaving aside the ways out of the program.
+  Rule clickSomething(int &spent) {
+    std::vector<std::pair<W, int>> usable;
+    for (int k = 0; k < static_cast<int>(W::Count); ++k) {
+      const W w = static_cast<W>(k);
+      const Window &win = g().ui.win(w);
+      for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
+        const Kind kind = win.elements[e].kind;
+        if ((kind == Kind::Button || kind == Kind::MenuItem) && g().usable(w, e) && !isExit(w, e))
+          usable.push_back({w, e});
+      }
+    }
+    if (usable.empty()) return Rule::Nothing;
+    const auto [w, e] = usable[pick(static_cast<int>(usable.size()))];
+    log("click " + g().ui.el(w, e).name + " (" + windowName(w) + ")");
+    const Rule rule = ruleOfClick(w, e);
+    if (rule == Rule::Spend) spent = e;
+    if (w == W::Form2 && (e == el::Command11 || e == el::va)) log("  command: " + g().command());
+    taken(g().click(w, e));
+    settle();
+    return rule;
+  }
+
+  // Marks the last logged action when the element did not take it.
+  void taken(bool t) {
+    if (!t && !trace_.empty()) trace_.back() += "  (not taken)";
+  }
+
+  bool isExit(W w, int e) const {
+    return (w == W::Form2 && (e == el::sali || e == el::SSCommand4)) ||
+           (w == W::Form1 && e == app::mainmenu::Command3) ||
+           (w == W::Form3 && e == ending::Command6);
+  }
+
+  static Rule ruleOfClick(W w, int e) {
+    if (w == W::Form2) {
+      switch (e) {
+      case el::Command11:
+      case el::va:
+        return Rule::Anything;
+      case el::tirada:
+      case el::ti:
+        return Rule::Fight;
+      case el::norte:
+      case el::sur:
+      case el::izquierda:
+      case el::derecha:
+      case el::subir:
+      case el::bajar:
+        return Rule::Move;
+      case el::Command5:
+      case el::Command4:
+      case el::Command3:
+      case el::Command2:
+      case el::av:
+        return Rule::Spend;
+      default:
+        return Rule::Nothing;
+      }
+    }
+    if (w == W::Form1 && e == app::mainmenu::Command1) return Rule::Anything;       // a new game
+    if (w == W::Form6 && e == persistence::dialog::Command1) return Rule::Anything; // a load
+    return Rule::Nothing;
+  }
+
+  std::string randomWord() {
+    static const char32_t kLetters[] = U"abcdefghijklmnopqrstuvwxyzñáéíóúüABCDEFGHIJKLMNÑÁÉÍÓÚ";
+    const int n = 1 + pick(9);
+    std::u32string w;
+    for (int i = 0; i < n; ++i)
+      w += kLetters[pick(sizeof kLetters / sizeof kLetters[0] - 1)];
+    std::string out;
+    for (char32_t c : w) {
+      if (c < 0x80) {
+        out += static_cast<char>(c);
+      } else {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+      }
+    }
+    return out;
+  }
+
+  std::string cased(std::string s) {
+    const int how = pick(4);
+    if (how == 0)
+      for (char &c : s)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    else if (how == 1 && !s.empty())
+      s[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(s[0])));
+    return s;
+  }
+
+  std::string randomCommand() {
+    const int shape = pick(20);
+    if (shape == 0) return "";
+    if (shape == 1) return any(kOddities);
+    if (shape == 2) { // longer than the box takes
+      std::string s;
+      while (s.size() < 140 + static_cast<size_t>(pick(200)))
+        s += cased(any(kKeywords)) + (chance(50) ? " " : "á");
+      return s;
+    }
+    std::string s;
+    const int parts = 1 + pick(4);
+    for (int i = 0; i < parts; ++i) {
+      const int k = pick(10);
+      std::string piece = k < 6 ? cased(any(kKeywords)) : k < 8 ? randomWord() : any(kOddities);
+      static const char *const kGlue[] = {" ", " ", " ", "", ",", ".", " el ", " la ", " en "};
+      s += (i ? std::string(any(kGlue)) : std::string()) + piece;
+    }
+    return s;
+  }
+
+  Rule typeCommand() {
+    const std::string text = randomCommand();
+    g().typeText(W::Form2, el::Text2, text);
+    const int how = pick(10);
+    const int button = how < 6 ? el::Command11 : how < 9 ? el::va : el::Command12;
+    log(std::string(button == el::va          ? "say-menu "
+                    : button == el::Command11 ? "say "
+                                              : "type ") +
+        text + (button == el::Command12 ? "  + click Command12" : ""));
+    taken(g().click(W::Form2, button));
+    settle();
+    return button == el::Command12 ? Rule::Nothing : Rule::Anything;
+  }
+
+  Rule chooseInFight() {
+    const std::string text = chance(85) ? any(kChoices) : randomCommand();
+    g().typeText(W::Form2, el::Text2, text);
+    const int button = chance(70) ? el::Command10 : el::mi;
+    log(std::string(button == el::mi ? "type " + text + "  + click mi" : "choose " + text));
+    taken(g().click(W::Form2, button));
+    settle();
+    return Rule::Nothing;
+  }
+
+  Rule rollDice() {
+    const int button = chance(70) ? el::tirada : el::ti;
+    log(button == el::tirada ? "roll" : "click ti");
+    taken(g().click(W::Form2, button));
+    settle();
+    return Rule::Fight;
+  }
+
+  Rule waitAWhile() {
+    static const int kWaits[] = {0,    1,    9,    10,   499,  500,  501,  999,  1000,
+                                 1499, 1500, 1501, 2000, 4999, 5000, 7000, 8000, 15000};
+    const int ms = chance(80) ? any(kWaits) : pick(30001);
+    log("wait " + std::to_string(ms));
+    if (!d_.timers.advance(ms)) fail("a timer keeps re-arming itself while waiting");
+    return Rule::Wait;
+  }
+
+  Rule move() {
+    const int e = world::kExits[pick(6)];
+    log("go " + g().ui.el(W::Form2, e).name);
+    taken(g().click(W::Form2, e));
+    settle();
+    return Rule::Move;
+  }
+
+  Rule useItem() {
+    const int n = static_cast<int>(g().st.inventario.size());
+    const int entry = pick(n + 2) - 1; // one before and one past the list too
+    log("use " + (entry >= 0 && entry < n ? g().st.inventario[entry]
+                                          : "(entry " + std::to_string(entry) + ")"));
+    taken(g().doubleClick(W::Form2, el::List1, entry));
+    settle();
+    return Rule::Use;
+  }
+
+  Rule newGame() {
+    if (playing() && g().usable(W::Form2, el::menu)) {
+      log("click menu");
+      g().click(W::Form2, el::menu);
+      settle();
+    }
+    if (!g().usable(W::Form1, app::mainmenu::Command1)) return Rule::Nothing;
+    log("new");
+    g().click(W::Form1, app::mainmenu::Command1);
+    settle();
+    ++newGames;
+    return Rule::Anything;
+  }
+
+  // A save, then a load of the same file: the reader gives back the very game
+  // the writer wrote, before the room display runs again.
+  Rule saveAndLoad() {
+    if (!playing() || !g().usable(W::Form2, el::command1)) return loadFromMenu();
+    const std::string path = folder_ + "/m" + std::to_string(pick(4)) + ".sav";
+    const std::string expected = persistence::writeGame(g());
+    log("save " + path);
+    if (!persistence::saveTo(g(), path)) {
+      fail("cannot save to " + path);
+      return Rule::Nothing;
+    }
+    settle();
+    std::ifstream f(path, std::ios::binary);
+    std::stringstream bytes;
+    bytes << f.rdbuf();
+    if (bytes.str() != expected) fail("the saved file differs from the game that was saved");
+    saved_.push_back(path);
+    log("load " + path);
+    if (!persistence::loadFrom(g(), path)) {
+      fail("cannot load " + path);
+      return Rule::Nothing;
+    }
+    while (ok_ && d_.timers.isArmed("Timer13"))
+      if (!d_.timers.runOne()) fail("the reader does not run");
+    if (persistence::writeGame(g()) != expected) fail("a save and a load changed the game");
+    settle();
+    ++roundTrips;
+    return Rule::Move;
+  }
+
+  Rule loadFromMenu() {
+    if (saved_.empty() || d_.host.ended || top() != W::Form1 ||
+        !g().usable(W::Form1, app::mainmenu::Command2))
+      return Rule::Nothing;
+    const std::string path = saved_[pick(static_cast<int>(saved_.size()))];
+    log("load " + path);
+    if (!persistence::loadFrom(g(), path)) fail("cannot load " + path);
+    settle();
+    return Rule::Anything;
+  }
+
+  // Test set-up: a room of the graph, now and then with a random state.
+  Rule place() {
+    if (!playing() || g().st.encuentro != 0 || fightPending()) return Rule::Nothing;
+    const auto rooms = world::roomGraph();
+    const int room = rooms[pick(static_cast<int>(rooms.size()))].room;
+    const bool mess = chance(50);
+    if (mess) randomState(room);
+    log("place " + std::to_string(room));
+    g().st.sala = static_cast<int16_t>(room);
+    g().startDisplay();
+    settle();
+    return mess ? Rule::Anything : Rule::Move;
+  }
+
+  int64_t smallValue() {
+    static const int64_t kSmall[] = {0, 0, 0, 1, 1, 1, 2, 2, 3, -1, 4, 5};
+    return any(kSmall);
+  }
+
+  void setVariable(const std::string &name, int64_t n) {
+    VarRef r = findVariable(g().st, name);
+    if (!r) {
+      fail("no variable " + name);
+      return;
+    }
+    if (r.type == VarRef::I16) n = static_cast<int16_t>(n);
+    log("set " + name + " " + std::to_string(n));
+    if (r.type == VarRef::Char)
+      g().setValue(r.chr, n);
+    else if (r.type == VarRef::Num)
+      *r.num = n;
+    else
+      *r.i16 = static_cast<int16_t>(n);
+  }
+
+  void randomState(int room) {
+    const auto &names = storyVariableNames();
+    const int count = 1 + pick(8);
+    for (int i = 0; i < count && ok_; ++i) {
+      const int k = pick(10);
+      if (k < 6) {
+        const std::string &name = names[pick(static_cast<int>(names.size()))];
+        // The working totals of a fight are not state a room can be in.
+        if (name == "numdados" || name == "totaljugador" || name == "totalenemigo") continue;
+        VarRef r = findVariable(g().st, name);
+        int64_t n = smallValue();
+        if (chance(5))
+          n = r.type == VarRef::I16
+                  ? std::uniform_int_distribution<int>(-32768, 32767)(rnd_)
+                  : std::uniform_int_distribution<int64_t>(-2147483648LL, 2147483647LL)(rnd_);
+        setVariable(name, n);
+      } else if (k < 8) {
+        const int at = chance(50) ? room : 1 + pick(350);
+        if (at >= 1 && at <= 350) setVariable("salaestado(" + std::to_string(at) + ")", pick(2));
+      } else if (k < 9) {
+        int kind = 1 + pick(20);
+        if (kind == 6) kind = 10;
+        setVariable("pvmonstruo(" + std::to_string(kind) + ")", pick(60) - 5);
+      } else {
+        // Character values within what a long game reaches; the maximum life
+        // before the life, the threshold before the experience.
+        switch (pick(7)) {
+        case 0:
+          setVariable(anyOf({"fortaleza", "destreza", "percepcion", "inteligencia"}), pick(25));
+          break;
+        case 1:
+          setVariable("Label17", 1 + pick(60));
+          setVariable("vidas", pick(70) - 3);
+          break;
+        case 2:
+          setVariable("monedas", pick(5000) - 100);
+          break;
+        case 3:
+          setVariable("Label4", pick(20));
+          break;
+        case 4:
+          setVariable("Label19", 1 + pick(20000));
+          setVariable("Label20", pick(20000));
+          break;
+        case 5:
+          setVariable("aguafuente", pick(30) - 2);
+          break;
+        default:
+          setVariable("vidas", pick(10));
+          break;
+        }
+      }
+    }
+  }
+
+  const char *anyOf(std::initializer_list<const char *> a) {
+    return a.begin()[pick(static_cast<int>(a.size()))];
+  }
+
+  Rule focusOrKey() {
+    if (chance(50)) {
+      const int e = pick(el::E_COUNT + 1) - 1;
+      log("focus " + (e < 0 ? std::string("window") : g().ui.el(W::Form2, e).name));
+      g().focusGained(W::Form2, e);
+    } else {
+      log("key");
+      const W w = top();
+      if (w != W::Count) g().keyPressed(w);
+      persistence::keyPressed(g(), w);
+    }
+    settle();
+    return Rule::Nothing;
+  }
+
+  // The ways out of the program, then the program starts again.
+  Rule leave() {
+    const int k = pick(3);
+    if (k == 0) {
+      log("close Form2");
+      g().closeWindow(W::Form2);
+    } else if (k == 1) {
+      log("close Form1");
+      g().closeWindow(W::Form1);
+    } else {
+      for (auto [w, e] : {
+               std::pair{W::Form2, static_cast<int>(el::sali)               },
+               std::pair{W::Form2, static_cast<int>(el::SSCommand4)         },
+               std::pair{W::Form1, static_cast<int>(app::mainmenu::Command3)},
+               std::pair{W::Form3, static_cast<int>(ending::Command6)       }
+      })
+        if (g().usable(w, e)) {
+          log("click " + g().ui.el(w, e).name + " (" + windowName(w) + ")");
+          taken(g().click(w, e));
+          break;
+        }
+    }
+    if (!d_.host.ended) return Rule::Nothing;
+    log("restart");
+    d_.line("restart", 0);
+    settle();
+    return Rule::Anything;
+  }
+
+  // The file dialogs: a name, a file of the list, a folder.
+  Rule dialogWork() {
+    const W w = top();
+    if (w != W::Form5 && w != W::Form6) {
+      // Open one when the game screen can.
+      if (playing() && g().usable(W::Form2, el::command1) && chance(50)) {
+        log("click command1");
+        taken(g().click(W::Form2, el::command1));
+      } else if (playing() && g().usable(W::Form2, el::command6)) {
+        log("click command6");
+        taken(g().click(W::Form2, el::command6));
+      } else if (g().usable(W::Form1, app::mainmenu::Command2)) {
+        log("click Command2 (Form1)");
+        taken(g().click(W::Form1, app::mainmenu::Command2));
+      }
+      settle();
+      if (top() == W::Form5 || top() == W::Form6) persistence::goToFolder(g(), top(), folder_);
+      return Rule::Nothing;
+    }
+    using namespace persistence;
+    const int files = static_cast<int>(g().ui.el(w, dialog::File1).entries.size());
+    Rule rule = Rule::Nothing;
+    switch (pick(5)) {
+    case 0: {
+      static const char *const kNames[] = {"m0.sav",
+                                           "M1.SAV",
+                                           "nueva",
+                                           "x y",
+                                           "m2",
+                                           "",
+                                           "ñandú.sav",
+                                           "a.b.c",
+                                           "                    z",
+                                           "1234567890123456789012345678901234567890123"};
+      const std::string name = any(kNames);
+      log("dialog-name " + name);
+      g().typeText(w, dialog::Text1, name);
+      break;
+    }
+    case 1: {
+      const int entry = pick(files + 1);
+      log("dialog-pick (entry " + std::to_string(entry) + ")");
+      clickFile(g(), w, entry);
+      break;
+    }
+    case 2: {
+      const int entry = pick(files + 1);
+      log("dialog-double-click (entry " + std::to_string(entry) + ")");
+      taken(g().doubleClick(w, dialog::File1, entry));
+      if (w == W::Form6) rule = Rule::Anything;
+      break;
+    }
+    case 3:
+      log(std::string("click Command1 (") + windowName(w) + ")");
+      taken(g().click(w, dialog::Command1));
+      if (w == W::Form6) rule = Rule::Anything;
+      break;
+    default:
+      log(std::string("click Command2 (") + windowName(w) + ")");
+      taken(g().click(w, dialog::Command2));
+      break;
+    }
+    settle();
+    return rule;
+  }
+
+  // ---- the rules --------------------------------------------------------------------
+
+  void checkValues(Rule rule, const Values &b, const Values &a, int spent,
+                   const std::vector<std::string> &itemsBefore, int roomBefore) {
+    (void)roomBefore;
+    auto at = [](const Values &v, C c) { return v[static_cast<int>(c)]; };
+    auto same = [&](C c) { return at(a, c) == at(b, c); };
+    auto sameExcept = [&](std::initializer_list<C> free) {
+      for (int i = 0; i < static_cast<int>(C::Count); ++i) {
+        bool isFree = false;
+        for (C c : free)
+          isFree = isFree || static_cast<int>(c) == i;
+        if (!isFree && a[i] != b[i]) return static_cast<C>(i);
+      }
+      return C::Count;
+    };
+    auto changed = [&](C c, const std::string &why) {
+      fail(std::string(charName(c)) + " went from " + std::to_string(at(b, c)) + " to " +
+           std::to_string(at(a, c)) + " " + why);
+    };
+    const bool itemsSame = g().st.inventario == itemsBefore;
+    const bool gaveReward = g().st.sala == 107 || g().st.sala == 153;
+    switch (rule) {
+    case Rule::Nothing:
+      if (C c = sameExcept({}); c != C::Count) changed(c, "on an action that changes nothing");
+      if (!itemsSame) fail("the inventory changed on an action that changes nothing");
+      break;
+    case Rule::Wait:
+      if (C c = sameExcept({C::vidas}); c != C::Count) changed(c, "while waiting");
+      if (at(a, C::vidas) > at(b, C::vidas)) changed(C::vidas, "while waiting");
+      if (!itemsSame) fail("the inventory changed while waiting");
+      break;
+    case Rule::Spend: {
+      static const std::pair<int, std::pair<C, int>> kPrices[] = {
+          {el::Command5, {C::fortaleza, 3}   },
+          {el::Command4, {C::destreza, 1}    },
+          {el::Command3, {C::percepcion, 1}  },
+          {el::Command2, {C::inteligencia, 2}},
+          {el::av,       {C::Label17, 1}     }
+      };
+      for (const auto &[button, what] : kPrices) {
+        if (button != spent) continue;
+        if (at(a, what.first) != at(b, what.first) + 1) changed(what.first, "on its \"+\" button");
+        if (at(a, C::Label4) != at(b, C::Label4) - what.second) changed(C::Label4, "on a purchase");
+        if (C c = sameExcept({what.first, C::Label4}); c != C::Count)
+          changed(c, "on a \"+\" button");
+      }
+      if (!itemsSame) fail("the inventory changed on a \"+\" button");
+      break;
+    }
+    case Rule::Use:
+      if (C c = sameExcept({C::fortaleza, C::destreza, C::percepcion, C::inteligencia});
+          c != C::Count)
+        changed(c, "on a double-click in the inventory");
+      break;
+    case Rule::Move:
+    case Rule::Fight: {
+      // Levels come only with experience, and each brings five points and a full life.
+      const int64_t levels = at(a, C::Label2) - at(b, C::Label2);
+      if (rule == Rule::Move && !same(C::Label20)) changed(C::Label20, "on a move");
+      if (at(a, C::Label20) < at(b, C::Label20)) changed(C::Label20, "in a fight");
+      if (levels < 0) changed(C::Label2, "in a fight");
+      if (at(a, C::Label4) != at(b, C::Label4) + 5 * levels)
+        changed(C::Label4, "with " + std::to_string(levels) + " levels gained");
+      if (levels > 0 ? at(a, C::vidas) != at(a, C::Label17) : !same(C::vidas))
+        changed(C::vidas, levels > 0 ? "at a level-up" : "without a level-up");
+      if (levels == 0 && !same(C::Label19)) changed(C::Label19, "without a level-up");
+      if (C c = sameExcept(
+              {C::percepcion, C::monedas, C::Label20, C::Label19, C::Label2, C::Label4, C::vidas});
+          c != C::Count)
+        changed(c, "in a fight or a move");
+      // The fortune-teller's spell and the gnome's gold are the display's rewards.
+      const int64_t per = at(a, C::percepcion) - at(b, C::percepcion);
+      if (per != 0 && !(per == 5 && gaveReward)) changed(C::percepcion, "in a fight or a move");
+      const int64_t gold = at(a, C::monedas) - at(b, C::monedas);
+      if (gold < 0 || (rule == Rule::Move && gold != 0 && !(gold == 20 && gaveReward)))
+        changed(C::monedas, "in a fight or a move");
+      break;
+    }
+    case Rule::Anything:
+      break;
+    }
+  }
+
+  // What holds after every action.
+  void checkStanding() {
+    if (d_.host.ended) return;
+    Game &game = g();
+    const Screen &ui = game.ui;
+    // The windows: one of the main menu, the game screen and the instruction
+    // windows at a time, and always some window that takes input.
+    int mains = 0;
+    for (W w : {W::Form1, W::Form2, W::Form7, W::Form8})
+      mains += ui.win(w).visible ? 1 : 0;
+    if (mains > 1) return fail("more than one main window is shown");
+    bool someInput = false;
+    for (int k = 0; k < static_cast<int>(W::Count); ++k) {
+      const Window &w = ui.win(static_cast<W>(k));
+      someInput = someInput || (w.visible && w.enabled);
+    }
+    if (!someInput) return fail("no window takes input");
+    if (!game.gameScreenCreated()) return;
+
+    const GameState &s = game.st;
+    if (!world::graphRow(s.sala) && s.sala != 328)
+      return fail("the room " + std::to_string(s.sala) + " is no room of the world");
+
+    // The controls follow the encounter state.
+    auto on = [&](int e) { return game.enabled(e); };
+    if (on(el::Command10) != on(el::mi)) return fail("Command10 and mi disagree");
+    if (on(el::tirada) != on(el::ti)) return fail("tirada and ti disagree");
+    if ((on(el::Command10) || on(el::tirada)) && s.encuentro != 1)
+      return fail("a combat control is enabled outside an encounter");
+    if (on(el::Command10) && on(el::tirada)) return fail("Seguir and Tirar are both enabled");
+    if (on(el::tirada)) {
+      const std::string &announced = game.text(el::Label11);
+      if (announced.find("1º") == std::string::npos &&
+          announced.find("Atacar") == std::string::npos &&
+          announced.find("Escapar") == std::string::npos)
+        return fail("Tirar is enabled and no roll is announced (\"" + announced + "\")");
+    }
+    int monstersShown = 0;
+    for (const monsters::Kind &k : monsters::all())
+      monstersShown += game.shown(k.image < 0 ? el::Image2 : k.image) ? 1 : 0;
+    if (s.encuentro == 1) {
+      for (int e : world::kExits)
+        if (on(e)) return fail("an exit is open in an encounter");
+      for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
+                    el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
+        if (on(e)) return fail(ui.el(W::Form2, e).name + " is enabled in an encounter");
+      if (monstersShown != 1)
+        return fail(std::to_string(monstersShown) + " monsters shown in an encounter");
+      // A fight on the screen always goes on: a choice, a roll or the monster's turn.
+      if (visible(W::Form2) && !on(el::Command10) && !on(el::tirada) && !fightPending() &&
+          !d_.timers.isArmed("Timer1"))
+        return fail("the fight is stuck: nothing to choose, roll or wait for");
+    } else {
+      for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
+                    el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
+        if (!on(e)) return fail(ui.el(W::Form2, e).name + " is disabled outside an encounter");
+      if (monstersShown != 0)
+        return fail(std::to_string(monstersShown) + " monsters shown outside an encounter");
+    }
+
+    // The fight speed: one mark, and the delays that go with it.
+    const int marks = (ui.el(W::Form2, el::lent).checked ? 1 : 0) +
+                      (ui.el(W::Form2, el::nor).checked ? 1 : 0) +
+                      (ui.el(W::Form2, el::rap).checked ? 1 : 0);
+    if (marks != 1) return fail(std::to_string(marks) + " fight speeds are checked");
+    if (d_.timers.interval("Timer3") != s.retardo1 || d_.timers.interval("Timer4") != s.retardo2)
+      return fail("the fight delays differ from the speed");
+
+    // The inventory: what the list shows, sorted, within its 101 positions.
+    const auto &items = s.inventario;
+    if (ui.el(W::Form2, el::List1).entries != items)
+      return fail("the list differs from the inventory");
+    if (items.size() > static_cast<size_t>(inventory::kPositions))
+      return fail("the inventory holds " + std::to_string(items.size()) + " entries");
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i].empty()) return fail("an empty inventory entry");
+      if (i > 0 && inventory::compareEntries(items[i - 1], items[i]) > 0)
+        return fail("the inventory is out of order at \"" + items[i] + "\"");
+    }
+
+    // The character.
+    const int64_t life = game.value(C::vidas), most = game.value(C::Label17);
+    if (life < 0 || life > most)
+      return fail("the life is " + std::to_string(life) + " of " + std::to_string(most));
+    if (game.value(C::Label20) >= game.value(C::Label19))
+      return fail("the experience has reached the next level's threshold");
+    const int64_t points = game.value(C::Label4);
+    if (points < 0) return fail("negative skill points");
+    if (on(el::av) != (points >= 1) || on(el::Command4) != (points >= 1) ||
+        on(el::Command3) != (points >= 1) || on(el::Command2) != (points >= 2) ||
+        on(el::Command5) != (points >= 3))
+      return fail("the \"+\" buttons do not match the skill points");
+    if (s.oro != static_cast<int32_t>(game.value(C::monedas)))
+      return fail("the gold mirror is " + std::to_string(s.oro));
+
+    // Counters for the summary.
+    if (visible(W::Form3) && !sawEnding_) ++endings;
+    sawEnding_ = visible(W::Form3);
+  }
+
+  script::Driver d_;
+  std::mt19937 rnd_;
+  std::string folder_;
+  std::deque<std::string> trace_;
+  std::vector<std::string> saved_;
+  long step_ = 0;
+  bool ok_ = true;
+  bool sawEnding_ = false;
+  size_t boxesSeen_ = 0;
+};
+
+long envNumber(const char *name, long fallback) {
+  const char *v = std::getenv(name);
+  return v && *v ? std::strtol(v, nullptr, 10) : fallback;
+}
+
+TEST(Monkey, RandomPlayKeepsTheGameWhole) {
+  const std::string folder =
+      (std::filesystem::temp_directory_path() / ("velmarok-monkey-" + std::to_string(::getpid())))
+          .string();
+  std::filesystem::create_directories(folder);
+  const long steps = envNumber("VELMAROK_MONKEY_STEPS", 20000);
+  const uint32_t seed = static_cast<uint32_t>(envNumber("VELMAROK_MONKEY_SEED", 1987));
+  {
+    Monkey monkey(seed, folder);
+    const bool whole = monkey.play(steps);
+    EXPECT_TRUE(whole) << "seed " << seed;
+    std::printf("monkey: %ld actions, %ld deaths, %ld new games, %ld endings, %ld save-load "
+                "round trips\n",
+                steps, monkey.deaths, monkey.newGames, monkey.endings, monkey.roundTrips);
+  }
+  std::filesystem::remove_all(folder);
+}
+
+} // namespace
