@@ -46,7 +46,114 @@ std::string joinEntries(const std::vector<std::string> &v) {
   for (size_t i = 0; i < v.size(); ++i) out += (i ? " | " : "") + v[i];
   return out;
 }
+
+// A file path of the saved-game verbs: "@/" stands for the script's own folder.
+std::string resolvePath(const std::string &scriptFolder, const std::string &path) {
+  if (path.rfind("@/", 0) != 0) return path;
+  return (scriptFolder.empty() ? std::string("./") : scriptFolder) + path.substr(2);
+}
+
+std::optional<std::string> readWholeFile(const std::string &path) {
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
+}
 } // namespace
+
+std::optional<ScriptLine> parseLine(const std::string &text) {
+  if (text.empty() || text[0] == '#') return std::nullopt;
+  if (text.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  ScriptLine l;
+  splitVerb(text, l.verb, l.rest, l.hasRest);
+  return l;
+}
+
+int findElement(const Screen &ui, const std::string &name, W &w) {
+  const W top = ui.topWindow();
+  if (top != W::Count) {
+    const int i = ui.win(top).find(name);
+    if (i >= 0) {
+      w = top;
+      return i;
+    }
+  }
+  // Not on the shown window: the game screen, then any window that has it.
+  if (int i = ui.win(W::Form2).find(name); i >= 0) {
+    w = W::Form2;
+    return i;
+  }
+  for (int k = 0; k < static_cast<int>(W::Count); ++k)
+    if (int i = ui.win(static_cast<W>(k)).find(name); i >= 0) {
+      w = static_cast<W>(k);
+      return i;
+    }
+  return -1;
+}
+
+std::vector<int> diceValues(const std::string &rest, int number) {
+  if (rest.empty()) malformed(number, "'dice' needs an argument");
+  std::vector<int> out;
+  std::istringstream ss(rest);
+  std::string tok;
+  while (ss >> tok) {
+    auto v = parseNumber(tok);
+    if (!v || *v < -1000000 || *v > 1000000) malformed(number, "'" + tok + "' is not a number");
+    out.push_back(static_cast<int>(*v));
+  }
+  return out;
+}
+
+bool performSetUp(Game &g, const ScriptLine &line, int number) {
+  const std::string &verb = line.verb, &rest = line.rest;
+  if (verb == "set") {
+    std::istringstream ss(rest);
+    std::string name, value, extra;
+    ss >> name >> value >> extra;
+    auto n = parseNumber(value);
+    if (name.empty() || !n || !extra.empty()) malformed(number, "'set' takes a name and a number");
+    VarRef r = findVariable(g.st, name);
+    if (!r) malformed(number, "no variable named '" + name + "'");
+    if (r.type == VarRef::Char) g.setValue(r.chr, *n);
+    else if (r.type == VarRef::Num) *r.num = *n;
+    else {
+      if (*n < -32768 || *n > 32767) malformed(number, "'" + name + "' is a 16-bit variable");
+      *r.i16 = static_cast<int16_t>(*n);
+    }
+  } else if (verb == "give") {
+    if (!line.hasRest || rest.empty()) malformed(number, "'give' needs an argument");
+    inventory::addItem(g, rest);
+  } else if (verb == "place") {
+    auto n = parseNumber(rest);
+    if (!n || *n < -32768 || *n > 32767) malformed(number, "'place' takes a room number");
+    g.st.sala = static_cast<int16_t>(*n);
+    g.startDisplay();
+  } else if (verb == "encounter") {
+    // What a monster room's entry and the display's last stage do, without the
+    // rest of the display: the monster's life values stay as they are.
+    auto n = parseNumber(rest);
+    const monsters::Kind *row = n ? monsters::kind(static_cast<int>(*n)) : nullptr;
+    if (!row) malformed(number, "'encounter' takes a monster kind (1 to 20, not 6)");
+    g.exploringMode(); // hides every monster image
+    g.st.enlucha = 0;
+    g.enable(el::Text2);
+    if (row->kind == 3) {
+      g.copyPicture(el::murcielago, el::Image2);
+      g.show(el::Image2);
+    } else {
+      g.show(row->image);
+    }
+    g.setAnswer(monsters::encounterPrompt(row->kind));
+    g.st.encuentro = 1;
+    g.encounterMode();
+    g.setCommand("");
+    g.focusCommandBox();
+  } else {
+    return false;
+  }
+  return true;
+}
 
 MsgAnswer ScriptHost::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                                  MsgButtons buttons) {
@@ -118,8 +225,7 @@ void Driver::settleNow(int number) {
 }
 
 std::string Driver::filePath(const std::string &path) const {
-  if (path.rfind("@/", 0) != 0) return path;
-  return (scriptFolder_.empty() ? std::string("./") : scriptFolder_) + path.substr(2);
+  return resolvePath(scriptFolder_, path);
 }
 
 W Driver::shownDialog(const std::string &verb, int number) const {
@@ -130,26 +236,7 @@ W Driver::shownDialog(const std::string &verb, int number) const {
 }
 
 int Driver::findElement(const std::string &name, W &w) const {
-  const Screen &ui = game->ui;
-  const W top = ui.topWindow();
-  if (top != W::Count) {
-    const int i = ui.win(top).find(name);
-    if (i >= 0) {
-      w = top;
-      return i;
-    }
-  }
-  // Not on the shown window: the game screen, then any window that has it.
-  if (int i = ui.win(W::Form2).find(name); i >= 0) {
-    w = W::Form2;
-    return i;
-  }
-  for (int k = 0; k < static_cast<int>(W::Count); ++k)
-    if (int i = ui.win(static_cast<W>(k)).find(name); i >= 0) {
-      w = static_cast<W>(k);
-      return i;
-    }
-  return -1;
+  return script::findElement(game->ui, name, w);
 }
 
 int Driver::run(std::istream &in, const std::string &fileName, std::ostream &err) {
@@ -174,11 +261,10 @@ int Driver::run(std::istream &in, const std::string &fileName, std::ostream &err
 
 void Driver::line(const std::string &text, int number) {
   current_ = number;
-  if (text.empty() || text[0] == '#') return;
-  if (text.find_first_not_of(" \t") == std::string::npos) return;
-  std::string verb, rest;
-  bool hasRest = false;
-  splitVerb(text, verb, rest, hasRest);
+  const std::optional<ScriptLine> parsed = parseLine(text);
+  if (!parsed) return;
+  const std::string &verb = parsed->verb, &rest = parsed->rest;
+  const bool hasRest = parsed->hasRest;
   Game &g = *game;
   auto needRest = [&] {
     if (!hasRest || rest.empty()) malformed(number, "'" + verb + "' needs an argument");
@@ -242,13 +328,8 @@ void Driver::line(const std::string &text, int number) {
     if (!found) malformed(number, "no window named '" + rest + "'");
   } else if (verb == "dice") {
     needRest();
-    std::istringstream ss(rest);
-    std::string tok;
-    while (ss >> tok) {
-      auto v = parseNumber(tok);
-      if (!v || *v < -1000000 || *v > 1000000) malformed(number, "'" + tok + "' is not a number");
-      random.queue.push_back({static_cast<int>(*v), number});
-    }
+    for (int v : diceValues(rest, number))
+      random.queue.push_back({v, number});
     return; // queuing runs nothing
   } else if (verb == "answer") {
     if (rest == "yes") host.answers.push_back(MsgAnswer::Yes);
@@ -264,48 +345,8 @@ void Driver::line(const std::string &text, int number) {
   } else if (verb == "settle") {
     timers.settle();
     return;
-  } else if (verb == "set") {
-    std::istringstream ss(rest);
-    std::string name, value, extra;
-    ss >> name >> value >> extra;
-    auto n = parseNumber(value);
-    if (name.empty() || !n || !extra.empty()) malformed(number, "'set' takes a name and a number");
-    VarRef r = findVariable(g.st, name);
-    if (!r) malformed(number, "no variable named '" + name + "'");
-    if (r.type == VarRef::Char) g.setValue(r.chr, *n);
-    else if (r.type == VarRef::Num) *r.num = *n;
-    else {
-      if (*n < -32768 || *n > 32767) malformed(number, "'" + name + "' is a 16-bit variable");
-      *r.i16 = static_cast<int16_t>(*n);
-    }
-  } else if (verb == "give") {
-    needRest();
-    inventory::addItem(g, rest);
-  } else if (verb == "place") {
-    auto n = parseNumber(rest);
-    if (!n || *n < -32768 || *n > 32767) malformed(number, "'place' takes a room number");
-    g.st.sala = static_cast<int16_t>(*n);
-    g.startDisplay();
-  } else if (verb == "encounter") {
-    // What a monster room's entry and the display's last stage do, without the
-    // rest of the display: the monster's life values stay as they are.
-    auto n = parseNumber(rest);
-    const monsters::Kind *row = n ? monsters::kind(static_cast<int>(*n)) : nullptr;
-    if (!row) malformed(number, "'encounter' takes a monster kind (1 to 20, not 6)");
-    g.exploringMode(); // hides every monster image
-    g.st.enlucha = 0;
-    g.enable(el::Text2);
-    if (row->kind == 3) {
-      g.copyPicture(el::murcielago, el::Image2);
-      g.show(el::Image2);
-    } else {
-      g.show(row->image);
-    }
-    g.setAnswer(monsters::encounterPrompt(row->kind));
-    g.st.encuentro = 1;
-    g.encounterMode();
-    g.setCommand("");
-    g.focusCommandBox();
+  } else if (performSetUp(g, *parsed, number)) {
+    // set, give, place, encounter
   } else if (verb == "save" || verb == "load") {
     needRest();
     if (!persistence::available()) malformed(number, "'" + verb + "' is not available yet");
@@ -363,12 +404,16 @@ void Driver::line(const std::string &text, int number) {
 }
 
 void Driver::expect(const std::string &text, int number) {
-  Game &g = *game;
+  checkExpectation(*game, {host.boxes, host.beeps, host.ended}, text, number, scriptFolder_);
+}
+
+void checkExpectation(Game &g, const HostRecord &host, const std::string &text, int number,
+                      const std::string &scriptFolder) {
   std::string what, rest;
   bool hasRest = false;
   splitVerb(text, what, rest, hasRest);
   auto element = [&](const std::string &name, W &w) {
-    const int e = findElement(name, w);
+    const int e = findElement(g.ui, name, w);
     if (e < 0) malformed(number, "no element named '" + name + "'");
     return e;
   };
@@ -514,7 +559,7 @@ void Driver::expect(const std::string &text, int number) {
     if (joinEntries(entries) != list)
       failed(number, name + " entries " + quoted(list), quoted(joinEntries(entries)));
   } else if (what == "file" || what == "no-file") {
-    const bool exists = isFile(filePath(rest));
+    const bool exists = isFile(resolvePath(scriptFolder, rest));
     if (exists != (what == "file"))
       failed(number, (what == "file" ? "a file " : "no file ") + rest,
              exists ? "a file" : "no file");
@@ -522,7 +567,8 @@ void Driver::expect(const std::string &text, int number) {
     std::string a, b;
     bool some = false;
     splitVerb(rest, a, b, some);
-    const auto x = host.readFile(filePath(a)), y = host.readFile(filePath(b));
+    const auto x = readWholeFile(resolvePath(scriptFolder, a)),
+               y = readWholeFile(resolvePath(scriptFolder, b));
     if (!x || !y) failed(number, "files " + a + " and " + b, "a file missing");
     if (*x != *y) {
       size_t at = 0;
@@ -534,7 +580,7 @@ void Driver::expect(const std::string &text, int number) {
   } else if (what == "ended") {
     if (!host.ended) failed(number, "the program ended", "it still running");
   } else if (what == "armed" || what == "disarmed") {
-    if (timers.isArmed(rest) != (what == "armed"))
+    if (g.timers.isArmed(rest) != (what == "armed"))
       failed(number, rest + " " + what, rest + (what == "armed" ? " disarmed" : " armed"));
   } else if (what == "beeps") {
     auto n = parseNumber(rest);

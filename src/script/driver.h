@@ -76,6 +76,36 @@ struct ScriptError {
   bool malformed;
 };
 
+// ---- The pieces of the language that other players of scripts share (the
+// window replay plays the same files through the real widgets) ----
+
+// A line split into its verb and the text after the first blank (verbatim).
+struct ScriptLine {
+  std::string verb, rest;
+  bool hasRest = false;
+};
+// The verb and text of a line; nothing for a blank line or a comment.
+std::optional<ScriptLine> parseLine(const std::string &text);
+// The element named `name` of the window that is shown, then of the game
+// screen, then of any window that has it; -1 when none has. Sets `w`.
+int findElement(const Screen &ui, const std::string &name, W &w);
+// The values of a `dice` line (a malformed one throws).
+std::vector<int> diceValues(const std::string &rest, int number);
+// Performs a set-up verb (`set`, `give`, `place`, `encounter`) on the game;
+// false when the line's verb is none of them.
+bool performSetUp(Game &g, const ScriptLine &line, int number);
+// What the program's host went through, for the expectations about it.
+struct HostRecord {
+  const std::vector<ShownBox> &boxes;
+  int beeps = 0;
+  bool ended = false;
+};
+// Checks an expectation (the text after "expect") against the game and its
+// host's record; throws ScriptError when it does not hold. `scriptFolder`
+// stands for "@/" in file paths.
+void checkExpectation(Game &g, const HostRecord &host, const std::string &text, int number,
+                      const std::string &scriptFolder);
+
 class Driver {
 public:
   Driver();

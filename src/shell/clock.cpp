@@ -27,7 +27,21 @@ void Clock::stop() {
   wake_.stop();
 }
 
-void Clock::sync() { scheduler_.setNow(elapsed_.elapsed()); }
+void Clock::sync() { scheduler_.setNow(now()); }
+
+int64_t Clock::now() const { return virtual_ ? virtualNow_ : elapsed_.elapsed(); }
+
+void Clock::useVirtualTime() {
+  virtual_ = true;
+  virtualNow_ = scheduler_.now();
+  rearm();
+}
+
+void Clock::setVirtualTime(int64_t ms) {
+  virtualNow_ = std::max(virtualNow_, ms);
+  sync();
+  rearm();
+}
 
 void Clock::rearm() {
   // Inside a handler the turn re-arms itself when it ends.
@@ -37,7 +51,11 @@ void Clock::rearm() {
     wake_.stop();
     return;
   }
-  const int64_t wait = std::max<int64_t>(0, *due - elapsed_.elapsed());
+  if (virtual_ && *due > virtualNow_) {
+    wake_.stop(); // virtual time moves only when the test moves it
+    return;
+  }
+  const int64_t wait = std::max<int64_t>(0, *due - now());
   wake_.start(static_cast<int>(std::min<int64_t>(wait, 24 * 3600 * 1000)));
 }
 

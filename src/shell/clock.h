@@ -28,7 +28,16 @@ public:
   // so a delay armed by a click counts from the click.
   void sync();
 
+  // For tests that replay scripts through the windows: the game's time stands
+  // still and moves only by `setVirtualTime`, as the script driver's clock does.
+  // Timers due at the current time still run one per turn of the event loop.
+  void useVirtualTime();
+  // Moves the virtual time forward to `ms` (never backwards).
+  void setVirtualTime(int64_t ms);
+
 private:
+  int64_t now() const;
+
   void rearm();
   void fire();
 
@@ -38,6 +47,8 @@ private:
   int holds_ = 0;
   bool running_ = false;
   bool stopped_ = false;
+  bool virtual_ = false;
+  int64_t virtualNow_ = 0;
 };
 
 } // namespace vk::shell

@@ -61,7 +61,10 @@ MsgAnswer QtHost::messageBox(const std::string &text, const std::string &title, 
   return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;
 }
 
-void QtHost::beep() { QApplication::beep(); }
+void QtHost::beep() {
+  ++beeps_;
+  QApplication::beep();
+}
 
 std::string QtHost::programFolder() { return pictures_.folder().toStdString(); }
 

@@ -32,6 +32,8 @@ public:
   std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
 
   bool ended() const { return ended_; }
+  // How often the game beeped.
+  int beeps() const { return beeps_; }
 
   // Set by the shell: the window message boxes stand over, what happens while
   // a box is up (the game's timers wait), and the end of the program (which
@@ -42,6 +44,7 @@ public:
 private:
   PictureStore &pictures_;
   bool ended_ = false;
+  int beeps_ = 0;
 };
 
 } // namespace vk::shell

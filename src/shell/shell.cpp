@@ -14,7 +14,7 @@
 
 namespace vk::shell {
 
-Shell::Shell(QString folder)
+Shell::Shell(QString folder, Random *dice)
     : pictures_(folder.isEmpty() ? QCoreApplication::applicationDirPath() + '/' : folder),
       host_(pictures_), clock_(scheduler_) {
   // The game's clock starts when the first window is on the screen: the
@@ -33,7 +33,7 @@ Shell::Shell(QString folder)
       if (w && w->top()) w->top()->hide();
     if (exitOnQuit) QCoreApplication::exit(0);
   };
-  game_ = std::make_unique<Game>(scheduler_, random_, host_);
+  game_ = std::make_unique<Game>(scheduler_, dice ? *dice : random_, host_);
   game_->ui.addObserver(this);
   qApp->installEventFilter(this);
 }

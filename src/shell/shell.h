@@ -25,7 +25,9 @@ class Shell : public QObject, public ScreenObserver {
 public:
   // `folder`: where pictures and documents are looked for (the program's
   // folder when empty).
-  explicit Shell(QString folder = {});
+  // `dice`: where the game's random draws come from (the game's own generator
+  // when null; tests queue exact values).
+  explicit Shell(QString folder = {}, Random *dice = nullptr);
   ~Shell() override;
 
   // Opens the program's first window (the loading window).

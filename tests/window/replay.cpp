@@ -1,0 +1,657 @@
+// Plays script files through the real windows: every action line is done on the
+// widgets as a player would do it (a click on the exit button, the command typed
+// into the command box and Enter, a double-click on the inventory entry, ...),
+// on the same virtual clock as velmarok-script, and every expectation is
+// checked both against the game (as velmarok-script checks it) and, where the
+// window shows the thing, against the widgets themselves.
+//
+// The set-up verbs of the driver (`set`, `give`, `place`, `encounter`, `save`,
+// `load`) are no player's doing: they are performed on the game itself. A line
+// the replay cannot perform fails the test.
+//
+// VELMAROK_REPLAY_SHOTS=DIR writes a picture of the window in front after every
+// action line into DIR (<script>-<line>.png).
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <deque>
+#include <fstream>
+#include <memory>
+#include <sstream>
+
+#include "core/game_screen_elements.h"
+#include "persistence/savegame.h"
+#include "script/driver.h"
+#include "support.h"
+#include "world/display.h"
+
+using namespace vk;
+using script::ScriptError;
+using script::ScriptLine;
+
+namespace {
+
+QString q(const std::string &s) { return QString::fromStdString(s); }
+std::string s(const QString &q) { return q.toStdString(); }
+
+[[noreturn]] void cannot(int line, const std::string &what) {
+  throw ScriptError{line, "the replay cannot " + what, true};
+}
+[[noreturn]] void onWindow(int line, const std::string &expected, const std::string &got) {
+  throw ScriptError{line, "on the window: expected " + expected + ", got " + got, false};
+}
+
+std::string joined(const QStringList &l) { return s(l.join(QStringLiteral(" | "))); }
+
+// Draws from the values the script queued; a queued value that does not fit
+// its draw is remembered (a draw happens inside the window's event handling,
+// where nothing may be thrown) and reported after the line.
+class ReplayDice : public Random {
+public:
+  int draw(int n) override {
+    try {
+      return queued.draw(n);
+    } catch (const ScriptError &e) {
+      problems.push_back(e);
+      return 1;
+    }
+  }
+  script::ScriptRandom queued;
+  std::vector<ScriptError> problems;
+};
+
+// Answers the message boxes as they come up, from the queued answers, and
+// records what each box showed.
+class BoxWatcher : public QObject {
+public:
+  BoxWatcher() { qApp->installEventFilter(this); }
+  ~BoxWatcher() override { qApp->removeEventFilter(this); }
+
+  std::deque<MsgAnswer> answers;
+  std::vector<script::ShownBox> boxes;
+  std::vector<std::string> problems;
+  bool startingUp = false; // questions of the start are answered Yes
+
+protected:
+  bool eventFilter(QObject *o, QEvent *ev) override {
+    if (ev->type() == QEvent::Show)
+      if (auto *box = qobject_cast<QMessageBox *>(o)) {
+        QPointer<QMessageBox> p(box);
+        QTimer::singleShot(0, this, [this, p] {
+          if (p) answer(p);
+        });
+      }
+    return QObject::eventFilter(o, ev);
+  }
+
+private:
+  void answer(QMessageBox *box) {
+    const bool yesNo = box->button(QMessageBox::Yes) != nullptr;
+    MsgIcon icon = MsgIcon::None;
+    switch (box->icon()) {
+    case QMessageBox::Warning:
+      icon = MsgIcon::Exclamation;
+      break;
+    case QMessageBox::Question:
+      icon = MsgIcon::Question;
+      break;
+    case QMessageBox::Critical:
+      icon = MsgIcon::Critical;
+      break;
+    case QMessageBox::Information:
+      icon = MsgIcon::Information;
+      break;
+    default:
+      break;
+    }
+    boxes.push_back(
+        {s(box->text()), s(box->windowTitle()), icon, yesNo ? MsgButtons::YesNo : MsgButtons::Ok});
+    QAbstractButton *button = box->button(QMessageBox::Ok);
+    if (yesNo && startingUp) {
+      button = box->button(QMessageBox::Yes);
+    } else if (yesNo) {
+      if (answers.empty()) {
+        problems.push_back("a Yes/No box asked \"" + s(box->text()) +
+                           "\" and no answer was queued");
+        button = box->button(QMessageBox::No);
+      } else {
+        button =
+            box->button(answers.front() == MsgAnswer::Yes ? QMessageBox::Yes : QMessageBox::No);
+        answers.pop_front();
+      }
+    }
+    QTest::mouseClick(button, Qt::LeftButton);
+  }
+};
+
+// The program in its windows, played from a script.
+class Replayer {
+public:
+  Replayer(const QString &pictures, std::string name, std::string folder)
+      : name_(std::move(name)), folder_(std::move(folder)) {
+    shell_ = std::make_unique<shell::Shell>(pictures, &dice_);
+    shell_->exitOnQuit = false;
+    shell_->clock().useVirtualTime();
+    shell_->onFirstWindowExposed = [this] { exposed_ = true; };
+  }
+
+  // Starts the program: the loading window, then the main menu.
+  void start() {
+    shell_->start();
+    // The clock starts with the first window on the screen (or after a second
+    // without one).
+    if (!QTest::qWaitFor([this] { return exposed_; }, 1500))
+      QTest::qWait(100); // the shell's own fallback releases it
+    // The loading window does its work after its short delay.
+    // A screen of another size than the game is made for brings a question at
+    // the start: the player goes on. The scripts start after it, on a screen of
+    // the right size.
+    boxes_.startingUp = true;
+    runTurns(0);
+    while (!host().ended() && timers().isArmed("Formpre.Timer1")) {
+      shell_->clock().setVirtualTime(*timers().nextDue());
+      runTurns(0);
+    }
+    runTurns(0);
+    boxes_.startingUp = false;
+    boxes_.boxes.clear();
+    beepsAtStart_ = host().beeps();
+  }
+
+  int widgetLines = 0, modelLines = 0, widgetChecks = 0, typedElsewhere = 0;
+
+  void line(const std::string &text, int number) {
+    const std::optional<ScriptLine> l = script::parseLine(text);
+    if (!l) return;
+    const std::string &verb = l->verb, &rest = l->rest;
+    if (verb == "expect") {
+      expect(rest, number);
+      return;
+    }
+    if (verb == "dice") {
+      for (int v : script::diceValues(rest, number))
+        dice_.queued.queue.push_back({v, number});
+      return;
+    }
+    if (verb == "answer") {
+      if (rest == "yes")
+        boxes_.answers.push_back(MsgAnswer::Yes);
+      else if (rest == "no")
+        boxes_.answers.push_back(MsgAnswer::No);
+      else
+        throw ScriptError{number, "'answer' takes yes or no", true};
+      return;
+    }
+    if (verb == "wait") {
+      bool ok = false;
+      const qint64 ms = q(rest).toLongLong(&ok);
+      if (!ok || ms < 0) throw ScriptError{number, "'wait' takes milliseconds", true};
+      advance(timers().now() + ms, number);
+      reportProblems(number);
+      return;
+    }
+    if (verb == "settle") {
+      settle();
+      reportProblems(number);
+      return;
+    }
+    if (act(*l, number)) {
+      ++widgetLines;
+    } else {
+      setUp(*l, number);
+      ++modelLines;
+    }
+    runTurns(number);
+    reportProblems(number);
+    shoot(number);
+  }
+
+private:
+  Game &game() { return shell_->game(); }
+  Scheduler &timers() { return game().timers; }
+  shell::QtHost &host() { return shell_->host(); }
+  shell::WindowBinding *binding(W w) { return shell_->window(w); }
+  QWidget *widget(W w, int e) {
+    shell::WindowBinding *b = binding(w);
+    return b ? b->widgetOf(e) : nullptr;
+  }
+  template <typename T> T *gameWidget(int e) { return qobject_cast<T *>(widget(W::Form2, e)); }
+
+  // ---- the clock -----------------------------------------------------------
+
+  // Turns of the event loop until nothing is due at the current time: the
+  // shell's clock runs one game timer per turn.
+  void runTurns(int number) {
+    QCoreApplication::processEvents();
+    for (int turns = 0; timers().hasDue(); ++turns) {
+      if (turns > 20000)
+        throw ScriptError{number, "a stage keeps re-arming itself without end", false};
+      QCoreApplication::processEvents();
+    }
+    QCoreApplication::processEvents(); // what the last stage posted
+  }
+  // `wait`: to `target`, through every moment something falls due on the way.
+  void advance(int64_t target, int number) {
+    runTurns(number);
+    for (auto due = timers().nextDue(); due && *due <= target; due = timers().nextDue()) {
+      shell_->clock().setVirtualTime(*due);
+      runTurns(number);
+    }
+    shell_->clock().setVirtualTime(target);
+  }
+  // `settle`: from one due moment to the next until nothing is armed.
+  void settle() {
+    for (int turns = 0; turns < 10000; ++turns) {
+      const auto due = timers().nextDue();
+      if (!due) return;
+      shell_->clock().setVirtualTime(*due);
+      QCoreApplication::processEvents();
+    }
+  }
+
+  void reportProblems(int number) {
+    if (!dice_.problems.empty()) throw dice_.problems.front();
+    if (!boxes_.problems.empty()) throw ScriptError{number, boxes_.problems.front(), false};
+  }
+
+  // ---- the player's hands --------------------------------------------------
+
+  // The window takes the player's input only while it is the active one.
+  void bringToFront(QWidget *w) {
+    QWidget *top = w->window();
+    if (QApplication::activeWindow() == top) return;
+    top->activateWindow();
+    (void)QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }, 500);
+  }
+  void clickWidget(QWidget *w) {
+    if (!w->isVisible()) return; // nothing there for the player to click
+    bringToFront(w);
+    QTest::mouseClick(w, Qt::LeftButton);
+  }
+  // A menu item as the player picks it: through every menu above it, each of
+  // them enabled and shown, in a window that takes input.
+  void pickMenuItem(QWidget *top, QAction *a) {
+    if (!top->isVisible() || !top->isEnabled()) return;
+    for (QAction *x = a; x;) {
+      if (!x->isEnabled() || !x->isVisible()) return;
+      QMenu *menu = nullptr;
+      for (QObject *o : x->associatedObjects())
+        if ((menu = qobject_cast<QMenu *>(o))) break;
+      x = menu ? menu->menuAction() : nullptr; // none: on the menu bar
+    }
+    bringToFront(top);
+    a->trigger();
+  }
+  // The player's text typed into the command box in place of what it held.
+  // The keys go wherever the focus is: a key pressed anywhere on the game
+  // screen sends the focus, and the key, to the command box.
+  void typeCommand(const std::string &text) {
+    auto *box = gameWidget<QPlainTextEdit>(el::Text2);
+    if (!box->isVisible() || !box->isEnabled()) return;
+    bringToFront(box);
+    if (!box->toPlainText().isEmpty()) {
+      // Clicks into the box, selects everything and deletes it.
+      QTest::mouseClick(box->viewport(), Qt::LeftButton);
+      QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClick(box, Qt::Key_Backspace);
+    }
+    if (QApplication::focusWidget() != box) ++typedElsewhere;
+    // Key by key, as typed on a Spanish keyboard: a letter's key is its capital.
+    for (const QChar c : q(text)) {
+      const QChar key = c.toUpper().unicode() <= 0xFF ? c.toUpper() : c;
+      QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : box->window();
+      QTest::sendKeyEvent(QTest::Click, to, static_cast<Qt::Key>(key.unicode()), QString(c),
+                          c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
+    }
+    if (box->toPlainText() != q(text).left(134))
+      throw ScriptError{0,
+                        "the command box shows \"" + s(box->toPlainText()) + "\" after typing \"" +
+                            text + "\"",
+                        false};
+  }
+  void pressKey(Qt::Key key) {
+    QWidget *box = gameWidget<QWidget>(el::Text2);
+    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+  }
+
+  // Performs an action verb on the widgets; false for a set-up verb.
+  bool act(const ScriptLine &l, int number) {
+    const std::string &verb = l.verb, &rest = l.rest;
+    auto needRest = [&] {
+      if (rest.empty()) throw ScriptError{number, "'" + verb + "' needs an argument", true};
+    };
+    if (verb == "new") {
+      clickWidget(widget(W::Form1, game().ui.win(W::Form1).find("Command1")));
+    } else if (verb == "go") {
+      const int e = game().ui.win(W::Form2).find(rest);
+      bool isExit = false;
+      for (int x : world::kExits)
+        isExit = isExit || x == e;
+      if (!isExit)
+        throw ScriptError{number, "'go' takes norte, sur, izquierda, derecha, subir or bajar",
+                          true};
+      clickWidget(widget(W::Form2, e));
+    } else if (verb == "say" || verb == "say-menu") {
+      needRest();
+      typeCommand(rest);
+      pressKey(verb == "say" ? Qt::Key_Return : Qt::Key_F3);
+    } else if (verb == "choose") {
+      needRest();
+      typeCommand(rest);
+      clickWidget(widget(W::Form2, el::Command10));
+    } else if (verb == "roll") {
+      clickWidget(widget(W::Form2, el::tirada));
+    } else if (verb == "type") {
+      typeCommand(rest);
+    } else if (verb == "use") {
+      needRest();
+      auto *list = gameWidget<QListWidget>(el::List1);
+      const auto found = list->findItems(q(rest), Qt::MatchExactly);
+      if (found.isEmpty()) {
+        QStringList all;
+        for (int i = 0; i < list->count(); ++i)
+          all << list->item(i)->text();
+        throw ScriptError{number,
+                          "expected inventory entry \"" + rest + "\", got \"" + joined(all) + "\"",
+                          false};
+      }
+      list->scrollToItem(found.front());
+      bringToFront(list);
+      // A double-click as the system delivers it: a click, then the second press.
+      const QPoint at = list->visualItemRect(found.front()).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    } else if (verb == "click") {
+      needRest();
+      W w;
+      const int e = script::findElement(game().ui, rest, w);
+      if (e < 0) throw ScriptError{number, "no element named '" + rest + "'", true};
+      shell::WindowBinding *b = binding(w);
+      if (b && qobject_cast<QAbstractButton *>(b->widgetOf(e)))
+        clickWidget(b->widgetOf(e));
+      else if (b && b->actionOf(e))
+        pickMenuItem(b->top(), b->actionOf(e));
+      else if (b)
+        cannot(number, "click '" + rest + "': the window has no button or menu item for it");
+      // A window never shown has nothing to click.
+    } else if (verb == "focus") {
+      needRest();
+      W w;
+      const int e = rest == "window" ? -1 : script::findElement(game().ui, rest, w);
+      QWidget *target = e >= 0 ? widget(w, e) : nullptr;
+      if (!target) cannot(number, "give the focus to '" + rest + "'");
+      bringToFront(target);
+      target->setFocus(Qt::MouseFocusReason);
+    } else if (verb == "key") {
+      QWidget *top = shell_->widget(game().ui.topWindow());
+      if (!top) cannot(number, "press a key with no window shown");
+      bringToFront(top);
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top,
+                      Qt::Key_Shift);
+    } else if (verb == "close") {
+      needRest();
+      for (int k = 0;; ++k) {
+        if (k == static_cast<int>(W::Count))
+          throw ScriptError{number, "no window named '" + rest + "'", true};
+        if (rest != windowName(static_cast<W>(k))) continue;
+        if (QWidget *top = shell_->widget(static_cast<W>(k)); top && top->isVisible()) top->close();
+        break;
+      }
+    } else {
+      return false;
+    }
+    return true;
+  }
+
+  // The driver's set-up verbs, done to the game (no player does them).
+  void setUp(const ScriptLine &l, int number) {
+    const std::string &verb = l.verb;
+    bool done = false;
+    shell_->run([&] { done = script::performSetUp(game(), l, number); });
+    if (done) return;
+    if (verb == "save" || verb == "load") {
+      if (!persistence::available()) cannot(number, "'" + verb + "' before saved games exist");
+      std::string path = l.rest;
+      if (path.rfind("@/", 0) == 0) path = folder_ + path.substr(2);
+      bool ok = false;
+      shell_->run([&] {
+        ok = verb == "save" ? persistence::saveTo(game(), path)
+                            : persistence::loadFrom(game(), path);
+      });
+      if (!ok) throw ScriptError{number, "'" + path + "' cannot be used", true};
+      return;
+    }
+    cannot(number, "perform '" + verb + "'");
+  }
+
+  // ---- expectations ----------------------------------------------------------
+
+  void expect(const std::string &text, int number) {
+    // As velmarok-script checks it, on the game and on the boxes the window showed.
+    script::checkExpectation(game(), {boxes_.boxes, host().beeps() - beepsAtStart_, host().ended()},
+                             text, number, folder_);
+    // And where the window shows the thing, on the widgets.
+    const std::optional<ScriptLine> x = script::parseLine(text);
+    if (!x) return;
+    const std::string &what = x->verb, &rest = x->rest;
+    auto check = [&](bool holds, const std::string &expected, const std::string &got) {
+      ++widgetChecks;
+      if (!holds) onWindow(number, expected, got);
+    };
+    if (what == "answer" || what == "answer-has" || what == "description" ||
+        what == "description-has") {
+      const bool answer = what.rfind("answer", 0) == 0;
+      const bool whole = what == "answer" || what == "description";
+      const QString got = answer ? gameWidget<QPlainTextEdit>(el::Text1)->toPlainText()
+                                 : gameWidget<QLabel>(el::Label21)->text();
+      check(whole ? got == q(rest) : got.contains(q(rest)),
+            (answer ? "answer box " : "description ") + std::string(whole ? "" : "containing ") +
+                "\"" + rest + "\"",
+            "\"" + s(got) + "\"");
+    } else if (what == "inventory" || what == "has" || what == "lacks") {
+      auto *list = gameWidget<QListWidget>(el::List1);
+      QStringList items;
+      for (int i = 0; i < list->count(); ++i)
+        items << list->item(i)->text();
+      check(what == "inventory" ? joined(items) == rest
+            : what == "has"     ? items.contains(q(rest))
+                                : !items.contains(q(rest)),
+            "inventory list " + what + " \"" + rest + "\"", "\"" + joined(items) + "\"");
+    } else if (what == "enabled" || what == "disabled" || what == "shown" || what == "hidden" ||
+               what == "checked" || what == "unchecked") {
+      // Pictures over the room picture have no widget: the panel paints them
+      // from the game itself.
+      W w;
+      const int e = script::findElement(game().ui, rest, w);
+      shell::WindowBinding *b = binding(w);
+      QWidget *wid = b ? b->widgetOf(e) : nullptr;
+      QAction *a = b ? b->actionOf(e) : nullptr;
+      std::optional<bool> on;
+      if (what == "enabled" || what == "disabled")
+        on = wid ? std::optional(wid->isEnabledTo(wid->window()))
+             : a ? std::optional(a->isEnabled())
+                 : std::nullopt;
+      else if (what == "shown" || what == "hidden")
+        on = wid ? std::optional(wid->isVisibleTo(wid->window()))
+             : a ? std::optional(a->isVisible())
+                 : std::nullopt;
+      else if (a)
+        on = a->isChecked();
+      if (on)
+        check(*on == (what == "enabled" || what == "shown" || what == "checked"), rest + " " + what,
+              rest + (*on ? " on" : " off"));
+    } else if (what == "text") {
+      const size_t blank = rest.find(' ');
+      const std::string name = rest.substr(0, blank);
+      const std::string want = blank == std::string::npos ? "" : rest.substr(blank + 1);
+      W w;
+      const int e = script::findElement(game().ui, name, w);
+      shell::WindowBinding *b = binding(w);
+      QWidget *wid = b ? b->widgetOf(e) : nullptr;
+      std::optional<QString> got;
+      if (auto *l = qobject_cast<QLabel *>(wid))
+        got = l->text();
+      else if (auto *bt = qobject_cast<QAbstractButton *>(wid))
+        got = bt->text();
+      else if (auto *t = qobject_cast<QPlainTextEdit *>(wid))
+        got = t->toPlainText();
+      else if (auto *le = qobject_cast<QLineEdit *>(wid))
+        got = le->text();
+      else if (auto *g = qobject_cast<QGroupBox *>(wid))
+        got = g->title();
+      else if (QAction *a = b ? b->actionOf(e) : nullptr)
+        got = a->text();
+      if (got) check(*got == q(want), name + " text \"" + want + "\"", "\"" + s(*got) + "\"");
+    } else if (what == "window") {
+      QWidget *active = QApplication::activeWindow();
+      const QString got = host().ended() || !active ? QStringLiteral("none") : active->objectName();
+      check(got == q(rest), "window " + rest + " in front", "window " + s(got));
+    } else if (what == "windows") {
+      std::string got;
+      for (int k = 0; k < static_cast<int>(W::Count); ++k) {
+        QWidget *top = shell_->widget(static_cast<W>(k));
+        if (!top || !top->isVisible()) continue;
+        got += (got.empty() ? "" : " ") + s(top->objectName()) +
+               (top->isEnabled() ? "" : "(disabled)");
+      }
+      check(got == rest, "windows \"" + rest + "\"", "\"" + got + "\"");
+    } else if (what == "focus") {
+      const W top = game().ui.topWindow();
+      QWidget *topWidget = shell_->widget(top);
+      W w;
+      const int e = script::findElement(game().ui, rest, w);
+      QWidget *want = e >= 0 && w == top ? widget(w, e) : nullptr;
+      if (topWidget && want)
+        check(topWidget->focusWidget() == want, "focus on " + rest,
+              topWidget->focusWidget() ? s(topWidget->focusWidget()->objectName()) : "nothing");
+    }
+  }
+
+  // ---- pictures of the replay ---------------------------------------------
+
+  void shoot(int number) {
+    static const QString dir = qEnvironmentVariable("VELMAROK_REPLAY_SHOTS");
+    if (dir.isEmpty() || host().ended()) return;
+    QWidget *top = shell_->widget(game().ui.topWindow());
+    if (!top || !top->isVisible()) return;
+    QDir().mkpath(dir);
+    top->grab().save(
+        QStringLiteral("%1/%2-%3.png").arg(dir, q(name_)).arg(number, 4, 10, QChar('0')));
+  }
+
+  std::string name_, folder_;
+  ReplayDice dice_;
+  BoxWatcher boxes_;
+  std::unique_ptr<shell::Shell> shell_;
+  bool exposed_ = false;
+  int beepsAtStart_ = 0;
+};
+
+QString scriptsFolder() {
+  return QDir::cleanPath(QFileInfo(QStringLiteral(__FILE__)).absolutePath() +
+                         QStringLiteral("/../scripts")) +
+         '/';
+}
+
+// The game's own pictures when the build painted them beside the test, the
+// fixture strips otherwise: the rules do not depend on them.
+QString pictures() {
+  const QString bin = QCoreApplication::applicationDirPath() + '/';
+  return QFileInfo::exists(bin + QStringLiteral("18g.bmp")) ? bin : test::pictureFolder("complete");
+}
+
+// What a replay came to.
+struct Outcome {
+  std::optional<ScriptError> failure;
+  int widgetLines = 0, modelLines = 0, widgetChecks = 0, typedElsewhere = 0;
+};
+
+// Replays `in` as the script file `name` (relative to the scripts' folder).
+Outcome replay(const std::string &name, std::istream &in) {
+  const size_t slash = name.find_last_of('/');
+  const std::string folder =
+      s(scriptsFolder()) + (slash == std::string::npos ? "" : name.substr(0, slash + 1));
+  std::string stem = name.substr(slash == std::string::npos ? 0 : slash + 1);
+  stem = stem.substr(0, stem.find('.'));
+  Replayer r(pictures(), stem, folder);
+  Outcome out;
+  std::string text;
+  int number = 0;
+  try {
+    r.start();
+    while (std::getline(in, text)) {
+      ++number;
+      if (!text.empty() && text.back() == '\r') text.pop_back();
+      r.line(text, number);
+    }
+  } catch (const ScriptError &e) {
+    out.failure = e;
+    if (out.failure->line <= 0) out.failure->line = number;
+  }
+  out.widgetLines = r.widgetLines;
+  out.modelLines = r.modelLines;
+  out.widgetChecks = r.widgetChecks;
+  out.typedElsewhere = r.typedElsewhere;
+  return out;
+}
+
+} // namespace
+
+class ReplayTest : public QObject {
+  Q_OBJECT
+
+private slots:
+  void scripts_data() {
+    QTest::addColumn<QString>("file");
+    QTest::newRow("first part") << "reactions1/first_part.vks";
+    QTest::newRow("forest, town and caves") << "world/walk_forest_town_caves.vks";
+  }
+  void scripts() {
+    QFETCH(QString, file);
+    std::ifstream in(s(scriptsFolder() + file));
+    QVERIFY2(in, qPrintable(file));
+    const Outcome o = replay(s(file), in);
+    if (o.failure)
+      QFAIL(qPrintable(
+          QStringLiteral("%1:%2: %3").arg(file).arg(o.failure->line).arg(q(o.failure->message))));
+    qInfo("%s: %d lines played on the widgets, %d set-up lines on the game, %d expectations "
+          "also seen on the widgets; %d commands typed while the focus was elsewhere",
+          qPrintable(file), o.widgetLines, o.modelLines, o.widgetChecks, o.typedElsewhere);
+  }
+
+  // The replay is no replay if it lets a wrong expectation or a line it cannot
+  // play pass.
+  void failuresAreLoud_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::newRow("wrong room") << "new\ngo norte\nexpect room 3\n" << 3;
+    QTest::newRow("wrong answer") << "new\nsay mirar\nexpect answer Nada.\n" << 3;
+    QTest::newRow("no such verb here") << "new\nrestart\n" << 2;
+  }
+  void failuresAreLoud() {
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    std::istringstream in(s(text));
+    const Outcome o = replay("inline.vks", in);
+    QVERIFY(o.failure);
+    QCOMPARE(o.failure->line, line);
+  }
+};
+
+QTEST_MAIN(ReplayTest)
+#include "replay.moc"
