@@ -221,14 +221,20 @@ void WindowBinding::elementChanged(int e, Prop p) {
     break;
   case Prop::Entries:
     if (auto *list = qobject_cast<QListWidget *>(w)) {
-      const int row = list->currentRow();
+      // The entry the player picked stays picked while it is there, wherever
+      // it moves; a list nobody picked from shows no pick (the row that only
+      // had the keyboard's attention is not one).
+      const QListWidgetItem *current = list->currentItem();
+      const QString picked = current && current->isSelected() ? current->text() : QString();
       QStringList items;
       for (const std::string &s : x.entries)
         items << QString::fromStdString(s);
       QSignalBlocker block(list);
       list->clear();
       list->addItems(items);
-      if (row >= 0 && row < list->count()) list->setCurrentRow(row);
+      if (!picked.isNull())
+        if (const auto same = list->findItems(picked, Qt::MatchExactly); !same.isEmpty())
+          list->setCurrentItem(same.front());
     }
     break;
   case Prop::Focus:

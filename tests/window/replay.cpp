@@ -26,6 +26,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTest>
 #include <QTimer>
 
@@ -171,6 +172,7 @@ public:
     boxes_.startingUp = false;
     boxes_.boxes.clear();
     beepsAtStart_ = host().beeps();
+    shoot(0);
   }
 
   int widgetLines = 0, modelLines = 0, widgetChecks = 0, typedElsewhere = 0;
@@ -218,6 +220,7 @@ public:
     }
     runTurns(number);
     reportProblems(number);
+    checkListSelection(number);
     shoot(number);
   }
 
@@ -370,6 +373,7 @@ private:
                           "expected inventory entry \"" + rest + "\", got \"" + joined(all) + "\"",
                           false};
       }
+      picked_ = q(rest);
       list->scrollToItem(found.front());
       bringToFront(list);
       // A double-click as the system delivers it: a click, then the second press.
@@ -437,6 +441,19 @@ private:
       return;
     }
     cannot(number, "perform '" + verb + "'");
+  }
+
+  // The inventory list highlights nothing but the entry the player last
+  // double-clicked.
+  void checkListSelection(int number) {
+    auto *list = gameWidget<QListWidget>(el::List1);
+    if (!list) return;
+    for (const QListWidgetItem *item : list->selectedItems())
+      if (item->text() != picked_)
+        onWindow(number,
+                 picked_.isEmpty() ? "no inventory entry highlighted"
+                                   : "no inventory entry highlighted but \"" + s(picked_) + "\"",
+                 "\"" + s(item->text()) + "\" highlighted");
   }
 
   // ---- expectations ----------------------------------------------------------
@@ -560,6 +577,7 @@ private:
   std::unique_ptr<shell::Shell> shell_;
   bool exposed_ = false;
   int beepsAtStart_ = 0;
+  QString picked_; // the inventory entry last double-clicked
 };
 
 QString scriptsFolder() {
@@ -616,6 +634,9 @@ class ReplayTest : public QObject {
   Q_OBJECT
 
 private slots:
+  // The windows as the program shows them.
+  void initTestCase() { QApplication::setStyle(QStringLiteral("Fusion")); }
+
   void scripts_data() {
     QTest::addColumn<QString>("file");
     QTest::newRow("first part") << "reactions1/first_part.vks";
