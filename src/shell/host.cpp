@@ -91,6 +91,7 @@ bool QtHost::loadStrip(int strip, const std::string &path) {
 }
 
 int QtHost::screenHeightPixels() {
+  if (screenHeight > 0) return screenHeight;
   // Device-independent pixels: the game measures the screen at 96 dots per inch.
   const QScreen *screen = QGuiApplication::primaryScreen();
   return screen ? screen->geometry().height() : 600;

@@ -34,6 +34,9 @@ public:
   bool ended() const { return ended_; }
   // How often the game beeped.
   int beeps() const { return beeps_; }
+  // For tests: the screen's height in pixels the game sees (the real screen's
+  // when 0).
+  int screenHeight = 0;
 
   // Set by the shell: the window message boxes stand over, what happens while
   // a box is up (the game's timers wait), and the end of the program (which

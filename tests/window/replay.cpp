@@ -6,17 +6,22 @@
 // window shows the thing, against the widgets themselves.
 //
 // The set-up verbs of the driver (`set`, `give`, `place`, `encounter`, `save`,
-// `load`) are no player's doing: they are performed on the game itself. A line
-// the replay cannot perform fails the test.
+// `load`, `dialog-folder`) are no player's doing: they are performed on the
+// game itself; `folder`, `screen-height` and `restart` start the program
+// afresh as the driver does. A line the replay cannot perform fails the test.
 //
+// VELMAROK_REPLAY_ALL=1 replays every script file, not only the table's.
 // VELMAROK_REPLAY_SHOTS=DIR writes a picture of the window in front after every
 // action line into DIR (<script>-<line>.png).
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -44,6 +49,7 @@
 using namespace vk;
 using script::ScriptError;
 using script::ScriptLine;
+namespace dlg = persistence::dialog;
 
 namespace {
 
@@ -86,7 +92,6 @@ public:
   std::deque<MsgAnswer> answers;
   std::vector<script::ShownBox> boxes;
   std::vector<std::string> problems;
-  bool startingUp = false; // questions of the start are answered Yes
 
 protected:
   bool eventFilter(QObject *o, QEvent *ev) override {
@@ -123,9 +128,7 @@ private:
     boxes.push_back(
         {s(box->text()), s(box->windowTitle()), icon, yesNo ? MsgButtons::YesNo : MsgButtons::Ok});
     QAbstractButton *button = box->button(QMessageBox::Ok);
-    if (yesNo && startingUp) {
-      button = box->button(QMessageBox::Yes);
-    } else if (yesNo) {
+    if (yesNo) {
       if (answers.empty()) {
         problems.push_back("a Yes/No box asked \"" + s(box->text()) +
                            "\" and no answer was queued");
@@ -143,35 +146,30 @@ private:
 // The program in its windows, played from a script.
 class Replayer {
 public:
-  Replayer(const QString &pictures, std::string name, std::string folder)
-      : name_(std::move(name)), folder_(std::move(folder)) {
-    shell_ = std::make_unique<shell::Shell>(pictures, &dice_);
-    shell_->exitOnQuit = false;
-    shell_->clock().useVirtualTime();
-    shell_->onFirstWindowExposed = [this] { exposed_ = true; };
-  }
+  Replayer(QString pictures, std::string name, std::string folder)
+      : name_(std::move(name)), folder_(std::move(folder)), pictures_(std::move(pictures)) {}
 
   // Starts the program: the loading window, then the main menu.
   void start() {
+    exposed_ = false;
+    boxes_.boxes.clear();
+    shell_ = std::make_unique<shell::Shell>(pictures_, &dice_);
+    shell_->exitOnQuit = false;
+    shell_->clock().useVirtualTime();
+    shell_->onFirstWindowExposed = [this] { exposed_ = true; };
+    shell_->host().screenHeight = screenHeight_;
     shell_->start();
     // The clock starts with the first window on the screen (or after a second
     // without one).
     if (!QTest::qWaitFor([this] { return exposed_; }, 1500))
       QTest::qWait(100); // the shell's own fallback releases it
     // The loading window does its work after its short delay.
-    // A screen of another size than the game is made for brings a question at
-    // the start: the player goes on. The scripts start after it, on a screen of
-    // the right size.
-    boxes_.startingUp = true;
     runTurns(0);
     while (!host().ended() && timers().isArmed("Formpre.Timer1")) {
       shell_->clock().setVirtualTime(*timers().nextDue());
       runTurns(0);
     }
     runTurns(0);
-    boxes_.startingUp = false;
-    boxes_.boxes.clear();
-    beepsAtStart_ = host().beeps();
     shoot(0);
   }
 
@@ -212,6 +210,26 @@ public:
       reportProblems(number);
       return;
     }
+    if (verb == "folder") {
+      // Takes effect at the next start.
+      if (rest.empty()) throw ScriptError{number, "'folder' needs an argument", true};
+      pictures_ = QDir::cleanPath(q(rest[0] == '/' ? rest : folder_ + rest)) + '/';
+      return;
+    }
+    if (verb == "screen-height") {
+      // Takes effect at the next start.
+      bool ok = false;
+      screenHeight_ = q(rest).toInt(&ok);
+      if (!ok || screenHeight_ < 1 || screenHeight_ > 100000)
+        throw ScriptError{number, "'screen-height' takes pixel rows", true};
+      return;
+    }
+    if (verb == "restart") {
+      // The program ends and starts afresh; queued answers and dice are kept.
+      shell_.reset();
+      start();
+      return;
+    }
     if (act(*l, number)) {
       ++widgetLines;
     } else {
@@ -241,7 +259,8 @@ private:
   // shell's clock runs one game timer per turn.
   void runTurns(int number) {
     QCoreApplication::processEvents();
-    for (int turns = 0; timers().hasDue(); ++turns) {
+    // Once the program has ended its clock stands still for good.
+    for (int turns = 0; timers().hasDue() && !host().ended(); ++turns) {
       if (turns > 20000)
         throw ScriptError{number, "a stage keeps re-arming itself without end", false};
       QCoreApplication::processEvents();
@@ -282,7 +301,7 @@ private:
     (void)QTest::qWaitFor([top] { return QApplication::activeWindow() == top; }, 500);
   }
   void clickWidget(QWidget *w) {
-    if (!w->isVisible()) return; // nothing there for the player to click
+    if (!w || !w->isVisible()) return; // nothing there for the player to click
     bringToFront(w);
     QTest::mouseClick(w, Qt::LeftButton);
   }
@@ -305,7 +324,7 @@ private:
   // screen sends the focus, and the key, to the command box.
   void typeCommand(const std::string &text) {
     auto *box = gameWidget<QPlainTextEdit>(el::Text2);
-    if (!box->isVisible() || !box->isEnabled()) return;
+    if (!box || !box->isVisible() || !box->isEnabled()) return;
     bringToFront(box);
     if (!box->toPlainText().isEmpty()) {
       // Clicks into the box, selects everything and deletes it.
@@ -314,22 +333,55 @@ private:
       QTest::keyClick(box, Qt::Key_Backspace);
     }
     if (QApplication::focusWidget() != box) ++typedElsewhere;
-    // Key by key, as typed on a Spanish keyboard: a letter's key is its capital.
-    for (const QChar c : q(text)) {
-      const QChar key = c.toUpper().unicode() <= 0xFF ? c.toUpper() : c;
-      QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget() : box->window();
-      QTest::sendKeyEvent(QTest::Click, to, static_cast<Qt::Key>(key.unicode()), QString(c),
-                          c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier);
-    }
+    typeKeys(box->window(), q(text));
     if (box->toPlainText() != q(text).left(134))
       throw ScriptError{0,
                         "the command box shows \"" + s(box->toPlainText()) + "\" after typing \"" +
                             text + "\"",
                         false};
   }
+  // The file dialog in front.
+  W dialog(const std::string &verb, int number) {
+    const W top = game().ui.topWindow();
+    if (top != W::Form5 && top != W::Form6)
+      throw ScriptError{number, "'" + verb + "' needs a file dialog in front", true};
+    return top;
+  }
+  QListWidgetItem *findEntry(QListWidget *list, const std::string &entry, int number) {
+    const auto found = list->findItems(q(entry), Qt::MatchExactly);
+    if (!found.isEmpty()) return found.front();
+    QStringList all;
+    for (int i = 0; i < list->count(); ++i)
+      all << list->item(i)->text();
+    throw ScriptError{number,
+                      "expected " + s(list->objectName()) + " entry \"" + entry + "\", got \"" +
+                          joined(all) + "\"",
+                      false};
+  }
+  // Key by key, as typed on a Spanish keyboard: a letter's key is its capital,
+  // and a capital comes with the shift key held down.
+  static void typeKeys(const QWidget *window, const QString &text) {
+    for (const QChar c : text) {
+      const QChar key = c.toUpper().unicode() <= 0xFF ? c.toUpper() : c;
+      if (c.isUpper()) keyboard(window, QEvent::KeyPress, Qt::Key_Shift, {}, Qt::NoModifier);
+      const Qt::KeyboardModifiers mods = c.isUpper() ? Qt::ShiftModifier : Qt::NoModifier;
+      keyboard(window, QEvent::KeyPress, static_cast<Qt::Key>(key.unicode()), QString(c), mods);
+      keyboard(window, QEvent::KeyRelease, static_cast<Qt::Key>(key.unicode()), QString(c), mods);
+      if (c.isUpper()) keyboard(window, QEvent::KeyRelease, Qt::Key_Shift, {}, Qt::ShiftModifier);
+    }
+  }
+  // One key event, delivered where the keyboard's focus is at that moment.
+  static void keyboard(const QWidget *window, QEvent::Type type, Qt::Key key, const QString &text,
+                       Qt::KeyboardModifiers mods) {
+    QWidget *to = QApplication::focusWidget();
+    if (!to) to = const_cast<QWidget *>(window);
+    QKeyEvent ev(type, key, mods, text);
+    QApplication::sendEvent(to, &ev);
+  }
   void pressKey(Qt::Key key) {
-    QWidget *box = gameWidget<QWidget>(el::Text2);
-    QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : box, key);
+    QWidget *to =
+        QApplication::focusWidget() ? QApplication::focusWidget() : gameWidget<QWidget>(el::Text2);
+    if (to) QTest::keyClick(to, key);
   }
 
   // Performs an action verb on the widgets; false for a set-up verb.
@@ -364,10 +416,11 @@ private:
     } else if (verb == "use") {
       needRest();
       auto *list = gameWidget<QListWidget>(el::List1);
-      const auto found = list->findItems(q(rest), Qt::MatchExactly);
+      const auto found =
+          list ? list->findItems(q(rest), Qt::MatchExactly) : QList<QListWidgetItem *>();
       if (found.isEmpty()) {
         QStringList all;
-        for (int i = 0; i < list->count(); ++i)
+        for (int i = 0; list && i < list->count(); ++i)
           all << list->item(i)->text();
         throw ScriptError{number,
                           "expected inventory entry \"" + rest + "\", got \"" + joined(all) + "\"",
@@ -407,6 +460,45 @@ private:
       bringToFront(top);
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top,
                       Qt::Key_Shift);
+    } else if (verb == "dialog-name") {
+      QLineEdit *name = qobject_cast<QLineEdit *>(widget(dialog(verb, number), dlg::Text1));
+      if (!name) cannot(number, "find the name box");
+      bringToFront(name);
+      QTest::mouseClick(name, Qt::LeftButton);
+      if (!name->text().isEmpty()) {
+        QTest::keyClick(name, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(name, Qt::Key_Backspace);
+      }
+      typeKeys(name->window(), q(rest));
+    } else if (verb == "dialog-pick" || verb == "dialog-double-click" || verb == "dialog-enter") {
+      needRest();
+      const W w = dialog(verb, number);
+      auto *list =
+          qobject_cast<QListWidget *>(widget(w, verb == "dialog-enter" ? dlg::Dir1 : dlg::File1));
+      if (!list) cannot(number, "find the dialog's lists");
+      QListWidgetItem *item = findEntry(list, rest, number);
+      list->scrollToItem(item);
+      bringToFront(list);
+      const QPoint at = list->visualItemRect(item).center();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+      if (verb != "dialog-pick") QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+    } else if (verb == "dialog-drive") {
+      needRest();
+      const W w = dialog(verb, number);
+      auto *drives = shell_->widget(w)->findChild<QComboBox *>();
+      const int row = drives ? drives->findText(q(rest)) : -1;
+      if (row < 0) cannot(number, "find the drive '" + rest + "' in the drive list");
+      // Opens the list with a click.
+      bringToFront(drives);
+      QTest::mouseClick(drives, Qt::LeftButton);
+      QAbstractItemView *view = drives->view();
+      if (!view->isVisible()) cannot(number, "open the drive list");
+      // In the open list: to the top, down to the drive, and Enter.
+      QTest::keyClick(view, Qt::Key_Home);
+      for (int i = 0; i < row; ++i)
+        QTest::keyClick(view, Qt::Key_Down);
+      QTest::keyClick(view, Qt::Key_Return);
+      if (view->isVisible()) cannot(number, "pick a drive from the drive list");
     } else if (verb == "close") {
       needRest();
       for (int k = 0;; ++k) {
@@ -440,6 +532,15 @@ private:
       if (!ok) throw ScriptError{number, "'" + path + "' cannot be used", true};
       return;
     }
+    if (verb == "dialog-folder") {
+      // Where the dialog's folder list stands: the player would walk there.
+      if (l.rest.empty()) throw ScriptError{number, "'dialog-folder' needs an argument", true};
+      const std::string path = l.rest.rfind("@/", 0) == 0 ? folder_ + l.rest.substr(2) : l.rest;
+      if (!script::makeFolder(path)) throw ScriptError{number, "no folder '" + path + "'", true};
+      const W w = dialog(verb, number);
+      shell_->run([&] { persistence::goToFolder(game(), w, path); });
+      return;
+    }
     cannot(number, "perform '" + verb + "'");
   }
 
@@ -460,8 +561,8 @@ private:
 
   void expect(const std::string &text, int number) {
     // As velmarok-script checks it, on the game and on the boxes the window showed.
-    script::checkExpectation(game(), {boxes_.boxes, host().beeps() - beepsAtStart_, host().ended()},
-                             text, number, folder_);
+    script::checkExpectation(game(), {boxes_.boxes, host().beeps(), host().ended()}, text, number,
+                             folder_);
     // And where the window shows the thing, on the widgets.
     const std::optional<ScriptLine> x = script::parseLine(text);
     if (!x) return;
@@ -470,6 +571,12 @@ private:
       ++widgetChecks;
       if (!holds) onWindow(number, expected, got);
     };
+    // The game screen's widgets are made when it is first shown.
+    const bool gameScreen = binding(W::Form2) != nullptr;
+    if (!gameScreen &&
+        (what == "answer" || what == "answer-has" || what == "description" ||
+         what == "description-has" || what == "inventory" || what == "has" || what == "lacks"))
+      return;
     if (what == "answer" || what == "answer-has" || what == "description" ||
         what == "description-has") {
       const bool answer = what.rfind("answer", 0) == 0;
@@ -538,7 +645,7 @@ private:
       QWidget *active = QApplication::activeWindow();
       const QString got = host().ended() || !active ? QStringLiteral("none") : active->objectName();
       check(got == q(rest), "window " + rest + " in front", "window " + s(got));
-    } else if (what == "windows") {
+    } else if (what == "windows" && !host().ended()) { // an ended program leaves no window
       std::string got;
       for (int k = 0; k < static_cast<int>(W::Count); ++k) {
         QWidget *top = shell_->widget(static_cast<W>(k));
@@ -572,11 +679,12 @@ private:
   }
 
   std::string name_, folder_;
+  QString pictures_;       // the program's folder at the next start
+  int screenHeight_ = 600; // the screen's height in pixels at the next start, as the driver's
   ReplayDice dice_;
   BoxWatcher boxes_;
   std::unique_ptr<shell::Shell> shell_;
   bool exposed_ = false;
-  int beepsAtStart_ = 0;
   QString picked_; // the inventory entry last double-clicked
 };
 
@@ -639,8 +747,30 @@ private slots:
 
   void scripts_data() {
     QTest::addColumn<QString>("file");
-    QTest::newRow("first part") << "reactions1/first_part.vks";
-    QTest::newRow("forest, town and caves") << "world/walk_forest_town_caves.vks";
+    // clang-format off
+    const char *const rows[][2] = {
+        {"first part",             "reactions1/first_part.vks"       },
+        {"forest, town and caves", "world/walk_forest_town_caves.vks"},
+        {"the whole game",         "playthrough/whole_game.vks"      },
+        {"start-up",               "app/startup.vks"                 },
+        {"screen size",            "app/screen_check.vks"            },
+        {"main menu",              "app/main_menu.vks"               },
+        {"save dialog",            "persistence/save_dialog.vks"     },
+        {"load dialog",            "persistence/load_dialog.vks"     },
+        {"fight speed",            "combat/speed.vks"                },
+    };
+    // clang-format on
+    QStringList files;
+    for (const auto &row : rows) {
+      QTest::newRow(row[0]) << row[1];
+      files << row[1];
+    }
+    if (!qEnvironmentVariableIsSet("VELMAROK_REPLAY_ALL")) return;
+    const QDir folder(scriptsFolder());
+    QDirIterator it(scriptsFolder(), {"*.vks"}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext())
+      if (const QString f = folder.relativeFilePath(it.next()); !files.contains(f))
+        QTest::newRow(qPrintable(f)) << f;
   }
   void scripts() {
     QFETCH(QString, file);
@@ -662,7 +792,7 @@ private slots:
     QTest::addColumn<int>("line");
     QTest::newRow("wrong room") << "new\ngo norte\nexpect room 3\n" << 3;
     QTest::newRow("wrong answer") << "new\nsay mirar\nexpect answer Nada.\n" << 3;
-    QTest::newRow("no such verb here") << "new\nrestart\n" << 2;
+    QTest::newRow("a verb it cannot play") << "new\nfocus window\n" << 2;
   }
   void failuresAreLoud() {
     QFETCH(QString, text);
