@@ -12,11 +12,13 @@
 
 #include <array>
 #include <cstdlib>
+#include <cstring>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 #include <random>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -266,6 +268,112 @@ const char *const kChoices[] = {"a",      "A",       "es",   "ES",   "v",   "V",
                                 "atacar", "escapar", "hola", "mesa", "ves", "ESCAPAR", "",
                                 " ",      "x",       "zzz",  "1",    "ñ",   "Á",       "\xff"};
 
+// The values the game gives the story variables that are more than a flag of
+// 0 and 1 (the digits of `values`); a counter (nullptr) holds any count.
+struct Domain {
+  const char *name;
+  const char *values;
+};
+const Domain kDomains[] = {
+    {"aguafuente",    nullptr},
+    {"carnetienda",   nullptr},
+    {"pantienda",     nullptr},
+    {"pan",           nullptr},
+    {"carne",         nullptr},
+    {"fruta",         nullptr},
+    {"nachofruta",    nullptr},
+    {"nachopan",      nullptr},
+    {"reserva1",      nullptr},
+    {"reserva2",      nullptr},
+    {"capa",          "012"  },
+    {"antorcha",      "012"  },
+    {"llaveroja",     "012"  },
+    {"llaveblanca",   "012"  },
+    {"matadragones",  "012"  },
+    {"llaveazul",     "012"  },
+    {"cuerda",        "012"  },
+    {"pieloso",       "012"  },
+    {"puertacaos",    "02"   },
+    {"cantimplora",   "0123" },
+    {"gnomo",         "012"  },
+    {"tronco",        "012"  },
+    {"daga",          "012"  },
+    {"hogueratronco", "02"   },
+    {"seta",          "012"  },
+};
+
+// What the set-ups hand over: objects of the game, pieces not worn.
+const char *const kGifts[] = {"Seta blanca",
+                              "Antorcha(apagada)",
+                              "Antorcha(encendida)",
+                              "Piel de oso",
+                              "Piel con resina",
+                              "Pala",
+                              "Cubo con tinte negro",
+                              "Seta negra",
+                              "Llave roja",
+                              "Llave blanca",
+                              "Llave azul",
+                              "Anillo dorado",
+                              "Llave del Caos",
+                              "Fruta",
+                              "Carne",
+                              "Pan",
+                              "Palo",
+                              "Daga",
+                              "Cabeza de esqueleto",
+                              "Pierna de esqueleto",
+                              "Silbato",
+                              "Cantimplora(vacía)",
+                              "Cantimplora(agua)",
+                              "Tronco de madera",
+                              "Cuerda élfica",
+                              "Papel de Eru",
+                              "Mapa del tesoro",
+                              "Papelitos",
+                              "Capa negra(n.p)",
+                              "Daga(n.p)",
+                              "Daga Del Lobo(n.p)",
+                              "Espada filo(n.p)",
+                              "Espada Del Fenix(n.p)",
+                              "Espada de Fuego(n.p)",
+                              "Espada de Frio(n.p)",
+                              "Espada Matadragones(n.p)",
+                              "Yelmo(n.p)",
+                              "Yelmo de Suerte(n.p)",
+                              "Escudo corto(n.p)",
+                              "Escudo del Fénix(n.p)",
+                              "Escudo de Frio(n.p)",
+                              "Armadura cuero(n.p)",
+                              "Armadura c.endurecido(n.p)",
+                              "Coraza(n.p)",
+                              "Armadura Mithil(n.p)"};
+
+// What each worn piece adds to the fight: the attack of a weapon (-1: not a
+// weapon), the defence, the bonus against the dragon.
+struct Worn {
+  const char *entry;
+  int attack, defence, dragon;
+};
+const Worn kWorn[] = {
+    {"Daga(p)",                  1,  0, 0 },
+    {"Daga Del Lobo(p)",         1,  0, 0 },
+    {"Espada filo(p)",           3,  0, 0 },
+    {"Espada del Fenix(p)",      3,  0, 0 },
+    {"Espada de Fuego(p)",       4,  0, 0 },
+    {"Espada de Frio(p)",        5,  0, 0 },
+    {"Espada Matadragones(p)",   0,  0, 30},
+    {"Yelmo(p)",                 -1, 1, 0 },
+    {"Yelmo de Suerte(p)",       -1, 0, 0 },
+    {"Escudo corto(p)",          -1, 2, 0 },
+    {"Escudo del Fénix(p)",     -1, 3, 0 },
+    {"Escudo de Frio(p)",        -1, 3, 0 },
+    {"Armadura cuero(p)",        -1, 1, 0 },
+    {"Armadura c.endurecido(p)", -1, 3, 0 },
+    {"Coraza(p)",                -1, 5, 0 },
+    {"Armadura Mithil(p)",       -1, 4, 0 },
+};
+
 // The character values in the order of C.
 using Values = std::array<int64_t, static_cast<int>(C::Count)>;
 
@@ -303,7 +411,9 @@ public:
     return ok_;
   }
 
-  long deaths = 0, newGames = 0, roundTrips = 0, endings = 0;
+  long deaths = 0, newGames = 0, roundTrips = 0, endings = 0, answered = 0, wornSeen = 0, kills = 0,
+       levels = 0;
+  size_t roomsSeen() const { return rooms_.size(); }
 
 private:
   Game &g() { return *d_.game; }
@@ -376,6 +486,17 @@ private:
   // ---- the actions ------------------------------------------------------------------
 
   void act() {
+    // A player's hand takes a moment between two actions, never less than the
+    // 10 ms that the witch's room leaves before the ending opens; what falls
+    // due meanwhile is the monster's turn and the like.
+    {
+      const Values before = values();
+      const std::vector<std::string> itemsBefore = g().st.inventario;
+      if (!d_.timers.advance(11 + pick(400))) fail("a timer keeps re-arming itself");
+      if (!ok_ || d_.host.ended) return;
+      checkValues(Rule::Wait, before, values(), -1, itemsBefore, g().st.sala);
+      if (!ok_) return;
+    }
     // A file dialog in front always looks at the monkey's own folder, so that
     // whatever it saves stays there.
     if (top() == W::Form5 || top() == W::Form6) persistence::goToFolder(g(), top(), folder_);
@@ -385,7 +506,9 @@ private:
     Rule rule = Rule::Anything;
     int spent = -1;
     const int r = pick(100);
-    if (r < 22)
+    if (playing() && g().st.encuentro == 1 && chance(70))
+      rule = fight();
+    else if (r < 22)
       rule = clickSomething(spent);
     else if (r < 37)
       rule = typeCommand();
@@ -397,7 +520,7 @@ private:
       rule = waitAWhile();
     else if (r < 76)
       rule = move();
-    else if (r < 80)
+    else if (r < 82)
       rule = useItem();
     else if (r < 84)
       rule = newGame();
@@ -571,8 +694,33 @@ private:
     return Rule::Wait;
   }
 
+  // A player who means to fight: attack mostly, run sometimes, look now and
+  // then, roll when a roll is due and wait for the monster when it is its turn.
+  Rule fight() {
+    if (g().enabled(el::Command10)) {
+      static const char *const kMeant[] = {"a", "a", "a", "a", "A", "atacar", "es", "escapar", "v"};
+      const std::string text = any(kMeant);
+      g().typeText(W::Form2, el::Text2, text);
+      log("choose " + text);
+      taken(g().click(W::Form2, el::Command10));
+      settle();
+      return Rule::Nothing;
+    }
+    if (g().enabled(el::tirada)) return rollDice();
+    const auto due = d_.timers.nextDue();
+    const int64_t ms = due ? std::max<int64_t>(0, *due - d_.timers.now()) : 0;
+    log("wait " + std::to_string(ms));
+    if (!d_.timers.advance(ms)) fail("a timer keeps re-arming itself while waiting");
+    return Rule::Wait;
+  }
+
   Rule move() {
-    const int e = world::kExits[pick(6)];
+    // Mostly through a way that is open.
+    std::vector<int> open;
+    for (int e : world::kExits)
+      if (g().enabled(e)) open.push_back(e);
+    const int e = !open.empty() && chance(80) ? open[pick(static_cast<int>(open.size()))]
+                                              : world::kExits[pick(6)];
     log("go " + g().ui.el(W::Form2, e).name);
     taken(g().click(W::Form2, e));
     settle();
@@ -600,6 +748,13 @@ private:
     g().click(W::Form1, app::mainmenu::Command1);
     settle();
     ++newGames;
+    // Now and then a character that can win fights (test set-up).
+    if (chance(40)) {
+      for (const char *a : {"fortaleza", "destreza", "percepcion"})
+        setVariable(a, 2 + pick(10));
+      setVariable("Label17", 10 + pick(50));
+      setVariable("vidas", 10 + pick(50));
+    }
     return Rule::Anything;
   }
 
@@ -658,9 +813,19 @@ private:
     return mess ? Rule::Anything : Rule::Move;
   }
 
-  int64_t smallValue() {
-    static const int64_t kSmall[] = {0, 0, 0, 1, 1, 1, 2, 2, 3, -1, 4, 5};
-    return any(kSmall);
+  // A value the game itself could have given the variable: its flags and
+  // stages as the game sets them, any count for a counter.
+  int64_t storyValue(const std::string &name) {
+    for (const Domain &d : kDomains)
+      if (name == d.name) {
+        if (d.values) return d.values[pick(static_cast<int>(std::strlen(d.values)))] - '0';
+        if (chance(5))
+          return findVariable(g().st, name).type == VarRef::I16
+                     ? pick(32768)
+                     : std::uniform_int_distribution<int64_t>(0, 2147483647LL)(rnd_);
+        return pick(30);
+      }
+    return pick(2);
   }
 
   void setVariable(const std::string &name, int64_t n) {
@@ -686,15 +851,16 @@ private:
       const int k = pick(10);
       if (k < 6) {
         const std::string &name = names[pick(static_cast<int>(names.size()))];
-        // The working totals of a fight are not state a room can be in.
-        if (name == "numdados" || name == "totaljugador" || name == "totalenemigo") continue;
-        VarRef r = findVariable(g().st, name);
-        int64_t n = smallValue();
-        if (chance(5))
-          n = r.type == VarRef::I16
-                  ? std::uniform_int_distribution<int>(-32768, 32767)(rnd_)
-                  : std::uniform_int_distribution<int64_t>(-2147483648LL, 2147483647LL)(rnd_);
-        setVariable(name, n);
+        // The working totals of a fight are not state a room can be in, and
+        // the modifiers of the worn pieces follow what is worn.
+        if (name == "numdados" || name == "totaljugador" || name == "totalenemigo" ||
+            name == "ataquearma" || name == "defensaequipo" || name == "bonodragon")
+          continue;
+        setVariable(name, storyValue(name));
+      } else if (k < 7) {
+        const std::string item = any(kGifts);
+        log("give " + item);
+        inventory::addItem(g(), item);
       } else if (k < 8) {
         const int at = chance(50) ? room : 1 + pick(350);
         if (at >= 1 && at <= 350) setVariable("salaestado(" + std::to_string(at) + ")", pick(2));
@@ -724,7 +890,7 @@ private:
           setVariable("Label20", pick(20000));
           break;
         case 5:
-          setVariable("aguafuente", pick(30) - 2);
+          setVariable("aguafuente", pick(30));
           break;
         default:
           setVariable("vidas", pick(10));
@@ -905,6 +1071,8 @@ private:
       break;
     case Rule::Move:
     case Rule::Fight: {
+      if (at(a, C::Label20) > at(b, C::Label20)) ++kills;
+      if (at(a, C::Label2) > at(b, C::Label2)) levels += at(a, C::Label2) - at(b, C::Label2);
       // Levels come only with experience, and each brings five points and a full life.
       const int64_t levels = at(a, C::Label2) - at(b, C::Label2);
       if (rule == Rule::Move && !same(C::Label20)) changed(C::Label20, "on a move");
@@ -932,43 +1100,15 @@ private:
     }
   }
 
-  // What holds after every action.
-  void checkStanding() {
-    if (d_.host.ended) return;
+  // The controls follow the encounter state.
+  void checkEncounter() {
     Game &game = g();
-    const Screen &ui = game.ui;
-    // The windows: one of the main menu, the game screen and the instruction
-    // windows at a time, and always some window that takes input.
-    int mains = 0;
-    for (W w : {W::Form1, W::Form2, W::Form7, W::Form8})
-      mains += ui.win(w).visible ? 1 : 0;
-    if (mains > 1) return fail("more than one main window is shown");
-    bool someInput = false;
-    for (int k = 0; k < static_cast<int>(W::Count); ++k) {
-      const Window &w = ui.win(static_cast<W>(k));
-      someInput = someInput || (w.visible && w.enabled);
-    }
-    if (!someInput) return fail("no window takes input");
-    if (!game.gameScreenCreated()) return;
-
     const GameState &s = game.st;
-    if (!world::graphRow(s.sala) && s.sala != 328)
-      return fail("the room " + std::to_string(s.sala) + " is no room of the world");
-
-    // The controls follow the encounter state.
+    const Screen &ui = game.ui;
     auto on = [&](int e) { return game.enabled(e); };
-    if (on(el::Command10) != on(el::mi)) return fail("Command10 and mi disagree");
-    if (on(el::tirada) != on(el::ti)) return fail("tirada and ti disagree");
-    if ((on(el::Command10) || on(el::tirada)) && s.encuentro != 1)
-      return fail("a combat control is enabled outside an encounter");
-    if (on(el::Command10) && on(el::tirada)) return fail("Seguir and Tirar are both enabled");
-    if (on(el::tirada)) {
-      const std::string &announced = game.text(el::Label11);
-      if (announced.find("1º") == std::string::npos &&
-          announced.find("Atacar") == std::string::npos &&
-          announced.find("Escapar") == std::string::npos)
-        return fail("Tirar is enabled and no roll is announced (\"" + announced + "\")");
-    }
+    // Once the witch is dead the game is over: the display keeps the encounter
+    // mode of her fight behind the ending, with her image hidden.
+    if (s.sala == 328) return;
     int monstersShown = 0;
     for (const monsters::Kind &k : monsters::all())
       monstersShown += game.shown(k.image < 0 ? el::Image2 : k.image) ? 1 : 0;
@@ -991,6 +1131,57 @@ private:
       if (monstersShown != 0)
         return fail(std::to_string(monstersShown) + " monsters shown outside an encounter");
     }
+  }
+
+  // What holds after every action.
+  void checkStanding() {
+    if (d_.host.ended) return;
+    Game &game = g();
+    const Screen &ui = game.ui;
+    // The windows: one of the main menu, the game screen and the instruction
+    // windows at a time, and always some window that takes input.
+    int mains = 0;
+    for (W w : {W::Form1, W::Form2, W::Form7, W::Form8})
+      mains += ui.win(w).visible ? 1 : 0;
+    if (mains > 1) return fail("more than one main window is shown");
+    // One window takes input at a time. The game screen's about box may
+    // outlive its game: a death or the ending that comes while it is open
+    // leaves it beside the main menu or the ending, and then beside whatever
+    // comes next, until its "Volver" closes it and gives the input back to the
+    // game screen, wherever that is (beside a file dialog, say) until one of
+    // the two closes.
+    std::string taking;
+    for (int k = 0; k < static_cast<int>(W::Count); ++k) {
+      const Window &w = ui.win(static_cast<W>(k));
+      if (w.visible && w.enabled) taking += std::string(taking.empty() ? "" : " ") + w.name;
+    }
+    if (taking.empty()) return fail("no window takes input");
+    const bool sideBySide = taking.find(' ') != std::string::npos;
+    strayAbout_ = (visible(W::Form4) && (strayAbout_ || !visible(W::Form2) || visible(W::Form3))) ||
+                  (strayAbout_ && sideBySide);
+    if (!strayAbout_ && sideBySide) return fail("windows take input side by side: " + taking);
+    if (!game.gameScreenCreated()) return;
+
+    const GameState &s = game.st;
+    if (!world::graphRow(s.sala) && s.sala != 328)
+      return fail("the room " + std::to_string(s.sala) + " is no room of the world");
+
+    // The controls follow the encounter state.
+    auto on = [&](int e) { return game.enabled(e); };
+    if (on(el::Command10) != on(el::mi)) return fail("Command10 and mi disagree");
+    if (on(el::tirada) != on(el::ti)) return fail("tirada and ti disagree");
+    if ((on(el::Command10) || on(el::tirada)) && s.encuentro != 1)
+      return fail("a combat control is enabled outside an encounter");
+    if (on(el::Command10) && on(el::tirada)) return fail("Seguir and Tirar are both enabled");
+    if (on(el::tirada)) {
+      const std::string &announced = game.text(el::Label11);
+      if (announced.find("1º") == std::string::npos &&
+          announced.find("Atacar") == std::string::npos &&
+          announced.find("Escapar") == std::string::npos)
+        return fail("Tirar is enabled and no roll is announced (\"" + announced + "\")");
+    }
+    checkEncounter();
+    if (!ok_) return;
 
     // The fight speed: one mark, and the delays that go with it.
     const int marks = (ui.el(W::Form2, el::lent).checked ? 1 : 0) +
@@ -1027,7 +1218,49 @@ private:
     if (s.oro != static_cast<int32_t>(game.value(C::monedas)))
       return fail("the gold mirror is " + std::to_string(s.oro));
 
+    // The modifiers of the fight are those of the pieces worn.
+    int weapons = 0, attack = 0, defence = 0, dragon = 0;
+    for (const std::string &item : items)
+      for (const Worn &w : kWorn)
+        if (item == w.entry) {
+          if (w.attack >= 0) ++weapons, attack = w.attack;
+          defence += w.defence;
+          dragon += w.dragon;
+        }
+    if (s.defensaequipo != defence)
+      return fail("defensaequipo is " + std::to_string(s.defensaequipo) +
+                  ", the pieces worn give " + std::to_string(defence));
+    if (weapons <= 1 && (s.ataquearma != attack || s.bonodragon != dragon))
+      return fail("ataquearma " + std::to_string(s.ataquearma) + " and bonodragon " +
+                  std::to_string(s.bonodragon) + " with the weapon worn");
+
+    // What the game screen shows of the room.
+    if (game.command().size() > 4 * 134) return fail("the command box holds too much");
+    if (visible(W::Form2) && world::graphRow(s.sala)) {
+      if (game.text(el::Label21).empty()) return fail("the room has no description");
+      if (ui.el(W::Form2, el::Image1).picture.empty()) return fail("the room has no picture");
+      // Outside the maze and the desert an open exit leads somewhere.
+      const bool drawn = (s.sala >= 222 && s.sala <= 241) || monsters::isDesert(s.sala);
+      for (int i = 0; i < world::kDirCount && !drawn; ++i)
+        if (on(world::kExits[i]) && world::graphCell(s.sala, static_cast<world::Dir>(i)).noMove())
+          return fail(ui.el(W::Form2, world::kExits[i]).name + " is open and leads nowhere");
+      // The monster on the screen is one of this room's.
+      if (s.encuentro == 1)
+        for (const monsters::Kind &k : monsters::all())
+          if (game.shown(k.image < 0 ? el::Image2 : k.image)) {
+            bool here = k.desert && monsters::isDesert(s.sala);
+            for (int r : k.rooms)
+              here = here || r == s.sala;
+            if (!here) return fail(std::string(k.name) + " is shown where it does not live");
+          }
+    }
+
     // Counters for the summary.
+    rooms_.insert(s.sala);
+    if (s.entendido == 1) ++answered;
+    for (const std::string &item : items)
+      if (item.size() > 3 && item.compare(item.size() - 3, 3, "(p)") == 0 && item != "Ropa(p)")
+        ++wornSeen;
     if (visible(W::Form3) && !sawEnding_) ++endings;
     sawEnding_ = visible(W::Form3);
   }
@@ -1041,6 +1274,8 @@ private:
   bool ok_ = true;
   bool sawEnding_ = false;
   size_t boxesSeen_ = 0;
+  bool strayAbout_ = false; // the game screen's about box outlived its game
+  std::set<int> rooms_;
 };
 
 long envNumber(const char *name, long fallback) {
@@ -1059,9 +1294,11 @@ TEST(Monkey, RandomPlayKeepsTheGameWhole) {
     Monkey monkey(seed, folder);
     const bool whole = monkey.play(steps);
     EXPECT_TRUE(whole) << "seed " << seed;
-    std::printf("monkey: %ld actions, %ld deaths, %ld new games, %ld endings, %ld save-load "
-                "round trips\n",
-                steps, monkey.deaths, monkey.newGames, monkey.endings, monkey.roundTrips);
+    std::printf("monkey: %ld actions, %zu rooms, %ld kills, %ld levels, %ld deaths, %ld new "
+                "games, %ld endings, %ld save-load round trips, %ld answered, %ld worn\n",
+                steps, monkey.roomsSeen(), monkey.kills, monkey.levels, monkey.deaths,
+                monkey.newGames, monkey.endings, monkey.roundTrips, monkey.answered,
+                monkey.wornSeen);
   }
   std::filesystem::remove_all(folder);
 }
