@@ -203,11 +203,13 @@ public:
       if (!ok || ms < 0) throw ScriptError{number, "'wait' takes milliseconds", true};
       advance(timers().now() + ms, number);
       reportProblems(number);
+      shoot(number);
       return;
     }
     if (verb == "settle") {
       settle();
       reportProblems(number);
+      shoot(number);
       return;
     }
     if (verb == "folder") {
@@ -347,16 +349,25 @@ private:
       throw ScriptError{number, "'" + verb + "' needs a file dialog in front", true};
     return top;
   }
-  QListWidgetItem *findEntry(QListWidget *list, const std::string &entry, int number) {
+  QListWidgetItem *findEntry(QListWidget *list, const std::string &entry, int number,
+                             const std::string &what) {
     const auto found = list->findItems(q(entry), Qt::MatchExactly);
     if (!found.isEmpty()) return found.front();
     QStringList all;
     for (int i = 0; i < list->count(); ++i)
       all << list->item(i)->text();
-    throw ScriptError{number,
-                      "expected " + s(list->objectName()) + " entry \"" + entry + "\", got \"" +
-                          joined(all) + "\"",
-                      false};
+    throw ScriptError{
+        number, "expected " + what + " \"" + entry + "\", got \"" + joined(all) + "\"", false};
+  }
+  void clickEntry(QListWidget *list, QListWidgetItem *item) {
+    list->scrollToItem(item);
+    bringToFront(list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
+  }
+  // A double-click as the system delivers it: a click, then the second press.
+  void doubleClickEntry(QListWidget *list, QListWidgetItem *item) {
+    clickEntry(list, item);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(item).center());
   }
   // Key by key, as typed on a Spanish keyboard: a letter's key is its capital,
   // and a capital comes with the shift key held down.
@@ -416,23 +427,10 @@ private:
     } else if (verb == "use") {
       needRest();
       auto *list = gameWidget<QListWidget>(el::List1);
-      const auto found =
-          list ? list->findItems(q(rest), Qt::MatchExactly) : QList<QListWidgetItem *>();
-      if (found.isEmpty()) {
-        QStringList all;
-        for (int i = 0; list && i < list->count(); ++i)
-          all << list->item(i)->text();
-        throw ScriptError{number,
-                          "expected inventory entry \"" + rest + "\", got \"" + joined(all) + "\"",
-                          false};
-      }
+      if (!list) cannot(number, "use an entry before the game screen is made");
+      QListWidgetItem *item = findEntry(list, rest, number, "inventory entry");
       picked_ = q(rest);
-      list->scrollToItem(found.front());
-      bringToFront(list);
-      // A double-click as the system delivers it: a click, then the second press.
-      const QPoint at = list->visualItemRect(found.front()).center();
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-      QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      doubleClickEntry(list, item);
     } else if (verb == "click") {
       needRest();
       W w;
@@ -476,12 +474,11 @@ private:
       auto *list =
           qobject_cast<QListWidget *>(widget(w, verb == "dialog-enter" ? dlg::Dir1 : dlg::File1));
       if (!list) cannot(number, "find the dialog's lists");
-      QListWidgetItem *item = findEntry(list, rest, number);
-      list->scrollToItem(item);
-      bringToFront(list);
-      const QPoint at = list->visualItemRect(item).center();
-      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
-      if (verb != "dialog-pick") QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+      QListWidgetItem *item = findEntry(list, rest, number, s(list->objectName()) + " entry");
+      if (verb == "dialog-pick")
+        clickEntry(list, item);
+      else
+        doubleClickEntry(list, item);
     } else if (verb == "dialog-drive") {
       needRest();
       const W w = dialog(verb, number);
@@ -780,8 +777,8 @@ private slots:
     if (o.failure)
       QFAIL(qPrintable(
           QStringLiteral("%1:%2: %3").arg(file).arg(o.failure->line).arg(q(o.failure->message))));
-    qInfo("%s: %d lines played on the widgets, %d set-up lines on the game, %d expectations "
-          "also seen on the widgets; %d commands typed while the focus was elsewhere",
+    qInfo("%s: lines played on the widgets %d, set-up lines done on the game %d, expectations "
+          "also checked on the widgets %d, commands typed with the focus elsewhere %d",
           qPrintable(file), o.widgetLines, o.modelLines, o.widgetChecks, o.typedElsewhere);
   }
 
