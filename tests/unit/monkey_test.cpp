@@ -19,13 +19,16 @@
 #include <memory>
 #include <random>
 #include <set>
+#include <span>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <unistd.h>
 
 #include "combat/monsters.h"
+#include "commands/reactions.h"
 #include "core/app.h"
 #include "core/ending.h"
 #include "inventory/inventory_list.h"
@@ -39,234 +42,45 @@ namespace {
 
 using namespace vk;
 
+// clang-format off
 // Words the rooms react to, the combat choices, item names and their states.
-const char *const kKeywords[] = {"abrir",
-                                 "acedia",
-                                 "adios",
-                                 "adivina",
-                                 "adivino",
-                                 "agua",
-                                 "agujero",
-                                 "altar",
-                                 "amigo",
-                                 "anciano",
-                                 "anillo",
-                                 "antorcha",
-                                 "arbol",
-                                 "árbol",
-                                 "armadura",
-                                 "armario",
-                                 "armeria",
-                                 "arrancar",
-                                 "atar",
-                                 "ayuda",
-                                 "azul",
-                                 "barra",
-                                 "barrera",
-                                 "beber",
-                                 "blanca",
-                                 "bosque",
-                                 "boton",
-                                 "botón",
-                                 "brazo",
-                                 "buenas",
-                                 "buenos",
-                                 "cabeza",
-                                 "camino",
-                                 "cantimplora",
-                                 "capa",
-                                 "carne",
-                                 "carroza",
-                                 "cartel",
-                                 "casa",
-                                 "cavar",
-                                 "cementerio",
-                                 "cerradura",
-                                 "cerrar",
-                                 "cofre",
-                                 "coger",
-                                 "colocar",
-                                 "comer",
-                                 "comprar",
-                                 "contraseña",
-                                 "coraza",
-                                 "cruzar",
-                                 "cuadro",
-                                 "cuanto",
-                                 "cubo",
-                                 "cuerda",
-                                 "cuero",
-                                 "cueva",
-                                 "daga",
-                                 "dama",
-                                 "dame",
-                                 "dar",
-                                 "decir",
-                                 "dejame",
-                                 "dependiente",
-                                 "despellejar",
-                                 "dime",
-                                 "donde",
-                                 "dragon",
-                                 "echar",
-                                 "empujar",
-                                 "endurecido",
-                                 "energía",
-                                 "eru",
-                                 "escond",
-                                 "escudo",
-                                 "espada",
-                                 "esqueleto",
-                                 "esta",
-                                 "está",
-                                 "ex ",
-                                 "examinar",
-                                 "excavar",
-                                 "feo",
-                                 "fruta",
-                                 "fuente",
-                                 "futuro",
-                                 "gente",
-                                 "gnomo",
-                                 "golpear",
-                                 "grieta",
-                                 "guarda",
-                                 "guardia",
-                                 "guía",
-                                 "habitacion",
-                                 "hablar",
-                                 "haces",
-                                 "hasta luego",
-                                 "hermano",
-                                 "hoguera",
-                                 "hoja",
-                                 "hola",
-                                 "hombre",
-                                 "hormiguero",
-                                 "huella",
-                                 "inscripción",
-                                 "introducir",
-                                 "libro",
-                                 "llama",
-                                 "llamas",
-                                 "llave",
-                                 "llora",
-                                 "lucha",
-                                 "lune",
-                                 "mano",
-                                 "manzana",
-                                 "maurk",
-                                 "mesa",
-                                 "meter",
-                                 "moneda",
-                                 "montaña",
-                                 "mover",
-                                 "mujer",
-                                 "muro",
-                                 "nacho",
-                                 "niño",
-                                 "nombre",
-                                 "oso",
-                                 "pala",
-                                 "palito",
-                                 "palo",
-                                 "pan",
-                                 "papel",
-                                 "pared",
-                                 "pasar",
-                                 "pata",
-                                 "pedir",
-                                 "pegar",
-                                 "piedra",
-                                 "piedra chica",
-                                 "piedrecita",
-                                 "piel",
-                                 "pierna",
-                                 "pisada",
-                                 "plaza",
-                                 "poner",
-                                 "por que",
-                                 "pozo",
-                                 "precio",
-                                 "preciosa",
-                                 "precipicio",
-                                 "producto",
-                                 "puente",
-                                 "puerta",
-                                 "pulsar",
-                                 "que",
-                                 "qué",
-                                 "quitar",
-                                 "regar",
-                                 "repisa",
-                                 "resina",
-                                 "rio",
-                                 "robar",
-                                 "roca",
-                                 "roja",
-                                 "romper",
-                                 "ropa",
-                                 "sabio",
-                                 "sacar",
-                                 "salida",
-                                 "saltar",
-                                 "sendero",
-                                 "seta",
-                                 "silbato",
-                                 "silla",
-                                 "sofá",
-                                 "suelo",
-                                 "tienda",
-                                 "tinte",
-                                 "tirar",
-                                 "tocar",
-                                 "tomar",
-                                 "troglodita",
-                                 "tronco",
-                                 "tumba",
-                                 "ulok",
-                                 "unir",
-                                 "usar",
-                                 "utilizar",
-                                 "vendedor",
-                                 "vender",
-                                 "viejo",
-                                 "yelmo",
-                                 "primera",
-                                 "segunda",
-                                 "tercera",
-                                 "cuarta",
-                                 "mamón",
-                                 "hijo de",
-                                 "Lott",
-                                 "Pan",
-                                 "Carne",
-                                 "Daga",
-                                 "Llave del Caos",
-                                 "Seta negra",
-                                 "Tronco de madera",
-                                 "Cuerda élfica",
-                                 "norte",
-                                 "sur",
-                                 "a",
-                                 "es",
-                                 "v",
-                                 "ver",
-                                 "atacar",
-                                 "escapar",
-                                 "1-3-6-7-8-11-12",
-                                 "500"};
+const char *const kKeywords[] = {
+    "abrir", "acedia", "adios", "adivina", "adivino", "agua", "agujero", "altar", "amigo",
+    "anciano", "anillo", "antorcha", "arbol", "árbol", "armadura", "armario", "armeria", "arrancar",
+    "atar", "ayuda", "azul", "barra", "barrera", "beber", "blanca", "bosque", "boton", "botón",
+    "brazo", "buenas", "buenos", "cabeza", "camino", "cantimplora", "capa", "carne", "carroza",
+    "cartel", "casa", "cavar", "cementerio", "cerradura", "cerrar", "cofre", "coger", "colocar",
+    "comer", "comprar", "contraseña", "coraza", "cruzar", "cuadro", "cuanto", "cubo", "cuerda",
+    "cuero", "cueva", "daga", "dama", "dame", "dar", "decir", "dejame", "dependiente",
+    "despellejar", "dime", "donde", "dragon", "echar", "empujar", "endurecido", "energía", "eru",
+    "escond", "escudo", "espada", "esqueleto", "esta", "está", "ex ", "examinar", "excavar", "feo",
+    "fruta", "fuente", "futuro", "gente", "gnomo", "golpear", "grieta", "guarda", "guardia", "guía",
+    "habitacion", "hablar", "haces", "hasta luego", "hermano", "hoguera", "hoja", "hola", "hombre",
+    "hormiguero", "huella", "inscripción", "introducir", "libro", "llama", "llamas", "llave",
+    "llora", "lucha", "lune", "mano", "manzana", "maurk", "mesa", "meter", "moneda", "montaña",
+    "mover", "mujer", "muro", "nacho", "niño", "nombre", "oso", "pala", "palito", "palo", "pan",
+    "papel", "pared", "pasar", "pata", "pedir", "pegar", "piedra", "piedra chica", "piedrecita",
+    "piel", "pierna", "pisada", "plaza", "poner", "por que", "pozo", "precio", "preciosa",
+    "precipicio", "producto", "puente", "puerta", "pulsar", "que", "qué", "quitar", "regar",
+    "repisa", "resina", "rio", "robar", "roca", "roja", "romper", "ropa", "sabio", "sacar",
+    "salida", "saltar", "sendero", "seta", "silbato", "silla", "sofá", "suelo", "tienda", "tinte",
+    "tirar", "tocar", "tomar", "troglodita", "tronco", "tumba", "ulok", "unir", "usar", "utilizar",
+    "vendedor", "vender", "viejo", "yelmo", "primera", "segunda", "tercera", "cuarta", "mamón",
+    "hijo de", "Lott", "Pan", "Carne", "Daga", "Llave del Caos", "Seta negra", "Tronco de madera",
+    "Cuerda élfica", "norte", "sur", "a", "es", "v", "ver", "atacar", "escapar", "1-3-6-7-8-11-12",
+    "500"};
 
 // Oddities a keyboard, a paste or a broken file can put into a text box.
 const char *const kOddities[] = {
-    "",         " ",  "  ",        ",",       ".",       "¿?",           "¡!",
-    "´",        "\t", "\n",        "\r\n",    "\xff",    "\xc3",         "\xe2\x82",
-    "\xc0\xaf", "😀",  "e\xcc\x81", "ÑÁÉÍÓÚÜ", "ñáéíóúü", "\xef\xbb\xbf", "%s%n",
-    "\\",       "\"", "'",         "()",      "0",       "-1",           "99999999999999999999"};
+    "", " ", "  ", ",", ".", "¿?", "¡!", "´", "\t", "\n", "\r\n", "\xff", "\xc3", "\xe2\x82",
+    "\xc0\xaf", "😀", "e\xcc\x81", "ÑÁÉÍÓÚÜ", "ñáéíóúü", "\xef\xbb\xbf", "%s%n", "\\", "\"", "'",
+    "()", "0", "-1", "99999999999999999999"};
 
-const char *const kChoices[] = {"a",      "A",       "es",   "ES",   "v",   "V",       "ver",
-                                "atacar", "escapar", "hola", "mesa", "ves", "ESCAPAR", "",
-                                " ",      "x",       "zzz",  "1",    "ñ",   "Á",       "\xff"};
+const char *const kChoices[] = {
+    "a", "A", "es", "ES", "v", "V", "ver", "atacar", "escapar", "hola", "mesa", "ves", "ESCAPAR",
+    "", " ", "x", "zzz", "1", "ñ", "Á", "\xff"};
+
+// clang-format on
 
 // The values the game gives the story variables that are more than a flag of
 // 0 and 1 (the digits of `values`); a counter (nullptr) holds any count.
@@ -302,52 +116,21 @@ const Domain kDomains[] = {
     {"seta",          "012"  },
 };
 
+// clang-format off
 // What the set-ups hand over: objects of the game, pieces not worn.
-const char *const kGifts[] = {"Seta blanca",
-                              "Antorcha(apagada)",
-                              "Antorcha(encendida)",
-                              "Piel de oso",
-                              "Piel con resina",
-                              "Pala",
-                              "Cubo con tinte negro",
-                              "Seta negra",
-                              "Llave roja",
-                              "Llave blanca",
-                              "Llave azul",
-                              "Anillo dorado",
-                              "Llave del Caos",
-                              "Fruta",
-                              "Carne",
-                              "Pan",
-                              "Palo",
-                              "Daga",
-                              "Cabeza de esqueleto",
-                              "Pierna de esqueleto",
-                              "Silbato",
-                              "Cantimplora(vacía)",
-                              "Cantimplora(agua)",
-                              "Tronco de madera",
-                              "Cuerda élfica",
-                              "Papel de Eru",
-                              "Mapa del tesoro",
-                              "Papelitos",
-                              "Capa negra(n.p)",
-                              "Daga(n.p)",
-                              "Daga Del Lobo(n.p)",
-                              "Espada filo(n.p)",
-                              "Espada Del Fenix(n.p)",
-                              "Espada de Fuego(n.p)",
-                              "Espada de Frio(n.p)",
-                              "Espada Matadragones(n.p)",
-                              "Yelmo(n.p)",
-                              "Yelmo de Suerte(n.p)",
-                              "Escudo corto(n.p)",
-                              "Escudo del Fénix(n.p)",
-                              "Escudo de Frio(n.p)",
-                              "Armadura cuero(n.p)",
-                              "Armadura c.endurecido(n.p)",
-                              "Coraza(n.p)",
-                              "Armadura Mithil(n.p)"};
+const char *const kGifts[] = {
+    "Seta blanca", "Antorcha(apagada)", "Antorcha(encendida)", "Piel de oso", "Piel con resina",
+    "Pala", "Cubo con tinte negro", "Seta negra", "Llave roja", "Llave blanca", "Llave azul",
+    "Anillo dorado", "Llave del Caos", "Fruta", "Carne", "Pan", "Palo", "Daga",
+    "Cabeza de esqueleto", "Pierna de esqueleto", "Silbato", "Cantimplora(vacía)",
+    "Cantimplora(agua)", "Tronco de madera", "Cuerda élfica", "Papel de Eru", "Mapa del tesoro",
+    "Papelitos", "Capa negra(n.p)", "Daga(n.p)", "Daga Del Lobo(n.p)", "Espada filo(n.p)",
+    "Espada Del Fenix(n.p)", "Espada de Fuego(n.p)", "Espada de Frio(n.p)",
+    "Espada Matadragones(n.p)", "Yelmo(n.p)", "Yelmo de Suerte(n.p)", "Escudo corto(n.p)",
+    "Escudo del Fénix(n.p)", "Escudo de Frio(n.p)", "Armadura cuero(n.p)",
+    "Armadura c.endurecido(n.p)", "Coraza(n.p)", "Armadura Mithil(n.p)"};
+
+// clang-format on
 
 // What each worn piece adds to the fight: the attack of a weapon (-1: not a
 // weapon), the defence, the bonus against the dragon.
@@ -373,6 +156,41 @@ const Worn kWorn[] = {
     {"Coraza(p)",                -1, 5, 0 },
     {"Armadura Mithil(p)",       -1, 4, 0 },
 };
+
+// ---- commands a room's rows would take ----------------------------------------------
+
+std::string trimmed(std::string_view t) {
+  const size_t a = t.find_first_not_of(' ');
+  if (a == std::string_view::npos) return "";
+  return std::string(t.substr(a, t.find_last_not_of(' ') - a + 1));
+}
+
+std::vector<std::string> pieces(std::string_view text, std::string_view sep) {
+  std::vector<std::string> out;
+  for (size_t at = 0;;) {
+    const size_t next = text.find(sep, at);
+    out.push_back(trimmed(text.substr(at, next == std::string_view::npos ? next : next - at)));
+    if (next == std::string_view::npos) return out;
+    at = next + sep.size();
+  }
+}
+
+// Whether a row's rooms ("42", "71, 88, 89", "109-186", "any", "any but 73, 250")
+// hold the room.
+bool roomsHold(std::string_view rooms, int room) {
+  if (rooms == "any") return true;
+  const bool but = rooms.substr(0, 8) == "any but ";
+  if (but) rooms.remove_prefix(8);
+  bool in = false;
+  for (const std::string &part : pieces(rooms, ",")) {
+    if (part.empty() || part.find_first_not_of("0123456789-") != std::string::npos) return false;
+    const size_t dash = part.find('-');
+    const int from = std::atoi(part.c_str());
+    const int to = dash == std::string::npos ? from : std::atoi(part.c_str() + dash + 1);
+    in = in || (room >= from && room <= to);
+  }
+  return but ? !in : in;
+}
 
 // The character values in the order of C.
 using Values = std::array<int64_t, static_cast<int>(C::Count)>;
@@ -411,9 +229,9 @@ public:
     return ok_;
   }
 
-  long deaths = 0, newGames = 0, roundTrips = 0, endings = 0, answered = 0, wornSeen = 0, kills = 0,
-       levels = 0;
+  long deaths = 0, newGames = 0, roundTrips = 0, endings = 0, answered = 0, kills = 0, levels = 0;
   size_t roomsSeen() const { return rooms_.size(); }
+  size_t piecesWorn() const { return worn_.size(); }
 
 private:
   Game &g() { return *d_.game; }
@@ -494,7 +312,7 @@ private:
       const std::vector<std::string> itemsBefore = g().st.inventario;
       if (!d_.timers.advance(11 + pick(400))) fail("a timer keeps re-arming itself");
       if (!ok_ || d_.host.ended) return;
-      checkValues(Rule::Wait, before, values(), -1, itemsBefore, g().st.sala);
+      checkValues(Rule::Wait, before, values(), -1, itemsBefore);
       if (!ok_) return;
     }
     // A file dialog in front always looks at the monkey's own folder, so that
@@ -502,45 +320,43 @@ private:
     if (top() == W::Form5 || top() == W::Form6) persistence::goToFolder(g(), top(), folder_);
     const Values before = values();
     const std::vector<std::string> itemsBefore = g().st.inventario;
-    const int roomBefore = g().st.sala;
+    spent_ = -1;
     Rule rule = Rule::Anything;
-    int spent = -1;
-    const int r = pick(100);
-    if (playing() && g().st.encuentro == 1 && chance(70))
+    if (playing() && g().st.encuentro == 1 && chance(70)) {
       rule = fight();
-    else if (r < 22)
-      rule = clickSomething(spent);
-    else if (r < 37)
-      rule = typeCommand();
-    else if (r < 47)
-      rule = chooseInFight();
-    else if (r < 55)
-      rule = rollDice();
-    else if (r < 68)
-      rule = waitAWhile();
-    else if (r < 76)
-      rule = move();
-    else if (r < 82)
-      rule = useItem();
-    else if (r < 84)
-      rule = newGame();
-    else if (r < 88)
-      rule = saveAndLoad();
-    else if (r < 93)
-      rule = place();
-    else if (r < 97)
-      rule = focusOrKey();
-    else if (r < 98)
-      rule = leave();
-    else
-      rule = dialogWork();
+    } else {
+      // How often each kind of action comes, out of 100.
+      static const std::pair<int, Rule (Monkey::*)()> kActions[] = {
+          {22, &Monkey::clickSomething},
+          {15, &Monkey::typeCommand   },
+          {10, &Monkey::chooseInFight },
+          {8,  &Monkey::rollDice      },
+          {13, &Monkey::waitAWhile    },
+          {8,  &Monkey::move          },
+          {6,  &Monkey::useItem       },
+          {2,  &Monkey::newGame       },
+          {4,  &Monkey::saveAndLoad   },
+          {5,  &Monkey::place         },
+          {4,  &Monkey::focusOrKey    },
+          {1,  &Monkey::leave         },
+          {2,  &Monkey::dialogWork    },
+      };
+      int r = pick(100);
+      for (const auto &[weight, run] : kActions) {
+        if (r < weight) {
+          rule = (this->*run)();
+          break;
+        }
+        r -= weight;
+      }
+    }
     if (!ok_ || d_.host.ended) return;
-    checkValues(rule, before, values(), spent, itemsBefore, roomBefore);
+    checkValues(rule, before, values(), spent_, itemsBefore);
   }
 
   // Any button or menu item of the window in front (and of the game screen)
   // that would do something now, leaving aside the ways out of the program.
-  Rule clickSomething(int &spent) {
+  Rule clickSomething() {
     std::vector<std::pair<W, int>> usable;
     for (int k = 0; k < static_cast<int>(W::Count); ++k) {
       const W w = static_cast<W>(k);
@@ -555,7 +371,7 @@ private:
     const auto [w, e] = usable[pick(static_cast<int>(usable.size()))];
     log("click " + g().ui.el(w, e).name + " (" + windowName(w) + ")");
     const Rule rule = ruleOfClick(w, e);
-    if (rule == Rule::Spend) spent = e;
+    if (rule == Rule::Spend) spent_ = e;
     if (w == W::Form2 && (e == el::Command11 || e == el::va)) log("  command: " + g().command());
     taken(g().click(w, e));
     settle();
@@ -563,8 +379,9 @@ private:
   }
 
   // Marks the last logged action when the element did not take it.
-  void taken(bool t) {
+  bool taken(bool t) {
     if (!t && !trace_.empty()) trace_.back() += "  (not taken)";
+    return t;
   }
 
   bool isExit(W w, int e) const {
@@ -602,6 +419,41 @@ private:
     if (w == W::Form1 && e == app::mainmenu::Command1) return Rule::Anything;       // a new game
     if (w == W::Form6 && e == persistence::dialog::Command1) return Rule::Anything; // a load
     return Rule::Nothing;
+  }
+
+  // One alternative of a keyword group: a quoted keyword, or one of a named list's.
+  std::string alternative(const std::string &group, std::span<const commands::Words> words) {
+    const std::vector<std::string> alts = pieces(group, " / ");
+    const std::string &alt = alts[pick(static_cast<int>(alts.size()))];
+    if (!alt.empty() && alt[0] == '"') return alt.substr(1, alt.find('"', 1) - 1);
+    for (const commands::Words &w : words)
+      if (alt == w.name) return alternative(w.alternatives, words);
+    return alt;
+  }
+
+  // A command that some row of the room would take (if its conditions hold):
+  // one keyword of each of its groups.
+  std::string roomCommand(int room) {
+    std::vector<std::string> found;
+    for (const commands::Stage &stage :
+         {commands::stage1(), commands::stage2(), commands::stage3(), commands::stage4()}) {
+      auto command = [&](const char *keywords) {
+        std::string text;
+        for (const std::string &group : pieces(keywords, " + "))
+          if (!group.empty() && group.rfind("no ", 0) != 0)
+            text += (text.empty() ? "" : " ") + alternative(group, stage.words);
+        return text;
+      };
+      const char *block = ""; // rows of a block leave their rooms to the first one
+      for (const commands::Row &row : stage.rows) {
+        if (*row.rooms) block = row.rooms;
+        if (!roomsHold(block, room)) continue;
+        found.push_back(command(row.keywords));
+        for (const commands::Row &c : row.cases)
+          found.push_back(command(c.keywords));
+      }
+    }
+    return found.empty() ? std::string() : found[pick(static_cast<int>(found.size()))];
   }
 
   std::string randomWord() {
@@ -642,6 +494,10 @@ private:
         s += cased(any(kKeywords)) + (chance(50) ? " " : "á");
       return s;
     }
+    if (shape < 9) // what a row of this room reacts to
+      return roomCommand(g().st.sala);
+    if (shape < 12) // a verb and what it is done to, as a player would type it
+      return cased(any(kKeywords)) + " " + cased(any(kKeywords));
     std::string s;
     const int parts = 1 + pick(4);
     for (int i = 0; i < parts; ++i) {
@@ -662,8 +518,15 @@ private:
                     : button == el::Command11 ? "say "
                                               : "type ") +
         text + (button == el::Command12 ? "  + click Command12" : ""));
-    taken(g().click(W::Form2, button));
+    const bool confirmed = taken(g().click(W::Form2, button)) && button != el::Command12;
     settle();
+    // A command is answered, and its box is empty for the next one (a player
+    // who died of it keeps the command where it was).
+    if (confirmed && g().st.entendido == 1) ++answered;
+    if (ok_ && confirmed && !d_.host.ended && visible(W::Form2) && g().value(C::vidas) > 0) {
+      if (!g().command().empty()) fail("the command box still holds \"" + g().command() + "\"");
+      if (g().answer().empty()) fail("a command got no answer");
+    }
     return button == el::Command12 ? Rule::Nothing : Rule::Anything;
   }
 
@@ -722,8 +585,18 @@ private:
     const int e = !open.empty() && chance(80) ? open[pick(static_cast<int>(open.size()))]
                                               : world::kExits[pick(6)];
     log("go " + g().ui.el(W::Form2, e).name);
-    taken(g().click(W::Form2, e));
+    int d = 0;
+    while (world::kExits[d] != e)
+      ++d;
+    const bool shows = world::resolveMove(g().st, g().st.sala, static_cast<world::Dir>(d)).kind !=
+                       world::Move::Refused;
+    const bool moved = taken(g().click(W::Form2, e));
     settle();
+    // The room display that a move starts ends with the command box empty and
+    // in focus.
+    if (ok_ && moved && shows && g().enabled(el::Text2) && visible(W::Form2) &&
+        (!g().command().empty() || g().ui.win(W::Form2).focus != el::Text2))
+      fail("after a move the command box is not empty and in focus");
     return Rule::Move;
   }
 
@@ -1017,8 +890,7 @@ private:
   // ---- the rules --------------------------------------------------------------------
 
   void checkValues(Rule rule, const Values &b, const Values &a, int spent,
-                   const std::vector<std::string> &itemsBefore, int roomBefore) {
-    (void)roomBefore;
+                   const std::vector<std::string> &itemsBefore) {
     auto at = [](const Values &v, C c) { return v[static_cast<int>(c)]; };
     auto same = [&](C c) { return at(a, c) == at(b, c); };
     auto sameExcept = [&](std::initializer_list<C> free) {
@@ -1125,6 +997,7 @@ private:
           !d_.timers.isArmed("Timer1"))
         return fail("the fight is stuck: nothing to choose, roll or wait for");
     } else {
+      if (fightPending()) return fail("a monster's turn is pending outside an encounter");
       for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
                     el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
         if (!on(e)) return fail(ui.el(W::Form2, e).name + " is disabled outside an encounter");
@@ -1257,10 +1130,8 @@ private:
 
     // Counters for the summary.
     rooms_.insert(s.sala);
-    if (s.entendido == 1) ++answered;
     for (const std::string &item : items)
-      if (item.size() > 3 && item.compare(item.size() - 3, 3, "(p)") == 0 && item != "Ropa(p)")
-        ++wornSeen;
+      if (item.size() > 3 && item.compare(item.size() - 3, 3, "(p)") == 0) worn_.insert(item);
     if (visible(W::Form3) && !sawEnding_) ++endings;
     sawEnding_ = visible(W::Form3);
   }
@@ -1274,8 +1145,10 @@ private:
   bool ok_ = true;
   bool sawEnding_ = false;
   size_t boxesSeen_ = 0;
+  int spent_ = -1;          // the "+" button the action pressed
   bool strayAbout_ = false; // the game screen's about box outlived its game
   std::set<int> rooms_;
+  std::set<std::string> worn_;
 };
 
 long envNumber(const char *name, long fallback) {
@@ -1288,17 +1161,18 @@ TEST(Monkey, RandomPlayKeepsTheGameWhole) {
       (std::filesystem::temp_directory_path() / ("velmarok-monkey-" + std::to_string(::getpid())))
           .string();
   std::filesystem::create_directories(folder);
-  const long steps = envNumber("VELMAROK_MONKEY_STEPS", 20000);
+  const long steps = envNumber("VELMAROK_MONKEY_STEPS", 150000);
   const uint32_t seed = static_cast<uint32_t>(envNumber("VELMAROK_MONKEY_SEED", 1987));
   {
     Monkey monkey(seed, folder);
     const bool whole = monkey.play(steps);
     EXPECT_TRUE(whole) << "seed " << seed;
     std::printf("monkey: %ld actions, %zu rooms, %ld kills, %ld levels, %ld deaths, %ld new "
-                "games, %ld endings, %ld save-load round trips, %ld answered, %ld worn\n",
+                "games, %ld endings, %ld save-load round trips, %ld commands "
+                "understood, %zu kinds of worn entry\n",
                 steps, monkey.roomsSeen(), monkey.kills, monkey.levels, monkey.deaths,
                 monkey.newGames, monkey.endings, monkey.roundTrips, monkey.answered,
-                monkey.wornSeen);
+                monkey.piecesWorn());
   }
   std::filesystem::remove_all(folder);
 }
