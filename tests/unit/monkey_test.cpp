@@ -998,6 +998,7 @@ private:
         return fail("the fight is stuck: nothing to choose, roll or wait for");
     } else {
       if (fightPending()) return fail("a monster's turn is pending outside an encounter");
+      if (!on(el::Text2)) return fail("the command box is disabled outside an encounter");
       for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
                     el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
         if (!on(e)) return fail(ui.el(W::Form2, e).name + " is disabled outside an encounter");
@@ -1046,6 +1047,9 @@ private:
     if ((on(el::Command10) || on(el::tirada)) && s.encuentro != 1)
       return fail("a combat control is enabled outside an encounter");
     if (on(el::Command10) && on(el::tirada)) return fail("Seguir and Tirar are both enabled");
+    // The choice is typed into the command box; a roll leaves nothing to type.
+    if (on(el::Command10) && !on(el::Text2)) return fail("Seguir is enabled, the command box not");
+    if (on(el::tirada) && on(el::Text2)) return fail("Tirar and the command box are both enabled");
     if (on(el::tirada)) {
       const std::string &announced = game.text(el::Label11);
       if (announced.find("1º") == std::string::npos &&
