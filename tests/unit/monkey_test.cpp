@@ -132,30 +132,51 @@ const char *const kGifts[] = {
 
 // clang-format on
 
-// What each worn piece adds to the fight: the attack of a weapon (-1: not a
-// weapon), the defence, the bonus against the dragon.
+// The character values in the order of C.
+using Values = std::array<int64_t, static_cast<int>(C::Count)>;
+
+// What each worn piece adds: the attack of a weapon (-1: not a weapon), the
+// defence, the bonus against the dragon, and the four attributes.
 struct Worn {
   const char *entry;
   int attack, defence, dragon;
+  int fortaleza, destreza, percepcion, inteligencia;
 };
+// clang-format off
 const Worn kWorn[] = {
-    {"Daga(p)",                  1,  0, 0 },
-    {"Daga Del Lobo(p)",         1,  0, 0 },
-    {"Espada filo(p)",           3,  0, 0 },
-    {"Espada del Fenix(p)",      3,  0, 0 },
-    {"Espada de Fuego(p)",       4,  0, 0 },
-    {"Espada de Frio(p)",        5,  0, 0 },
-    {"Espada Matadragones(p)",   0,  0, 30},
-    {"Yelmo(p)",                 -1, 1, 0 },
-    {"Yelmo de Suerte(p)",       -1, 0, 0 },
-    {"Escudo corto(p)",          -1, 2, 0 },
-    {"Escudo del Fénix(p)",     -1, 3, 0 },
-    {"Escudo de Frio(p)",        -1, 3, 0 },
-    {"Armadura cuero(p)",        -1, 1, 0 },
-    {"Armadura c.endurecido(p)", -1, 3, 0 },
-    {"Coraza(p)",                -1, 5, 0 },
-    {"Armadura Mithil(p)",       -1, 4, 0 },
+  // entry                        att def drg  FOR DES PER INT
+  {"Daga(p)",                     1,  0,  0,   0,  0,  0,  0},
+  {"Daga Del Lobo(p)",            1,  0,  0,   0,  0,  2,  0},
+  {"Espada filo(p)",              3,  0,  0,   0,  0,  0,  0},
+  {"Espada del Fenix(p)",         3,  0,  0,   0,  2,  2,  0},
+  {"Espada de Fuego(p)",          4,  0,  0,   0,  0,  0,  2},
+  {"Espada de Frio(p)",           5,  0,  0,   0,  1,  1,  0},
+  {"Espada Matadragones(p)",      0,  0,  30,  0,  0,  0,  0},
+  {"Yelmo(p)",                   -1,  1,  0,   0,  0,  0,  0},
+  {"Yelmo de Suerte(p)",         -1,  0,  0,   0,  3,  1,  1},
+  {"Escudo corto(p)",            -1,  2,  0,   0,  0,  0,  0},
+  {"Escudo del Fénix(p)",        -1,  3,  0,   0,  1,  1,  0},
+  {"Escudo de Frio(p)",          -1,  3,  0,   1,  1,  0,  0},
+  {"Armadura cuero(p)",          -1,  1,  0,   0,  0,  0,  0},
+  {"Armadura c.endurecido(p)",   -1,  3,  0,   0,  0,  0,  0},
+  {"Coraza(p)",                  -1,  5,  0,   0,  0,  0,  0},
+  {"Armadura Mithil(p)",         -1,  4,  0,   0,  1,  1,  1},
 };
+// clang-format on
+
+// The attributes without what the worn pieces add to them.
+std::array<int64_t, 4> bareAttributes(const Values &v, const std::vector<std::string> &items) {
+  std::array<int64_t, 4> bare = {v[0], v[1], v[2], v[3]};
+  for (const std::string &item : items)
+    for (const Worn &w : kWorn)
+      if (item == w.entry) {
+        bare[0] -= w.fortaleza;
+        bare[1] -= w.destreza;
+        bare[2] -= w.percepcion;
+        bare[3] -= w.inteligencia;
+      }
+  return bare;
+}
 
 // ---- commands a room's rows would take ----------------------------------------------
 
@@ -191,9 +212,6 @@ bool roomsHold(std::string_view rooms, int room) {
   }
   return but ? !in : in;
 }
-
-// The character values in the order of C.
-using Values = std::array<int64_t, static_cast<int>(C::Count)>;
 
 // What an action may do to the character values and the inventory.
 enum class Rule {
@@ -937,9 +955,13 @@ private:
       break;
     }
     case Rule::Use:
+      // Putting a piece on and taking one off change the attributes by their
+      // bonuses, and nothing else.
       if (C c = sameExcept({C::fortaleza, C::destreza, C::percepcion, C::inteligencia});
           c != C::Count)
         changed(c, "on a double-click in the inventory");
+      else if (bareAttributes(b, itemsBefore) != bareAttributes(a, g().st.inventario))
+        fail("a double-click changed the attributes by more than the pieces worn");
       break;
     case Rule::Move:
     case Rule::Fight: {
