@@ -10,6 +10,7 @@
 // script driver's words, ready to be turned into a script.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <cstring>
@@ -372,8 +373,8 @@ private:
     checkValues(rule, before, values(), spent_, itemsBefore);
   }
 
-  // Any button or menu item of the window in front (and of the game screen)
-  // that would do something now, leaving aside the ways out of the program.
+  // Any button or menu item of any window that takes input, if it would do
+  // something now, leaving aside the ways out of the program.
   Rule clickSomething() {
     std::vector<std::pair<W, int>> usable;
     for (int k = 0; k < static_cast<int>(W::Count); ++k) {
@@ -665,7 +666,7 @@ private:
     std::stringstream bytes;
     bytes << f.rdbuf();
     if (bytes.str() != expected) fail("the saved file differs from the game that was saved");
-    saved_.push_back(path);
+    if (std::find(saved_.begin(), saved_.end(), path) == saved_.end()) saved_.push_back(path);
     log("load " + path);
     if (!persistence::loadFrom(g(), path)) {
       fail("cannot load " + path);
