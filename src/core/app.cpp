@@ -134,8 +134,18 @@ class OneMainWindow : public ScreenObserver {
 public:
   explicit OneMainWindow(Screen &ui) : ui_(ui) {}
   void changed(W window, int element, Prop prop) override {
-    if (element != -1 || prop != Prop::Window || !isMain(window) || !ui_.win(window).visible)
+    if (element != -1 || prop != Prop::Window || !isMain(window)) return;
+    if (!ui_.win(window).visible) {
+      // An about box closes with the window it stands over (a death or the
+      // ending can hide the game screen behind it) and gives that window its
+      // input back, as its "Volver" would.
+      const W box = window == W::Form2 ? W::Form4 : window == W::Form1 ? W::Form9 : W::Count;
+      if (box != W::Count && ui_.win(box).visible) {
+        ui_.showWindow(box, false);
+        ui_.enableWindow(window, true);
+      }
       return;
+    }
     for (W other : kMainWindows)
       if (other != window) ui_.showWindow(other, false);
   }
