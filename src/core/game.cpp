@@ -17,10 +17,11 @@ static_assert(sizeof kGameScreen / sizeof kGameScreen[0] == el::E_COUNT);
 constexpr uint32_t kDarkBlue = 0x000040;
 
 // The monster images that the exploring mode hides, in its order.
-const int kMonsterImages[] = {el::oso,    el::vampiro,  el::licantropo, el::elemental, el::di,
-                              el::sacerdote, el::demonio, el::fantasma, el::trollg,   el::drago,
-                              el::troll,  el::murcazul, el::orco,       el::enemalo,   el::lobo,
-                              el::Image2, el::arana,    el::murcielagoa, el::v};
+const int kMonsterImages[] = {el::oso,    el::vampiro,     el::licantropo, el::elemental,
+                              el::di,     el::sacerdote,   el::demonio,    el::fantasma,
+                              el::trollg, el::drago,       el::troll,      el::murcazul,
+                              el::orco,   el::enemalo,     el::lobo,       el::Image2,
+                              el::arana,  el::murcielagoa, el::v};
 } // namespace
 
 std::string numberText(int64_t n) { return std::to_string(n); }
@@ -99,7 +100,8 @@ void Game::newGameStage() {
   // 5. The form-load assignments of the shop counters and provisions.
   formLoadCounters();
   // 6. No room has seen a kill.
-  for (int r = 1; r <= 350; ++r) st.salaestado[r] = 0;
+  for (int r = 1; r <= 350; ++r)
+    st.salaestado[r] = 0;
   // 7. The room and every story variable but the fight's working totals, in
   // declaration order: 0, but for the shop stocks and provisions of the table.
   st.sala = 0;
@@ -191,21 +193,25 @@ void Game::setFightSpeed(Speed s, int delay1, int delay2) {
 }
 
 void Game::exploringMode() {
-  for (int e : kMonsterImages) hide(e);
+  for (int e : kMonsterImages)
+    hide(e);
   for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
                 el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
     enable(e);
-  for (int e : {el::Command10, el::tirada, el::mi, el::ti}) disable(e);
+  for (int e : {el::Command10, el::tirada, el::mi, el::ti})
+    disable(e);
 }
 
 void Game::encounterMode() {
-  for (int e : {el::menu, el::va, el::bo, el::cargar, el::salvar, el::ti}) disable(e);
+  for (int e : {el::menu, el::va, el::bo, el::cargar, el::salvar, el::ti})
+    disable(e);
   enable(el::mi);
   for (int e : {el::Command13, el::Command14, el::Command11, el::Command12, el::command1,
                 el::command6, el::List1, el::tirada})
     disable(e);
   enable(el::Command10);
-  for (int e : {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar}) disable(e);
+  for (int e : {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar})
+    disable(e);
 }
 
 void Game::focusCommandBox() {

@@ -89,9 +89,7 @@ public:
   void setRoomPicture(int strip, int cell) {
     ui.setPicture(W::Form2, el::Image1, Picture::ofStrip(strip, cell));
   }
-  void copyPicture(int from, int to) {
-    ui.setPicture(W::Form2, to, ui.el(W::Form2, from).picture);
-  }
+  void copyPicture(int from, int to) { ui.setPicture(W::Form2, to, ui.el(W::Form2, from).picture); }
   void show(int e) { ui.setVisible(W::Form2, e, true); }
   void hide(int e) { ui.setVisible(W::Form2, e, false); }
   void enable(int e) { ui.setEnabled(W::Form2, e, true); }

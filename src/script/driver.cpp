@@ -43,7 +43,8 @@ std::string quoted(const std::string &s) { return "\"" + s + "\""; }
 
 std::string joinEntries(const std::vector<std::string> &v) {
   std::string out;
-  for (size_t i = 0; i < v.size(); ++i) out += (i ? " | " : "") + v[i];
+  for (size_t i = 0; i < v.size(); ++i)
+    out += (i ? " | " : "") + v[i];
   return out;
 }
 
@@ -115,8 +116,10 @@ bool performSetUp(Game &g, const ScriptLine &line, int number) {
     if (name.empty() || !n || !extra.empty()) malformed(number, "'set' takes a name and a number");
     VarRef r = findVariable(g.st, name);
     if (!r) malformed(number, "no variable named '" + name + "'");
-    if (r.type == VarRef::Char) g.setValue(r.chr, *n);
-    else if (r.type == VarRef::Num) *r.num = *n;
+    if (r.type == VarRef::Char)
+      g.setValue(r.chr, *n);
+    else if (r.type == VarRef::Num)
+      *r.num = *n;
     else {
       if (*n < -32768 || *n > 32767) malformed(number, "'" + name + "' is a 16-bit variable");
       *r.i16 = static_cast<int16_t>(*n);
@@ -193,9 +196,7 @@ int ScriptRandom::draw(int n) {
   return q.value;
 }
 
-Driver::Driver() {
-  game = std::make_unique<Game>(timers, random, host);
-}
+Driver::Driver() { game = std::make_unique<Game>(timers, random, host); }
 
 void Driver::startUp(int number) {
   game->startProgram();
@@ -277,7 +278,8 @@ void Driver::line(const std::string &text, int number) {
     needRest();
     const int e = g.ui.win(W::Form2).find(rest);
     bool isExit = false;
-    for (int x : world::kExits) isExit = isExit || x == e;
+    for (int x : world::kExits)
+      isExit = isExit || x == e;
     if (!isExit) malformed(number, "'go' takes norte, sur, izquierda, derecha, subir or bajar");
     clickOn(W::Form2, e);
   } else if (verb == "say" || verb == "say-menu") {
@@ -310,8 +312,10 @@ void Driver::line(const std::string &text, int number) {
     needRest();
     W w;
     const int e = rest == "window" ? -1 : findElement(rest, w);
-    if (rest == "window") w = W::Form2;
-    else if (e < 0) malformed(number, "no element named '" + rest + "'");
+    if (rest == "window")
+      w = W::Form2;
+    else if (e < 0)
+      malformed(number, "no element named '" + rest + "'");
     g.focusGained(w, e);
   } else if (verb == "key") {
     const W top = g.ui.topWindow();
@@ -332,9 +336,12 @@ void Driver::line(const std::string &text, int number) {
       random.queue.push_back({v, number});
     return; // queuing runs nothing
   } else if (verb == "answer") {
-    if (rest == "yes") host.answers.push_back(MsgAnswer::Yes);
-    else if (rest == "no") host.answers.push_back(MsgAnswer::No);
-    else malformed(number, "'answer' takes yes or no");
+    if (rest == "yes")
+      host.answers.push_back(MsgAnswer::Yes);
+    else if (rest == "no")
+      host.answers.push_back(MsgAnswer::No);
+    else
+      malformed(number, "'answer' takes yes or no");
     return;
   } else if (verb == "wait") {
     auto ms = parseNumber(rest);
@@ -471,7 +478,10 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
                                                             : e.checked;
     const bool want = what == "enabled" || what == "shown" || what == "checked";
     static const std::pair<const char *, const char *> words[] = {
-        {"enabled", "disabled"}, {"shown", "hidden"}, {"checked", "unchecked"}};
+        {"enabled", "disabled" },
+        {"shown",   "hidden"   },
+        {"checked", "unchecked"}
+    };
     const auto &pair = what == "enabled" || what == "disabled" ? words[0]
                        : what == "shown" || what == "hidden"   ? words[1]
                                                                : words[2];
@@ -526,7 +536,7 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
       failed(number, rest + " message boxes", std::to_string(host.boxes.size()));
   } else if (what == "window") {
     const W top = g.ui.topWindow();
-    const std::string got = host.ended ? "none (program ended)"
+    const std::string got = host.ended        ? "none (program ended)"
                             : top == W::Count ? "none"
                                               : windowName(top);
     if (got != rest && !(rest == "none" && (host.ended || top == W::Count)))
@@ -542,8 +552,8 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
     if (got != rest) failed(number, "windows " + quoted(rest), quoted(got));
   } else if (what == "background") {
     const uint32_t c = g.ui.win(W::Form2).background;
-    const std::string got = std::to_string(c >> 16) + "," + std::to_string((c >> 8) & 0xFF) +
-                            "," + std::to_string(c & 0xFF);
+    const std::string got = std::to_string(c >> 16) + "," + std::to_string((c >> 8) & 0xFF) + "," +
+                            std::to_string(c & 0xFF);
     if (got != rest) failed(number, "background " + rest, "background " + got);
   } else if (what == "pointer") {
     static const char *const names[] = {"default", "cross", "up-arrow", "no-drop"};
