@@ -42,6 +42,10 @@ void Game::defineWindows() {
   ui.define(W::Form2, "El Velmarok V1.5", kGameScreen, el::E_COUNT);
   ui.setChecked(W::Form2, el::nor, true);
   ui.setBackground(W::Form2, kDarkBlue);
+  // The game screen sees every key first: typing goes to the command box.
+  onKey(W::Form2, [this] {
+    if (enabled(el::Text2)) ui.setFocus(W::Form2, el::Text2);
+  });
 }
 
 void Game::startProgram() {
@@ -301,7 +305,10 @@ void Game::focusGained(W w, int element) {
 }
 
 void Game::keyPressed(W w) {
-  if (w == W::Form2 && enabled(el::Text2)) ui.setFocus(W::Form2, el::Text2);
+  auto it = keys_.find(w);
+  if (it == keys_.end()) return;
+  Handler h = it->second;
+  h();
 }
 
 void Game::closeWindow(W w) {

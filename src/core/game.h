@@ -56,6 +56,8 @@ public:
   void onDoubleClick(W w, int element, std::function<void(int entry)> h) {
     doubleClicks_[{w, element}] = std::move(h);
   }
+  // What a window does with a key it sees before its elements (key preview).
+  void onKey(W w, Handler h) { keys_[w] = std::move(h); }
   // A click on a button or menu item: runs its handler if the element, its
   // window and (for menu items) its menus are enabled and visible.
   bool click(W w, int element);
@@ -66,6 +68,7 @@ public:
   void typeText(W w, int element, const std::string &text);
   // Focus rules of the game screen.
   void focusGained(W w, int element); // element -1: the window itself
+  // A key pressed anywhere on window `w`: runs the window's key preview, if it has one.
   void keyPressed(W w);
   // The close box of a window.
   void closeWindow(W w);
@@ -136,6 +139,7 @@ private:
   std::vector<std::unique_ptr<ScreenObserver>> rules_;
   std::map<std::pair<W, int>, Handler> clicks_;
   std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;
+  std::map<W, Handler> keys_;
   bool created_ = false;
 };
 

@@ -311,6 +311,8 @@ void install(Game &g) {
   for (W w : {W::Form5, W::Form6}) {
     g.timers.define(setupTimer(w), 0, [&g, w] { setup(g, w); });
     g.onDoubleClick(w, dialog::Dir1, [&g, w](int entry) { openFolder(g, w, entry); });
+    // Key preview: any key sends the focus to the name box.
+    g.onKey(w, [&g, w] { g.ui.setFocus(w, dialog::Text1); });
   }
 
   // The game screen's openers.
@@ -367,10 +369,6 @@ void chooseDrive(Game &g, W w, int entry) {
 void clickFile(Game &g, W w, int entry) {
   if (!isDialog(w)) return;
   if (const auto name = entryOf(g, w, dialog::File1, entry)) g.ui.setText(w, dialog::Text1, *name);
-}
-
-void keyPressed(Game &g, W w) {
-  if (isDialog(w)) g.ui.setFocus(w, dialog::Text1);
 }
 
 void activated(Game &g, W w) {

@@ -60,9 +60,8 @@ void openLoadDialog(Game &g, W opener);
 // that file) go through Game::doubleClick like any list.
 void chooseDrive(Game &g, W w, int entry); // a drive picked in Drive1
 void clickFile(Game &g, W w, int entry);   // a single click on a File1 entry
-// Any key pressed while the dialog is in front (the dialogs preview every key):
-// the focus goes to the name box.
-void keyPressed(Game &g, W w);
+// Keys: the dialogs preview every key through Game::keyPressed (the focus goes
+// to the name box).
 // The dialog became the active window (the load dialog refreshes its list).
 void activated(Game &g, W w);
 

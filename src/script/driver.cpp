@@ -320,7 +320,6 @@ void Driver::line(const std::string &text, int number) {
   } else if (verb == "key") {
     const W top = g.ui.topWindow();
     if (top != W::Count) g.keyPressed(top);
-    persistence::keyPressed(g, top); // the file dialogs preview every key
   } else if (verb == "close") {
     needRest();
     bool found = false;

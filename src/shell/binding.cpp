@@ -291,6 +291,17 @@ int WindowBinding::buttonWithShortcut(const char *name) const {
 
 void WindowBinding::press(int e) { shell_.click(w_, e); }
 
+bool WindowBinding::forwardTypedKey(QWidget *receiver, QKeyEvent *key, int box) {
+  QWidget *target = widgetOf(box);
+  if (!target || !target->hasFocus() || receiver == target || key->text().isEmpty() ||
+      !key->text().at(0).isPrint())
+    return false;
+  QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
+                 key->count());
+  QCoreApplication::sendEvent(target, &copy);
+  return true;
+}
+
 bool WindowBinding::keyPreview(QWidget *receiver, QKeyEvent *key) {
   (void)receiver;
   if (key->type() != QEvent::KeyPress) return false;

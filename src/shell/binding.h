@@ -40,6 +40,9 @@ public:
 
   // The window sees every key before its elements. True: the key is used up.
   virtual bool keyPreview(QWidget *receiver, QKeyEvent *key);
+  // After a key preview moved the focus to the text box `box`: a printable key
+  // typed elsewhere goes on to that box. True when it was sent there.
+  bool forwardTypedKey(QWidget *receiver, QKeyEvent *key, int box);
   // The window became the active one.
   virtual void activated();
 

@@ -2,7 +2,6 @@
 
 #include <QApplication>
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -119,17 +118,8 @@ bool FileDialogWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
   if (key->type() != QEvent::KeyPress) return false;
   if (WindowBinding::keyPreview(receiver, key)) return true; // Enter, Escape
   // Any key sends the focus to the name box, and a typed letter goes with it.
-  shell_.run([this] { persistence::keyPressed(game(), w_); });
-  applyModelFocus();
-  QWidget *box = widgetOf(dlg::Text1);
-  if (box && box->hasFocus() && receiver != box && !key->text().isEmpty() &&
-      key->text().at(0).isPrint()) {
-    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                   key->count());
-    QCoreApplication::sendEvent(box, &copy);
-    return true;
-  }
-  return false;
+  shell_.key(w_);
+  return forwardTypedKey(receiver, key, dlg::Text1);
 }
 
 void FileDialogWindow::activated() {

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QCoreApplication>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -465,16 +464,7 @@ bool GameWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
   // Any key sends the focus back to the command box.
   shell_.key(W::Form2);
   if (used) return true;
-  QWidget *box = widgetOf(el::Text2);
-  if (box && box->hasFocus() && receiver != box && !key->text().isEmpty() &&
-      key->text().at(0).isPrint()) {
-    // The key goes on to the box that now has the focus.
-    QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                   key->count());
-    QCoreApplication::sendEvent(box, &copy);
-    return true;
-  }
-  return false;
+  return forwardTypedKey(receiver, key, el::Text2);
 }
 
 void GameWindow::activated() {

@@ -805,7 +805,6 @@ private:
       log("key");
       const W w = top();
       if (w != W::Count) g().keyPressed(w);
-      persistence::keyPressed(g(), w);
     }
     settle();
     return Rule::Nothing;
