@@ -56,11 +56,8 @@ bool aButtonIsNamed(const Ctx &c) { return namedButton(c) != nullptr; }
 
 void toggleButton(Ctx &c) {
   const VarRef button = findVariable(c.st, namedButton(c)->variable);
-  const bool wasOut = button.type == VarRef::I16 ? *button.i16 == 0 : *button.num == 0;
-  if (button.type == VarRef::I16)
-    *button.i16 = wasOut ? 1 : 0;
-  else
-    *button.num = wasOut ? 1 : 0;
+  const bool wasOut = button.get() == 0;
+  c.g.write(button, wasOut ? 1 : 0);
   c.answer(wasOut ? "Empujas el botón y se mete hacia adrentro."
                   : "Empujas el botón y sale hacia afuera de nuevo.");
 }

@@ -177,6 +177,22 @@ void Game::setValue(C c, int64_t n) {
   }
 }
 
+void Game::write(const VarRef &r, int64_t n) {
+  switch (r.type) {
+  case VarRef::Char:
+    setValue(r.chr, n);
+    break;
+  case VarRef::Num:
+    *r.num = n;
+    break;
+  case VarRef::I16:
+    *r.i16 = static_cast<int16_t>(n);
+    break;
+  case VarRef::None:
+    break;
+  }
+}
+
 void Game::setValueQuietly(C c, int64_t n) {
   st.v(c) = n;
   static const int labels[] = {el::fortaleza, el::destreza, el::percepcion, el::inteligencia,

@@ -82,6 +82,9 @@ public:
   void addValue(C c, int64_t delta) { setValue(c, value(c) + delta); }
   // Writes the value and its label without any change handling (loading a game).
   void setValueQuietly(C c, int64_t n);
+  // Writes any variable found by name as a game write would: a character value
+  // through setValue, a 16-bit one cut to 16 bits.
+  void write(const VarRef &r, int64_t n);
   // Change handling of life, experience and skill points (installed by the
   // character rules); gold has its mirror built in.
   std::function<void()> onLifeChanged, onExperienceChanged, onSkillPointsChanged;

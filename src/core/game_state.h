@@ -211,6 +211,8 @@ struct VarRef {
   int64_t *num = nullptr;
   C chr = C::Count;
   explicit operator bool() const { return type != None; }
+  // The value, whatever the variable's kind.
+  int64_t get() const { return type == I16 ? *i16 : type == None ? 0 : *num; }
 };
 VarRef findVariable(GameState &s, const std::string &name);
 

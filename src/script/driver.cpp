@@ -116,14 +116,9 @@ bool performSetUp(Game &g, const ScriptLine &line, int number) {
     if (name.empty() || !n || !extra.empty()) malformed(number, "'set' takes a name and a number");
     VarRef r = findVariable(g.st, name);
     if (!r) malformed(number, "no variable named '" + name + "'");
-    if (r.type == VarRef::Char)
-      g.setValue(r.chr, *n);
-    else if (r.type == VarRef::Num)
-      *r.num = *n;
-    else {
-      if (*n < -32768 || *n > 32767) malformed(number, "'" + name + "' is a 16-bit variable");
-      *r.i16 = static_cast<int16_t>(*n);
-    }
+    if (r.type == VarRef::I16 && (*n < -32768 || *n > 32767))
+      malformed(number, "'" + name + "' is a 16-bit variable");
+    g.write(r, *n);
   } else if (verb == "give") {
     if (!line.hasRest || rest.empty()) malformed(number, "'give' needs an argument");
     inventory::addItem(g, rest);
@@ -465,7 +460,7 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
       malformed(number, "'expect value' takes a name and a number");
     VarRef r = findVariable(g.st, name);
     if (!r) malformed(number, "no variable named '" + name + "'");
-    const long long got = r.type == VarRef::I16 ? *r.i16 : *r.num;
+    const long long got = r.get();
     if (got != *n) failed(number, name + " = " + value, name + " = " + std::to_string(got));
   } else if (what == "enabled" || what == "disabled" || what == "shown" || what == "hidden" ||
              what == "checked" || what == "unchecked") {

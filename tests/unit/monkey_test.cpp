@@ -728,12 +728,7 @@ private:
     }
     if (r.type == VarRef::I16) n = static_cast<int16_t>(n);
     log("set " + name + " " + std::to_string(n));
-    if (r.type == VarRef::Char)
-      g().setValue(r.chr, n);
-    else if (r.type == VarRef::Num)
-      *r.num = n;
-    else
-      *r.i16 = static_cast<int16_t>(n);
+    g().write(r, n);
   }
 
   void randomState(int room) {

@@ -217,8 +217,7 @@ TEST(SavedGame, RoundTripRestoresTheGameExactly) {
   for (const std::string &name : storyVariableNames()) {
     if (name == "numdados" || name == "totaljugador" || name == "totalenemigo") continue;
     VarRef x = findVariable(a.g.st, name), y = findVariable(b.g.st, name);
-    EXPECT_EQ(x.type == VarRef::I16 ? *x.i16 : *x.num, y.type == VarRef::I16 ? *y.i16 : *y.num)
-        << name;
+    EXPECT_EQ(x.get(), y.get()) << name;
   }
   EXPECT_EQ(b.g.st.salaestado, a.g.st.salaestado);
   EXPECT_EQ(b.g.st.pvmonstruo[10], 17);

@@ -46,12 +46,7 @@ struct Play {
   void set(const std::string &name, long long n) {
     VarRef r = findVariable(g.st, name);
     ASSERT_TRUE(r) << name;
-    if (r.type == VarRef::Char)
-      g.setValue(r.chr, n);
-    else if (r.type == VarRef::Num)
-      *r.num = n;
-    else
-      *r.i16 = static_cast<int16_t>(n);
+    g.write(r, n);
   }
   // The enabled exit buttons as bits, in the order of world::kExits.
   unsigned openExits() const {
