@@ -32,7 +32,7 @@ BENCHMARK(BM_RoomDisplay);
 void BM_NewGame(benchmark::State &state) {
   Session s;
   for (auto _ : state) {
-    s.d.game->timers.arm("Timer11");
+    s.d.game->timers.arm(Timer::NewGame);
     s.d.timers.runDue();
   }
 }
@@ -43,8 +43,8 @@ void BM_ConfirmedCommand(benchmark::State &state) {
   vk::Game &g = *s.d.game;
   for (auto _ : state) {
     // A command that no room answers: all four stages, the refusals and a default answer.
-    g.typeText(vk::W::Form2, vk::el::Text2, "examinar la pared del fondo");
-    g.click(vk::W::Form2, vk::el::Command11);
+    g.typeText(vk::W::GameScreen, vk::el::CommandBox, "examinar la pared del fondo");
+    g.click(vk::W::GameScreen, vk::el::ConfirmButton);
     s.d.timers.runDue();
   }
 }
@@ -59,10 +59,10 @@ void BM_FightExchange(benchmark::State &state) {
   g.st.enlucha = 1; // past the first strike: "a" is a plain attack
   for (auto _ : state) {
     g.st.pvmonstruo[9] = 1000000000;
-    g.typeText(vk::W::Form2, vk::el::Text2, "a");
-    g.click(vk::W::Form2, vk::el::Command10);
+    g.typeText(vk::W::GameScreen, vk::el::CommandBox, "a");
+    g.click(vk::W::GameScreen, vk::el::ContinueButton);
     s.d.timers.runDue();
-    g.click(vk::W::Form2, vk::el::tirada);
+    g.click(vk::W::GameScreen, vk::el::tirada);
     s.d.timers.settle();
   }
 }

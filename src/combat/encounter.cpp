@@ -20,15 +20,15 @@ void acceptChoice(Game &g, const std::string &announcement, C attribute, const c
   // A reset of the dice panel still due from the last fight (a kill or an
   // escape less than two seconds ago) would wipe this announcement and leave
   // "Tirar" rolling for nothing: this fight's panel starts here.
-  g.timers.disarm("Timer2");
-  g.setText(el::Label11, announcement + numberText(g.value(attribute)) + "D)");
+  g.timers.disarm(Timer::DicePanelReset);
+  g.setText(el::RollKind, announcement + numberText(g.value(attribute)) + "D)");
   g.st.numdados = g.value(attribute);
   g.enable(el::tirada);
-  g.enable(el::ti);
-  g.disable(el::Command10);
-  g.disable(el::mi);
+  g.enable(el::RollItem);
+  g.disable(el::ContinueButton);
+  g.disable(el::ContinueItem);
   g.setCommand("");
-  g.disable(el::Text2);
+  g.disable(el::CommandBox);
   g.setAnswer(answer);
 }
 
@@ -53,9 +53,9 @@ void choose(Game &g) {
   if (containsAny(g.command(), {"a"}) && s.enlucha == 1)
     acceptChoice(g, "Atacar (", C::fortaleza, "Atacas al enemigo y ...");
   g.setCommand("");
-  g.setText(el::Text3, "");
+  g.setText(el::DiceLog, "");
   g.setText(el::marcador, "0");
-  g.setText(el::Label12, "Total=--");
+  g.setText(el::DiceTotal, "Total=--");
 }
 
 // The die face. The face runs once through 1 to 6 before it stops on the
@@ -71,9 +71,9 @@ void roll(Game &g) {
   GameState &s = g.st;
   s.totaljugador = 0;
   s.totalenemigo = 0;
-  g.setText(el::Text3, "");
+  g.setText(el::DiceLog, "");
   // The announcement names the roll; the attribute counts as it is now.
-  const std::string announced = g.text(el::Label11);
+  const std::string announced = g.text(el::RollKind);
   const bool firstStrike = containsNoCase(announced, "1º");
   const bool attack = containsNoCase(announced, "atacar");
   const bool escape = containsNoCase(announced, "escapar");
@@ -86,33 +86,33 @@ void roll(Game &g) {
     const int die = g.dice.draw(6);
     showDie(g, die);
     s.totaljugador += die;
-    g.ui.appendText(W::Form2, el::Text3, numberText(die) + " + ");
-    g.setText(el::Label12, "Total=" + numberText(s.totaljugador));
+    g.ui.appendText(W::GameScreen, el::DiceLog, numberText(die) + " + ");
+    g.setText(el::DiceTotal, "Total=" + numberText(s.totaljugador));
   }
   if (escape)
     resolveEscape(g);
   else if (attack)
-    g.timers.arm("Timer8");
+    g.timers.arm(Timer::PlayerAttack);
   else if (firstStrike)
     resolveFirstStrike(g);
 }
 
 // Two seconds after a fight ends the dice panel is idle again.
 void resetDicePanel(Game &g) {
-  g.setText(el::Label11, "");
+  g.setText(el::RollKind, "");
   g.setText(el::marcador, "0");
-  g.setText(el::Text3, "");
-  g.setText(el::Label12, "Total=--");
-  g.timers.disarm("Timer2");
+  g.setText(el::DiceLog, "");
+  g.setText(el::DiceTotal, "Total=--");
+  g.timers.disarm(Timer::DicePanelReset);
 }
 } // namespace
 
 void installEncounter(Game &g) {
-  g.onClick(W::Form2, el::Command10, [&g] { choose(g); });
-  g.onClick(W::Form2, el::mi, [&g] { choose(g); });
-  g.onClick(W::Form2, el::tirada, [&g] { roll(g); });
-  g.onClick(W::Form2, el::ti, [&g] { roll(g); });
-  g.timers.define("Timer2", 2000, [&g] { resetDicePanel(g); });
+  g.onClick(W::GameScreen, el::ContinueButton, [&g] { choose(g); });
+  g.onClick(W::GameScreen, el::ContinueItem, [&g] { choose(g); });
+  g.onClick(W::GameScreen, el::tirada, [&g] { roll(g); });
+  g.onClick(W::GameScreen, el::RollItem, [&g] { roll(g); });
+  g.timers.define(Timer::DicePanelReset, 2000, [&g] { resetDicePanel(g); });
 }
 
 } // namespace vk::combat

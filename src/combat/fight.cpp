@@ -64,9 +64,9 @@ struct SpeedItem {
   int monsterTurnMs, promptMs;
 };
 const SpeedItem kSpeeds[] = {
-  {el::lent, Speed::Lenta,  8000, 5000},
-  {el::nor,  Speed::Normal, 5000, 1500},
-  {el::rap,  Speed::Rapida, 1000,  500},
+  {el::SlowItem, Speed::Lenta,  8000, 5000},
+  {el::NormalItem,  Speed::Normal, 5000, 1500},
+  {el::FastItem,  Speed::Rapida, 1000,  500},
 };
 // clang-format on
 
@@ -82,14 +82,14 @@ const monsters::Kind *fought(const Game &g) { return monsters::kind(currentKind(
 
 void disableRoll(Game &g) {
   g.disable(el::tirada);
-  g.disable(el::ti);
+  g.disable(el::RollItem);
 }
 
 // The monster acts after its delay; the attack stage runs first, only to close
 // the roll controls.
 void monsterActsFirst(Game &g) {
-  g.timers.arm("Timer3");
-  g.timers.arm("Timer8");
+  g.timers.arm(Timer::MonsterTurn);
+  g.timers.arm(Timer::PlayerAttack);
   disableRoll(g);
 }
 
@@ -153,22 +153,22 @@ void kill(Game &g, int kind) {
   const bool firstDrop = kind == 17 ? s.escudofrio == 0 : kind == 18 ? s.espadafrio == 0 : true;
   if (const monsters::Reward *r = monsters::reward(kind, desert, firstDrop)) {
     g.setAnswer(r->message);
-    g.addValue(C::Label20, r->experience);
+    g.addValue(C::experience, r->experience);
     grantLoot(g, r->loot);
   }
   if (desert)
     s.respiro = 1;
   else if (s.sala >= 1 && s.sala <= 350)
     s.salaestado[s.sala] = 1;
-  g.timers.arm("Timer1");
-  g.timers.arm("Timer2");
+  g.timers.arm(Timer::DisplayStage1);
+  g.timers.arm(Timer::DicePanelReset);
 }
 
 // Attack resolution (`Timer8`), on the turn after the attack roll.
 void attackStage(Game &g) {
   GameState &s = g.st;
   const monsters::Kind *row = fought(g);
-  if (text::containsNoCase(g.text(el::Label11), "atacar") && row) {
+  if (text::containsNoCase(g.text(el::RollKind), "atacar") && row) {
     s.totaljugador += s.ataquearma;
     s.totalenemigo = static_cast<int16_t>(
         monsters::applyModifiers(row->defence, rollDice(g, row->f), g.dice, s.bonodragon));
@@ -180,17 +180,17 @@ void attackStage(Game &g) {
       s.pvmonstruo[row->kind] -= damage;
       if (s.pvmonstruo[row->kind] > 0) {
         g.appendAnswer("Has dañado al enemigo quitándole " + numberText(damage) + texts->suffix);
-        g.timers.arm("Timer3");
+        g.timers.arm(Timer::MonsterTurn);
       } else if (killCounts(*row, s.sala)) {
         kill(g, row->kind);
       }
     } else {
       g.setAnswer(s.totaljugador < s.totalenemigo ? texts->dodge : texts->stop);
-      g.timers.arm("Timer3");
+      g.timers.arm(Timer::MonsterTurn);
     }
   }
   disableRoll(g);
-  g.timers.disarm("Timer8");
+  g.timers.disarm(Timer::PlayerAttack);
 }
 
 // The monster's turn (`Timer3`): it attacks, the player defends.
@@ -216,7 +216,7 @@ void monsterTurn(Game &g) {
     if (life <= 0) {
       // The turn ends with the game: the life handling takes over, and no
       // further turn of a monster may follow.
-      g.timers.disarm("Timer3");
+      g.timers.disarm(Timer::MonsterTurn);
       g.setValue(C::vidas, 0);
       return;
     }
@@ -224,22 +224,22 @@ void monsterTurn(Game &g) {
                    " puntos de vida.¿Qué harás ahora?,");
     g.setValue(C::vidas, life);
   }
-  g.timers.arm("Timer4");
-  g.timers.disarm("Timer3");
+  g.timers.arm(Timer::MonsterTurnPrompt);
+  g.timers.disarm(Timer::MonsterTurn);
 }
 
 // The prompt (`Timer4`): the player chooses again. It waits while no
 // encounter is on.
 void promptStage(Game &g) {
   if (g.st.encuentro == 0) return;
-  g.enable(el::Text2);
-  if (g.ui.win(W::Form2).visible) g.focusCommandBox();
+  g.enable(el::CommandBox);
+  if (g.ui.win(W::GameScreen).visible) g.focusCommandBox();
   disableRoll(g);
-  g.enable(el::Command10);
-  g.enable(el::mi);
+  g.enable(el::ContinueButton);
+  g.enable(el::ContinueItem);
   g.st.enlucha = 1;
   g.appendAnswer(" Puedes atacar (a),intentar escapar (es),o ver sus caracter. (v) >>>>");
-  g.timers.disarm("Timer4");
+  g.timers.disarm(Timer::MonsterTurnPrompt);
 }
 } // namespace
 
@@ -256,7 +256,7 @@ void resolveFirstStrike(Game &g) {
   }
   g.appendAnswer(byCoin ? "Consigues atacar el primero." : "Consigues atacar primero.");
   g.appendAnswer("Atacas al enemigo y ...");
-  g.setText(el::Label11, "Atacar (" + numberText(g.value(C::fortaleza)) + "D)");
+  g.setText(el::RollKind, "Atacar (" + numberText(g.value(C::fortaleza)) + "D)");
   s.numdados = g.value(C::fortaleza);
 }
 
@@ -278,21 +278,21 @@ void resolveEscape(Game &g) {
     if (row) {
       const int to = monsters::escapeRoom(row->kind, s.sala);
       if (to >= 0) s.sala = static_cast<int16_t>(to);
-      g.hide(row->kind == 3 ? el::Image2 : row->image);
+      g.hide(row->kind == 3 ? el::CaveBat : row->image);
     }
   }
-  g.timers.arm("Timer1");
-  g.timers.arm("Timer2");
+  g.timers.arm(Timer::DisplayStage1);
+  g.timers.arm(Timer::DicePanelReset);
   disableRoll(g);
 }
 
 void installFight(Game &g) {
-  g.timers.define("Timer8", 0, [&g] { attackStage(g); });
-  g.timers.define("Timer3", g.st.retardo1, [&g] { monsterTurn(g); });
-  g.timers.define("Timer4", g.st.retardo2, [&g] { promptStage(g); });
+  g.timers.define(Timer::PlayerAttack, 0, [&g] { attackStage(g); });
+  g.timers.define(Timer::MonsterTurn, g.st.retardo1, [&g] { monsterTurn(g); });
+  g.timers.define(Timer::MonsterTurnPrompt, g.st.retardo2, [&g] { promptStage(g); });
   for (const SpeedItem &item : kSpeeds)
-    g.onClick(W::Form2, item.item, [&g, item] {
-      if (g.ui.el(W::Form2, item.item).checked) return;
+    g.onClick(W::GameScreen, item.item, [&g, item] {
+      if (g.ui.el(W::GameScreen, item.item).checked) return;
       g.setFightSpeed(item.speed, item.monsterTurnMs, item.promptMs);
     });
 }

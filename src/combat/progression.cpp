@@ -35,11 +35,11 @@ struct Spend {
 };
 // clang-format off
 const Spend kSpends[] = {
-  {el::Command5, 3, C::fortaleza},
-  {el::Command4, 1, C::destreza},
-  {el::Command3, 1, C::percepcion},
-  {el::Command2, 2, C::inteligencia},
-  {el::av,       1, C::Label17},      // maximum life; the current life stays
+  {el::RaiseStrength, 3, C::fortaleza},
+  {el::RaiseDexterity, 1, C::destreza},
+  {el::RaisePerception, 1, C::percepcion},
+  {el::RaiseIntelligence, 2, C::inteligencia},
+  {el::RaiseMaxLife,       1, C::maxLife},      // maximum life; the current life stays
 };
 // clang-format on
 
@@ -47,21 +47,21 @@ const char *const kDeathBox =
     "FIN DE LA PARTIDA.En el suelo,tu cuerpo sin vida espera a ser devorado por alguna bestia...";
 
 void experienceChanged(Game &g) {
-  const int64_t experience = g.value(C::Label20);
-  int64_t threshold = g.value(C::Label19);
+  const int64_t experience = g.value(C::experience);
+  int64_t threshold = g.value(C::nextLevel);
   while (experience >= threshold) {
-    const int64_t level = g.value(C::Label2);
-    g.addValue(C::Label4, 5);
-    g.setValue(C::Label2, level + 1);
+    const int64_t level = g.value(C::level);
+    g.addValue(C::skillPoints, 5);
+    g.setValue(C::level, level + 1);
     threshold += thresholdRaise(level);
-    g.setValue(C::vidas, g.value(C::Label17));
+    g.setValue(C::vidas, g.value(C::maxLife));
   }
-  g.setValue(C::Label19, threshold);
+  g.setValue(C::nextLevel, threshold);
 }
 
 void skillPointsChanged(Game &g) {
   // Only what the points can pay is on offer.
-  const int64_t points = g.value(C::Label4);
+  const int64_t points = g.value(C::skillPoints);
   for (const Spend &s : kSpends)
     if (points >= s.price)
       g.enable(s.button);
@@ -72,16 +72,16 @@ void skillPointsChanged(Game &g) {
 void lifeChanged(Game &g) {
   // Writes here go to the label quietly: the handling runs once per change.
   const int64_t life = g.value(C::vidas);
-  if (life > g.value(C::Label17)) g.setValueQuietly(C::vidas, g.value(C::Label17));
+  if (life > g.value(C::maxLife)) g.setValueQuietly(C::vidas, g.value(C::maxLife));
   if (life > 0) return;
   // Dead.
   g.setCommand("");
   g.setValueQuietly(C::vidas, 0);
   g.appendAnswer("Has muerto.FIN.");
   g.host.messageBox(kDeathBox, "ESTÁS MUERTO", MsgIcon::Critical, MsgButtons::Ok);
-  g.timers.disarm("Timer4");
-  g.ui.showWindow(W::Form2, false);
-  g.ui.showWindow(W::Form1, true);
+  g.timers.disarm(Timer::MonsterTurnPrompt);
+  g.ui.showWindow(W::GameScreen, false);
+  g.ui.showWindow(W::MainMenu, true);
   g.setAnswer("");
 }
 } // namespace
@@ -91,8 +91,8 @@ void installProgression(Game &g) {
   g.onSkillPointsChanged = [&g] { skillPointsChanged(g); };
   g.onLifeChanged = [&g] { lifeChanged(g); };
   for (const Spend &s : kSpends)
-    g.onClick(W::Form2, s.button, [&g, s] {
-      g.addValue(C::Label4, -s.price);
+    g.onClick(W::GameScreen, s.button, [&g, s] {
+      g.addValue(C::skillPoints, -s.price);
       g.addValue(s.value, 1);
     });
 }

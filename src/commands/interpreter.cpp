@@ -67,7 +67,7 @@ void confirm(Game &g, Interpreter &in, bool viaMenu) {
   g.st.entendido = 0;
   in.viaMenu = viaMenu;
   runStage(g, in, 0);
-  g.timers.arm("segundo");
+  g.timers.arm(Timer::CommandStage2);
 }
 
 void clear(Game &g) {
@@ -105,27 +105,27 @@ void installWith(Game &g, const std::array<Stage, 4> &tables) {
   // A table that cannot be read is a fault of the program itself.
   if (broken) std::abort();
 
-  g.onClick(W::Form2, el::Command11, [&g, in] { confirm(g, *in, false); });
-  g.onClick(W::Form2, el::va, [&g, in] { confirm(g, *in, true); });
-  g.timers.define("segundo", 0, [&g, in] {
+  g.onClick(W::GameScreen, el::ConfirmButton, [&g, in] { confirm(g, *in, false); });
+  g.onClick(W::GameScreen, el::ConfirmItem, [&g, in] { confirm(g, *in, true); });
+  g.timers.define(Timer::CommandStage2, 0, [&g, in] {
     runStage(g, *in, 1);
-    g.timers.arm("tercero");
-    g.timers.disarm("segundo");
+    g.timers.arm(Timer::CommandStage3);
+    g.timers.disarm(Timer::CommandStage2);
   });
-  g.timers.define("tercero", 0, [&g, in] {
+  g.timers.define(Timer::CommandStage3, 0, [&g, in] {
     runStage(g, *in, 2);
-    g.timers.arm("Timer9");
-    g.timers.disarm("tercero");
+    g.timers.arm(Timer::CommandStage4);
+    g.timers.disarm(Timer::CommandStage3);
   });
-  g.timers.define("Timer9", 0, [&g, in] {
+  g.timers.define(Timer::CommandStage4, 0, [&g, in] {
     const bool jumped = runStage(g, *in, 3);
     endOfChain(g, *in, jumped);
-    g.timers.disarm("Timer9");
+    g.timers.disarm(Timer::CommandStage4);
   });
-  for (int e : {el::Command12, el::bo})
-    g.onClick(W::Form2, e, [&g] { clear(g); });
-  g.onClick(W::Form2, el::Command13, [&g] { previousAnswer(g); });
-  g.onClick(W::Form2, el::Command14, [&g] { lastCommand(g); });
+  for (int e : {el::ClearButton, el::ClearItem})
+    g.onClick(W::GameScreen, e, [&g] { clear(g); });
+  g.onClick(W::GameScreen, el::RepeatAnswerButton, [&g] { previousAnswer(g); });
+  g.onClick(W::GameScreen, el::RepeatCommandButton, [&g] { lastCommand(g); });
 }
 
 void install(Game &g) { installWith(g, {stage1(), stage2(), stage3(), stage4()}); }

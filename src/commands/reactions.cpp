@@ -100,7 +100,7 @@ Var findVar(const std::string &name) {
   static const std::pair<const char *, C> aliases[] = {
       {"gold",         C::monedas     },
       {"life",         C::vidas       },
-      {"experience",   C::Label20     },
+      {"experience",   C::experience  },
       {"Fortaleza",    C::fortaleza   },
       {"Destreza",     C::destreza    },
       {"Percepción",  C::percepcion  },
@@ -561,7 +561,7 @@ void applyEffects(Ctx &c, const CompiledRow &row) {
       fx.var.set(g, fx.value);
       break;
     case Fx::SetMax:
-      fx.var.set(g, g.value(C::Label17));
+      fx.var.set(g, g.value(C::maxLife));
       break;
     case Fx::Change:
       fx.var.set(g, fx.var.get(g.st) + fx.value);

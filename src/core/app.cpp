@@ -139,7 +139,9 @@ public:
       // An about box closes with the window it stands over (a death or the
       // ending can hide the game screen behind it) and gives that window its
       // input back, as its "Volver" would.
-      const W box = window == W::Form2 ? W::Form4 : window == W::Form1 ? W::Form9 : W::Count;
+      const W box = window == W::GameScreen ? W::AboutFromGame
+                    : window == W::MainMenu ? W::AboutFromMenu
+                                            : W::Count;
       if (box != W::Count && ui_.win(box).visible) {
         ui_.showWindow(box, false);
         ui_.enableWindow(window, true);
@@ -151,7 +153,8 @@ public:
   }
 
 private:
-  static constexpr W kMainWindows[] = {W::Form1, W::Form2, W::Form7, W::Form8};
+  static constexpr W kMainWindows[] = {W::MainMenu, W::GameScreen, W::InstructionsFromMenu,
+                                       W::InstructionsFromGame};
   static bool isMain(W w) {
     for (W m : kMainWindows)
       if (m == w) return true;
@@ -169,7 +172,7 @@ void beepTwice(Game &g) {
 // the screen and opens the main menu. Any file that cannot be read ends the
 // program before anything else starts.
 void load(Game &g) {
-  g.timers.disarm("Formpre.Timer1"); // once
+  g.timers.disarm(Timer::Loading); // once
   const std::string folder = g.host.programFolder();
   for (const StripFile &f : kStripFiles) {
     if (!g.host.loadStrip(f.strip, folder + f.file)) {
@@ -178,7 +181,7 @@ void load(Game &g) {
       g.quit();
       return;
     }
-    g.ui.setText(W::Formpre, loader::ProgressBar1, std::to_string(f.progress));
+    g.ui.setText(W::Loader, loader::Progress, std::to_string(f.progress));
   }
   g.createGameScreen();
 
@@ -193,8 +196,8 @@ void load(Game &g) {
       return;
     }
   }
-  g.ui.showWindow(W::Form1, true);
-  g.ui.showWindow(W::Formpre, false);
+  g.ui.showWindow(W::MainMenu, true);
+  g.ui.showWindow(W::Loader, false);
 }
 
 // "Volver" of an about box, and the like: the window below takes input again.
@@ -225,92 +228,93 @@ Pointer nextPointer(Pointer p) {
 }
 
 void install(Game &g) {
-  g.ui.define(W::Formpre, "El Velmarok V1.5", kLoader, loader::Count);
-  g.ui.define(W::Form1, "El Velmarok V1.5", kMainMenu, mainmenu::Count);
-  g.ui.define(W::Form7, "Instrucciones...", kInstructions, instructions::Count);
-  g.ui.define(W::Form8, "Instrucciones...", kInstructions, instructions::Count);
-  g.ui.define(W::Form9, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
-  g.ui.define(W::Form4, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
-  g.ui.win(W::Formpre).background = 0xC0C0C0;
-  g.ui.win(W::Form7).background = 0xC0C0C0;
-  g.ui.win(W::Form8).background = 0xC0C0C0;
-  g.ui.win(W::Form9).background = 0x000000;
-  g.ui.win(W::Form4).background = 0x000000;
+  g.ui.define(W::Loader, "El Velmarok V1.5", kLoader, loader::Count);
+  g.ui.define(W::MainMenu, "El Velmarok V1.5", kMainMenu, mainmenu::Count);
+  g.ui.define(W::InstructionsFromMenu, "Instrucciones...", kInstructions, instructions::Count);
+  g.ui.define(W::InstructionsFromGame, "Instrucciones...", kInstructions, instructions::Count);
+  g.ui.define(W::AboutFromMenu, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
+  g.ui.define(W::AboutFromGame, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
+  g.ui.win(W::Loader).background = 0xC0C0C0;
+  g.ui.win(W::InstructionsFromMenu).background = 0xC0C0C0;
+  g.ui.win(W::InstructionsFromGame).background = 0xC0C0C0;
+  g.ui.win(W::AboutFromMenu).background = 0x000000;
+  g.ui.win(W::AboutFromGame).background = 0x000000;
   g.addRule(std::make_unique<OneMainWindow>(g.ui));
 
-  g.timers.define("Formpre.Timer1", 10, [&g] { load(g); });
+  g.timers.define(Timer::Loading, 10, [&g] { load(g); });
 
   // ---- main menu ----
   // "Comenzar nueva partida...": the game screen, reset on the next turn.
-  g.onClick(W::Form1, mainmenu::Command1, [&g] {
-    g.ui.showWindow(W::Form2, true);
-    g.timers.arm("Timer11");
-    g.ui.showWindow(W::Form1, false);
+  g.onClick(W::MainMenu, mainmenu::NewGame, [&g] {
+    g.ui.showWindow(W::GameScreen, true);
+    g.timers.arm(Timer::NewGame);
+    g.ui.showWindow(W::MainMenu, false);
   });
   // "Cargar partida...": the load dialog over the main menu.
-  g.onClick(W::Form1, mainmenu::Command2, [&g] { persistence::openLoadDialog(g, W::Form1); });
+  g.onClick(W::MainMenu, mainmenu::LoadGame, [&g] { persistence::openLoadDialog(g, W::MainMenu); });
   // "Ayuda".
-  g.onClick(W::Form1, mainmenu::Command5, [&g] {
-    g.ui.showWindow(W::Form7, true);
-    g.ui.showWindow(W::Form1, false);
+  g.onClick(W::MainMenu, mainmenu::Help, [&g] {
+    g.ui.showWindow(W::InstructionsFromMenu, true);
+    g.ui.showWindow(W::MainMenu, false);
   });
   // "Acerca de...".
-  g.onClick(W::Form1, mainmenu::Command4, [&g] {
-    g.ui.enableWindow(W::Form1, false);
-    g.ui.showWindow(W::Form9, true);
+  g.onClick(W::MainMenu, mainmenu::About, [&g] {
+    g.ui.enableWindow(W::MainMenu, false);
+    g.ui.showWindow(W::AboutFromMenu, true);
   });
   // "SALIR".
-  g.onClick(W::Form1, mainmenu::Command3, [&g] { g.quit(); });
+  g.onClick(W::MainMenu, mainmenu::Quit, [&g] { g.quit(); });
 
   // ---- instruction windows: "Volver..." ----
-  g.onClick(W::Form7, instructions::Command1, [&g] {
-    g.ui.showWindow(W::Form1, true);
-    g.ui.showWindow(W::Form7, false);
+  g.onClick(W::InstructionsFromMenu, instructions::Back, [&g] {
+    g.ui.showWindow(W::MainMenu, true);
+    g.ui.showWindow(W::InstructionsFromMenu, false);
   });
-  g.onClick(W::Form8, instructions::Command1, [&g] {
-    g.ui.showWindow(W::Form2, true);
-    g.ui.showWindow(W::Form8, false);
+  g.onClick(W::InstructionsFromGame, instructions::Back, [&g] {
+    g.ui.showWindow(W::GameScreen, true);
+    g.ui.showWindow(W::InstructionsFromGame, false);
   });
 
   // ---- about boxes: "Volver" ----
-  g.onClick(W::Form9, about::Command1, [&g] {
-    giveBack(g, W::Form1);
-    g.ui.showWindow(W::Form9, false);
+  g.onClick(W::AboutFromMenu, about::Back, [&g] {
+    giveBack(g, W::MainMenu);
+    g.ui.showWindow(W::AboutFromMenu, false);
   });
-  g.onClick(W::Form4, about::Command1, [&g] {
-    giveBack(g, W::Form2);
-    g.ui.showWindow(W::Form4, false);
+  g.onClick(W::AboutFromGame, about::Back, [&g] {
+    giveBack(g, W::GameScreen);
+    g.ui.showWindow(W::AboutFromGame, false);
   });
 
   // ---- the game screen ----
   // "Volver a menú": the game waits behind the main menu.
-  g.onClick(W::Form2, el::menu, [&g] {
-    g.timers.disarm("Timer4");
-    g.ui.showWindow(W::Form1, true);
-    g.ui.showWindow(W::Form2, false);
+  g.onClick(W::GameScreen, el::BackToMenuItem, [&g] {
+    g.timers.disarm(Timer::MonsterTurnPrompt);
+    g.ui.showWindow(W::MainMenu, true);
+    g.ui.showWindow(W::GameScreen, false);
   });
   // "&Instrucciones" and the instructions button.
-  g.onClick(W::Form2, el::instruc, [&g] {
-    g.ui.showWindow(W::Form8, true);
-    g.ui.showWindow(W::Form2, false);
+  g.onClick(W::GameScreen, el::InstructionsItem, [&g] {
+    g.ui.showWindow(W::InstructionsFromGame, true);
+    g.ui.showWindow(W::GameScreen, false);
   });
-  g.onClick(W::Form2, el::command9, [&g] {
-    g.ui.showWindow(W::Form2, false);
-    g.ui.showWindow(W::Form8, true);
+  g.onClick(W::GameScreen, el::InstructionsButton, [&g] {
+    g.ui.showWindow(W::GameScreen, false);
+    g.ui.showWindow(W::InstructionsFromGame, true);
   });
   // "&Acerca de "El Velmarok V1.5"".
-  g.onClick(W::Form2, el::acerca, [&g] {
-    g.ui.enableWindow(W::Form2, false);
-    g.ui.showWindow(W::Form4, true);
+  g.onClick(W::GameScreen, el::AboutItem, [&g] {
+    g.ui.enableWindow(W::GameScreen, false);
+    g.ui.showWindow(W::AboutFromGame, true);
   });
   // The options.
-  g.onClick(W::Form2, el::cambiofondo,
-            [&g] { g.ui.setBackground(W::Form2, nextBackground(g.ui.win(W::Form2).background)); });
-  g.onClick(W::Form2, el::verp,
-            [&g] { g.ui.setPointer(W::Form2, nextPointer(g.ui.win(W::Form2).pointer)); });
+  g.onClick(W::GameScreen, el::BackgroundItem, [&g] {
+    g.ui.setBackground(W::GameScreen, nextBackground(g.ui.win(W::GameScreen).background));
+  });
+  g.onClick(W::GameScreen, el::PointerItem,
+            [&g] { g.ui.setPointer(W::GameScreen, nextPointer(g.ui.win(W::GameScreen).pointer)); });
   // Leaving from the game screen.
-  g.onClick(W::Form2, el::sali, [&g] { g.quit(); });
-  g.onClick(W::Form2, el::SSCommand4, [&g] { g.quit(); });
+  g.onClick(W::GameScreen, el::QuitItem, [&g] { g.quit(); });
+  g.onClick(W::GameScreen, el::QuitButton, [&g] { g.quit(); });
 
   ending::install(g);
 }

@@ -10,19 +10,19 @@ namespace vk::app {
 
 // Elements of the loading window (Formpre).
 namespace loader {
-enum E : int { Label1, Label2, Label3, ProgressBar1, Count };
+enum E : int { Title, Subtitle, Status, Progress, Count };
 }
 // Elements of the main menu (Form1).
 namespace mainmenu {
-enum E : int { RichTextBox1, Command1, Command2, Command5, Command4, Command3, Count };
+enum E : int { Introduction, NewGame, LoadGame, Help, About, Quit, Count };
 }
 // Elements of the instruction windows (Form7, Form8).
 namespace instructions {
-enum E : int { RichTextBox1, Command1, Count };
+enum E : int { Text, Back, Count };
 }
 // Elements of the about boxes (Form9, Form4).
 namespace about {
-enum E : int { SSPanel1, Label1, Command1, Count };
+enum E : int { Title, Text, Back, Count };
 }
 
 // The start-up check of the screen height, measured in twips (1/1440 inch).

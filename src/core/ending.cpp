@@ -21,7 +21,7 @@ const ElementSpec kEnding[] = {
 };
 static_assert(sizeof kEnding / sizeof kEnding[0] == Count);
 
-// The six pages: the text of `Label1` and the picture of `Image1`, a cell of
+// The six pages: the text of `PageText` and the picture of `PagePicture`, a cell of
 // the ending's strip 1 or 2.
 struct Page {
   const char *text;
@@ -62,92 +62,92 @@ struct Ending {
 
 void showPage(Game &g, int n) {
   const Page &p = kPages[n - 1];
-  g.ui.setText(W::Form3, Label1, p.text);
-  g.ui.setPicture(W::Form3, Image1, Picture::ofStrip(p.strip, p.cell));
+  g.ui.setText(W::Ending, PageText, p.text);
+  g.ui.setPicture(W::Ending, PagePicture, Picture::ofStrip(p.strip, p.cell));
 }
 
-void enableButton(Game &g, int button, bool on) { g.ui.setEnabled(W::Form3, button, on); }
+void enableButton(Game &g, int button, bool on) { g.ui.setEnabled(W::Ending, button, on); }
 
 } // namespace
 
 void install(Game &g) {
-  g.ui.define(W::Form3, "¡¡¡ LO HAS CONSEGUIDO !!!", kEnding, Count);
-  g.ui.win(W::Form3).background = 0x404040; // dark grey
+  g.ui.define(W::Ending, "¡¡¡ LO HAS CONSEGUIDO !!!", kEnding, Count);
+  g.ui.win(W::Ending).background = 0x404040; // dark grey
   auto e = std::make_shared<Ending>();
 
   // The game screen opens the ending, 10 ms after the witch's room was shown.
-  g.timers.define(kOpen, 10, [&g] {
-    g.ui.showWindow(W::Form3, true);
-    g.ui.enableWindow(W::Form2, false);
-    g.timers.arm(kFirstPage);
-    g.timers.disarm(kOpen);
+  g.timers.define(Timer::EndingOpens, 10, [&g] {
+    g.ui.showWindow(W::Ending, true);
+    g.ui.enableWindow(W::GameScreen, false);
+    g.timers.arm(Timer::EndingFirstPage);
+    g.timers.disarm(Timer::EndingOpens);
   });
 
   // The first page.
-  g.timers.define(kFirstPage, 0, [&g, e] {
-    enableButton(g, Command4, false);
-    enableButton(g, Command1, false);
-    enableButton(g, Command6, true);
+  g.timers.define(Timer::EndingFirstPage, 0, [&g, e] {
+    enableButton(g, BackToMenu, false);
+    enableButton(g, Again, false);
+    enableButton(g, Quit, true);
     if (e->pagina == 0) {
       showPage(g, 1);
       e->pagina = 1;
     }
-    g.timers.arm(kWait);
-    g.timers.disarm(kFirstPage);
+    g.timers.arm(Timer::EndingWait);
+    g.timers.disarm(Timer::EndingFirstPage);
   });
 
   // The longer wait after the first page.
-  g.timers.define(kWait, 7000, [&g] {
-    g.timers.arm(kNextPage);
-    g.timers.disarm(kWait);
+  g.timers.define(Timer::EndingWait, 7000, [&g] {
+    g.timers.arm(Timer::EndingNextPage);
+    g.timers.disarm(Timer::EndingWait);
   });
 
   // One page per tick, then "FIN".
-  g.timers.define(kNextPage, 15000, [&g, e] {
+  g.timers.define(Timer::EndingNextPage, 15000, [&g, e] {
     if (e->pagina >= 1 && e->pagina < kPageCount) {
       showPage(g, e->pagina + 1);
       e->pagina += 1;
     } else if (e->pagina == kPageCount) {
-      g.ui.setText(W::Form3, Label1, "FIN"); // the last picture stays
+      g.ui.setText(W::Ending, PageText, "FIN"); // the last picture stays
       e->pagina = kPageCount + 1;
-      g.timers.arm(kButtonsOn);
-      g.timers.disarm(kNextPage);
+      g.timers.arm(Timer::EndingButtons);
+      g.timers.disarm(Timer::EndingNextPage);
     } else if (e->pagina > kPageCount) {
-      g.timers.disarm(kNextPage);
+      g.timers.disarm(Timer::EndingNextPage);
     }
   });
 
   // The buttons, once "FIN" is shown.
-  g.timers.define(kButtonsOn, 0, [&g, e] {
+  g.timers.define(Timer::EndingButtons, 0, [&g, e] {
     if (e->pagina == kPageCount + 1) {
-      g.timers.disarm(kNextPage);
-      enableButton(g, Command4, true);
-      enableButton(g, Command1, true);
-      enableButton(g, Command6, true);
+      g.timers.disarm(Timer::EndingNextPage);
+      enableButton(g, BackToMenu, true);
+      enableButton(g, Again, true);
+      enableButton(g, Quit, true);
     }
-    g.timers.disarm(kButtonsOn);
+    g.timers.disarm(Timer::EndingButtons);
   });
 
   // "Ver final de nuevo": the whole story again from page 1.
-  g.onClick(W::Form3, Command4, [&g, e] {
-    g.timers.arm(kFirstPage);
+  g.onClick(W::Ending, BackToMenu, [&g, e] {
+    g.timers.arm(Timer::EndingFirstPage);
     e->pagina = 0;
-    enableButton(g, Command4, false);
-    enableButton(g, Command1, false);
+    enableButton(g, BackToMenu, false);
+    enableButton(g, Again, false);
   });
 
   // "Volver a comenzar...": the main menu; the game screen waits behind it,
   // hidden, in its final state until a new or a loaded game replaces it.
-  g.onClick(W::Form3, Command1, [&g, e] {
-    g.ui.showWindow(W::Form1, true);
-    g.ui.showWindow(W::Form2, false);
-    g.ui.enableWindow(W::Form2, true);
-    g.ui.showWindow(W::Form3, false);
+  g.onClick(W::Ending, Again, [&g, e] {
+    g.ui.showWindow(W::MainMenu, true);
+    g.ui.showWindow(W::GameScreen, false);
+    g.ui.enableWindow(W::GameScreen, true);
+    g.ui.showWindow(W::Ending, false);
     e->pagina = 0;
   });
 
   // "SALIR".
-  g.onClick(W::Form3, Command6, [&g] { g.quit(); });
+  g.onClick(W::Ending, Quit, [&g] { g.quit(); });
 }
 
 } // namespace vk::ending

@@ -13,17 +13,9 @@ namespace ending {
 // or 2 (the files "final1.bmp" and "final2.bmp" beside the program), held as
 // Picture::ofStrip(strip, cell) of this window. These strips are not the game
 // screen's strips 1 and 2.
-enum E : int { Image1, Label1, Command1, Command4, Command6, Count };
+enum E : int { PagePicture, PageText, Again, BackToMenu, Quit, Count };
 
-// The game screen's timer that opens the ending (armed by the witch's room).
-inline constexpr const char *kOpen = "Timer10";
-// The ending window's own timers.
-inline constexpr const char *kFirstPage = "Form3.Timer2"; // stage: the first page
-inline constexpr const char *kWait = "Form3.Timer3";      // 7000 ms after the first page
-inline constexpr const char *kNextPage = "Form3.Timer1";  // every 15000 ms: the next page
-inline constexpr const char *kButtonsOn = "Form3.Timer4"; // stage: the buttons after "FIN"
-
-// Defines the window, its timers and its buttons, and the game screen's `Timer10`.
+// Defines the window, its timers (Timer::Ending*) and its buttons.
 void install(Game &g);
 
 } // namespace ending

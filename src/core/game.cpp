@@ -20,7 +20,7 @@ constexpr uint32_t kDarkBlue = 0x000040;
 const int kMonsterImages[] = {el::oso,    el::vampiro,     el::licantropo, el::elemental,
                               el::di,     el::sacerdote,   el::demonio,    el::fantasma,
                               el::trollg, el::drago,       el::troll,      el::murcazul,
-                              el::orco,   el::enemalo,     el::lobo,       el::Image2,
+                              el::orco,   el::enemalo,     el::lobo,       el::CaveBat,
                               el::arana,  el::murcielagoa, el::v};
 } // namespace
 
@@ -29,7 +29,7 @@ std::string numberText(int64_t n) { return std::to_string(n); }
 Game::Game(Scheduler &scheduler, Random &random, Host &host)
     : timers(scheduler), dice(random), host(host) {
   defineWindows();
-  timers.define("Timer11", 0, [this] { newGameStage(); });
+  timers.define(Timer::NewGame, 0, [this] { newGameStage(); });
   world::install(*this);
   commands::install(*this);
   combat::install(*this);
@@ -39,32 +39,32 @@ Game::Game(Scheduler &scheduler, Random &random, Host &host)
 }
 
 void Game::defineWindows() {
-  ui.define(W::Form2, "El Velmarok V1.5", kGameScreen, el::E_COUNT);
-  ui.setChecked(W::Form2, el::nor, true);
-  ui.setBackground(W::Form2, kDarkBlue);
+  ui.define(W::GameScreen, "El Velmarok V1.5", kGameScreen, el::E_COUNT);
+  ui.setChecked(W::GameScreen, el::NormalItem, true);
+  ui.setBackground(W::GameScreen, kDarkBlue);
   // The game screen sees every key first: typing goes to the command box.
-  onKey(W::Form2, [this] {
-    if (enabled(el::Text2)) ui.setFocus(W::Form2, el::Text2);
+  onKey(W::GameScreen, [this] {
+    if (enabled(el::CommandBox)) ui.setFocus(W::GameScreen, el::CommandBox);
   });
 }
 
 void Game::startProgram() {
   // The loading window takes over when it exists; without one the game screen
   // is created and the main menu opens at once.
-  if (!ui.win(W::Formpre).elements.empty()) {
-    ui.showWindow(W::Formpre, true);
-    timers.arm("Formpre.Timer1");
+  if (!ui.win(W::Loader).elements.empty()) {
+    ui.showWindow(W::Loader, true);
+    timers.arm(Timer::Loading);
     return;
   }
   createGameScreen();
-  ui.showWindow(W::Form1, true);
+  ui.showWindow(W::MainMenu, true);
 }
 
 void Game::createGameScreen() {
   if (created_) return;
   created_ = true;
   formLoad();
-  timers.arm("Timer11");
+  timers.arm(Timer::NewGame);
   startDisplay();
 }
 
@@ -97,8 +97,8 @@ void Game::newGameStage() {
   // 2. Fight speed "Normal".
   setFightSpeed(Speed::Normal, 5000, 1500);
   // 3. Background colour and mouse pointer.
-  ui.setBackground(W::Form2, kDarkBlue);
-  ui.setPointer(W::Form2, Pointer::Default);
+  ui.setBackground(W::GameScreen, kDarkBlue);
+  ui.setPointer(W::GameScreen, Pointer::Default);
   // 4. Every monster at full life.
   fillMonsterLife();
   // 5. The form-load assignments of the shop counters and provisions.
@@ -126,20 +126,20 @@ void Game::newGameStage() {
   setValue(C::inteligencia, 1);
   setValue(C::monedas, 0);
   setValue(C::vidas, 5);
-  setValue(C::Label17, 5);
-  setValue(C::Label4, 0);
-  setValue(C::Label2, 0);
-  setValue(C::Label20, 0);
-  setValue(C::Label19, 100);
+  setValue(C::maxLife, 5);
+  setValue(C::skillPoints, 0);
+  setValue(C::level, 0);
+  setValue(C::experience, 0);
+  setValue(C::nextLevel, 100);
   // 9. Screen texts.
   setCommand("");
   setAnswer("¿Qué vas a hacer ahora? >>>>");
   setText(el::repetidor, "");
   setText(el::repetidor2, "");
-  setText(el::Text3, "");
-  setText(el::Label11, "");
+  setText(el::DiceLog, "");
+  setText(el::RollKind, "");
   setText(el::marcador, "0");
-  setText(el::Label12, "Total=--");
+  setText(el::DiceTotal, "Total=--");
   // 10. The starting objects.
   for (int i = 0; i < 101; ++i)
     if (!st.inventario.empty() && !st.inventario.front().empty())
@@ -151,7 +151,7 @@ void Game::newGameStage() {
   // 11. Show room 0.
   st.encuentro = 0;
   startDisplay();
-  timers.disarm("Timer11");
+  timers.disarm(Timer::NewGame);
 }
 
 void Game::quit() { host.quit(); }
@@ -162,10 +162,10 @@ void Game::setValue(C c, int64_t n) {
   case C::vidas:
     if (onLifeChanged) onLifeChanged();
     break;
-  case C::Label20:
+  case C::experience:
     if (onExperienceChanged) onExperienceChanged();
     break;
-  case C::Label4:
+  case C::skillPoints:
     if (onSkillPointsChanged) onSkillPointsChanged();
     break;
   case C::monedas:
@@ -195,48 +195,50 @@ void Game::write(const VarRef &r, int64_t n) {
 
 void Game::setValueQuietly(C c, int64_t n) {
   st.v(c) = n;
-  static const int labels[] = {el::fortaleza, el::destreza, el::percepcion, el::inteligencia,
-                               el::vidas,     el::Label17,  el::Label20,    el::Label19,
-                               el::Label2,    el::Label4,   el::monedas};
-  ui.setText(W::Form2, labels[static_cast<int>(c)], numberText(n));
+  static const int labels[] = {el::fortaleza, el::destreza,    el::percepcion, el::inteligencia,
+                               el::vidas,     el::MaxLife,     el::Experience, el::NextLevel,
+                               el::Level,     el::SkillPoints, el::monedas};
+  ui.setText(W::GameScreen, labels[static_cast<int>(c)], numberText(n));
 }
 
 void Game::setFightSpeed(Speed s, int delay1, int delay2) {
   st.velocidad = s;
   st.retardo1 = delay1;
   st.retardo2 = delay2;
-  check(el::lent, s == Speed::Lenta);
-  check(el::nor, s == Speed::Normal);
-  check(el::rap, s == Speed::Rapida);
-  timers.setInterval("Timer3", delay1);
-  timers.setInterval("Timer4", delay2);
+  check(el::SlowItem, s == Speed::Lenta);
+  check(el::NormalItem, s == Speed::Normal);
+  check(el::FastItem, s == Speed::Rapida);
+  timers.setInterval(Timer::MonsterTurn, delay1);
+  timers.setInterval(Timer::MonsterTurnPrompt, delay2);
 }
 
 void Game::exploringMode() {
   for (int e : kMonsterImages)
     hide(e);
-  for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
-                el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
+  for (int e : {el::ConfirmButton, el::ClearButton, el::RepeatAnswerButton, el::RepeatCommandButton,
+                el::SaveButton, el::LoadButton, el::InventoryList, el::BackToMenuItem,
+                el::ConfirmItem, el::ClearItem, el::LoadItem, el::SaveItem})
     enable(e);
-  for (int e : {el::Command10, el::tirada, el::mi, el::ti})
+  for (int e : {el::ContinueButton, el::tirada, el::ContinueItem, el::RollItem})
     disable(e);
 }
 
 void Game::encounterMode() {
-  for (int e : {el::menu, el::va, el::bo, el::cargar, el::salvar, el::ti})
+  for (int e : {el::BackToMenuItem, el::ConfirmItem, el::ClearItem, el::LoadItem, el::SaveItem,
+                el::RollItem})
     disable(e);
-  enable(el::mi);
-  for (int e : {el::Command13, el::Command14, el::Command11, el::Command12, el::command1,
-                el::command6, el::List1, el::tirada})
+  enable(el::ContinueItem);
+  for (int e : {el::RepeatAnswerButton, el::RepeatCommandButton, el::ConfirmButton, el::ClearButton,
+                el::SaveButton, el::LoadButton, el::InventoryList, el::tirada})
     disable(e);
-  enable(el::Command10);
+  enable(el::ContinueButton);
   for (int e : {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar})
     disable(e);
 }
 
 void Game::focusCommandBox() {
-  const Element &box = ui.el(W::Form2, el::Text2);
-  if (box.enabled && box.visible) ui.setFocus(W::Form2, el::Text2);
+  const Element &box = ui.el(W::GameScreen, el::CommandBox);
+  if (box.enabled && box.visible) ui.setFocus(W::GameScreen, el::CommandBox);
 }
 
 bool Game::usable(W w, int element) const {
@@ -300,21 +302,21 @@ void Game::typeText(W w, int element, const std::string &text) {
 }
 
 void Game::focusGained(W w, int element) {
-  if (w != W::Form2) {
+  if (w != W::GameScreen) {
     ui.setFocus(w, element);
     return;
   }
-  const bool commandBoxOpen = enabled(el::Text2) && shown(el::Text2);
+  const bool commandBoxOpen = enabled(el::CommandBox) && shown(el::CommandBox);
   if (element < 0) { // the window itself
-    if (enabled(el::Text1)) focusGained(w, el::Text1);
+    if (enabled(el::AnswerBox)) focusGained(w, el::AnswerBox);
     return;
   }
-  if (element == el::Text3) {
-    focusGained(w, el::Text1);
+  if (element == el::DiceLog) {
+    focusGained(w, el::AnswerBox);
     return;
   }
-  if (element == el::Text1 && commandBoxOpen) {
-    ui.setFocus(w, el::Text2);
+  if (element == el::AnswerBox && commandBoxOpen) {
+    ui.setFocus(w, el::CommandBox);
     return;
   }
   ui.setFocus(w, element);
@@ -330,7 +332,7 @@ void Game::keyPressed(W w) {
 void Game::closeWindow(W w) {
   // Closing the game screen or the main menu ends the program; other windows
   // have no close box.
-  if (w == W::Form2 || w == W::Form1) quit();
+  if (w == W::GameScreen || w == W::MainMenu) quit();
 }
 
 } // namespace vk

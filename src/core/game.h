@@ -90,31 +90,33 @@ public:
   std::function<void()> onLifeChanged, onExperienceChanged, onSkillPointsChanged;
 
   // ---- the game screen's element operations -------------------------------
-  void setDescription(const std::string &t) { ui.setText(W::Form2, el::Label21, t); }
-  void appendDescription(const std::string &t) { ui.appendText(W::Form2, el::Label21, t); }
+  void setDescription(const std::string &t) { ui.setText(W::GameScreen, el::Description, t); }
+  void appendDescription(const std::string &t) { ui.appendText(W::GameScreen, el::Description, t); }
   void setRoomPicture(int strip, int cell) {
-    ui.setPicture(W::Form2, el::Image1, Picture::ofStrip(strip, cell));
+    ui.setPicture(W::GameScreen, el::RoomPicture, Picture::ofStrip(strip, cell));
   }
-  void copyPicture(int from, int to) { ui.setPicture(W::Form2, to, ui.el(W::Form2, from).picture); }
-  void show(int e) { ui.setVisible(W::Form2, e, true); }
-  void hide(int e) { ui.setVisible(W::Form2, e, false); }
-  void enable(int e) { ui.setEnabled(W::Form2, e, true); }
-  void disable(int e) { ui.setEnabled(W::Form2, e, false); }
-  bool shown(int e) const { return ui.el(W::Form2, e).visible; }
-  bool enabled(int e) const { return ui.el(W::Form2, e).enabled; }
-  void setAnswer(const std::string &t) { ui.setText(W::Form2, el::Text1, t); }
-  void appendAnswer(const std::string &t) { ui.appendText(W::Form2, el::Text1, t); }
-  const std::string &answer() const { return ui.el(W::Form2, el::Text1).text; }
-  const std::string &command() const { return ui.el(W::Form2, el::Text2).text; }
-  void setCommand(const std::string &t) { ui.setText(W::Form2, el::Text2, t); }
-  const std::string &text(int e) const { return ui.el(W::Form2, e).text; }
-  void setText(int e, const std::string &t) { ui.setText(W::Form2, e, t); }
-  void check(int e, bool on) { ui.setChecked(W::Form2, e, on); }
+  void copyPicture(int from, int to) {
+    ui.setPicture(W::GameScreen, to, ui.el(W::GameScreen, from).picture);
+  }
+  void show(int e) { ui.setVisible(W::GameScreen, e, true); }
+  void hide(int e) { ui.setVisible(W::GameScreen, e, false); }
+  void enable(int e) { ui.setEnabled(W::GameScreen, e, true); }
+  void disable(int e) { ui.setEnabled(W::GameScreen, e, false); }
+  bool shown(int e) const { return ui.el(W::GameScreen, e).visible; }
+  bool enabled(int e) const { return ui.el(W::GameScreen, e).enabled; }
+  void setAnswer(const std::string &t) { ui.setText(W::GameScreen, el::AnswerBox, t); }
+  void appendAnswer(const std::string &t) { ui.appendText(W::GameScreen, el::AnswerBox, t); }
+  const std::string &answer() const { return ui.el(W::GameScreen, el::AnswerBox).text; }
+  const std::string &command() const { return ui.el(W::GameScreen, el::CommandBox).text; }
+  void setCommand(const std::string &t) { ui.setText(W::GameScreen, el::CommandBox, t); }
+  const std::string &text(int e) const { return ui.el(W::GameScreen, e).text; }
+  void setText(int e, const std::string &t) { ui.setText(W::GameScreen, e, t); }
+  void check(int e, bool on) { ui.setChecked(W::GameScreen, e, on); }
   // Gives the focus to the command box if it is enabled and visible.
   void focusCommandBox();
 
   // The inventory list shows `st.inventario`.
-  void inventoryChanged() { ui.setEntries(W::Form2, el::List1, st.inventario); }
+  void inventoryChanged() { ui.setEntries(W::GameScreen, el::InventoryList, st.inventario); }
 
   // ---- screen modes --------------------------------------------------------
   void exploringMode();
@@ -122,7 +124,7 @@ public:
 
   // ---- room display ----------------------------------------------------------
   // Arms the first stage of the room display.
-  void startDisplay() { timers.arm("Timer1"); }
+  void startDisplay() { timers.arm(Timer::DisplayStage1); }
 
   // ---- settings ---------------------------------------------------------------
   // Fight speed: the check marks of the speed menu and the two delays of the

@@ -14,182 +14,182 @@
 #pragma once
 
 // clang-format off
-#define VK_GAME_SCREEN_ELEMENTS(X)                                                                 \
-  /* Picture panel: the room picture and everything that stands over it */                        \
-  X(Image1,      "Image1",      RoomPicture, "", 1, 1, "pictures", "", "", 0)                      \
-  /* monster images */                                                                             \
-  X(lobo,        "lobo",        Picture, "", 1, 0, "pictures", "", "lobo", 0)                      \
-  X(arana,       "araña",       Picture, "", 1, 0, "pictures", "", "arana", 0)                     \
-  X(murcielagoa, "murcielagoa", Picture, "", 1, 0, "pictures", "", "murcielagoa", 0)               \
-  X(orco,        "orco",        Picture, "", 1, 0, "pictures", "", "orco", 0)                      \
-  X(enemalo,     "enemalo",     Picture, "", 1, 0, "pictures", "", "enemalo", 0)                   \
-  X(murcazul,    "murcazul",    Picture, "", 1, 0, "pictures", "", "murcazul", 0)                  \
-  X(troll,       "troll",       Picture, "", 1, 0, "pictures", "", "troll", 0)                     \
-  X(drago,       "drago",       Picture, "", 1, 0, "pictures", "", "drago", 0)                     \
-  X(fantasma,    "fantasma",    Picture, "", 1, 0, "pictures", "", "fantasma", 0)                  \
-  X(demonio,     "demonio",     Picture, "", 1, 0, "pictures", "", "demonio", 0)                   \
-  X(trollg,      "trollg",      Picture, "", 1, 0, "pictures", "", "trollg", 0)                    \
-  X(sacerdote,   "sacerdote",   Picture, "", 1, 0, "pictures", "", "sacerdote", 0)                 \
-  X(vampiro,     "vampiro",     Picture, "", 1, 0, "pictures", "", "vampiro", 0)                   \
-  X(licantropo,  "licantropo",  Picture, "", 1, 0, "pictures", "", "licantropo", 0)                \
-  X(elemental,   "elemental",   Picture, "", 1, 0, "pictures", "", "elemental", 0)                 \
-  X(di,          "di",          Picture, "", 1, 0, "pictures", "", "di", 0)                        \
-  X(oso,         "oso",         Picture, "", 1, 0, "pictures", "", "oso", 0)                       \
-  X(v,           "v",           Picture, "", 1, 0, "pictures", "", "v", 0)                         \
-  X(Image2,      "Image2",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  /* figures */                                                                                    \
-  X(eru,         "eru",         Picture, "", 1, 0, "pictures", "", "eru", 0)                       \
-  X(vendedor,    "vendedor",    Picture, "", 1, 0, "pictures", "", "vendedor", 0)                  \
-  X(gnomo1,      "gnomo1",      Picture, "", 1, 0, "pictures", "", "gnomo1", 0)                    \
-  X(nene,        "nene",        Picture, "", 1, 0, "pictures", "", "nene", 0)                      \
-  X(elfa,        "elfa",        Picture, "", 1, 0, "pictures", "", "elfa", 0)                      \
-  X(adivino,     "adivino",     Picture, "", 1, 0, "pictures", "", "adivino", 0)                   \
-  X(sabio,       "sabio",       Picture, "", 1, 0, "pictures", "", "sabio", 0)                     \
-  X(guarda,      "guarda",      Picture, "", 1, 0, "pictures", "", "guarda", 0)                    \
-  X(maurkv,      "maurkv",      Picture, "", 1, 0, "pictures", "", "maurkv", 0)                    \
-  X(maurkm,      "maurkm",      Picture, "", 1, 0, "pictures", "", "maurkm", 0)                    \
-  X(her1,        "her1",        Picture, "", 1, 0, "pictures", "", "her1", 0)                      \
-  X(her2,        "her2",        Picture, "", 1, 0, "pictures", "", "her2", 0)                      \
-  X(her3,        "her3",        Picture, "", 1, 0, "pictures", "", "her3", 0)                      \
-  X(bruja,       "bruja",       Picture, "", 1, 0, "pictures", "", "bruja", 0)                     \
-  X(gu,          "gu",          Picture, "", 1, 0, "pictures", "", "gu", 0)                        \
-  X(trog1,       "trog1",       Picture, "", 1, 0, "pictures", "", "trog1", 0)                     \
-  X(trog2,       "trog2",       Picture, "", 1, 0, "pictures", "", "trog2", 0)                     \
-  X(trog3,       "trog3",       Picture, "", 1, 0, "pictures", "", "trog3", 0)                     \
-  X(osom,        "osom",        Picture, "", 1, 0, "pictures", "", "osom", 0)                      \
-  X(osod,        "osod",        Picture, "", 1, 0, "pictures", "", "osod", 0)                      \
-  /* objects */                                                                                    \
-  X(palo,        "palo",        Picture, "", 1, 0, "pictures", "", "palo", 0)                      \
-  X(daga,        "daga",        Picture, "", 1, 0, "pictures", "", "daga", 0)                      \
-  X(daga2,       "daga2",       Picture, "", 1, 0, "pictures", "", "daga2", 0)                     \
-  X(can,         "can",         Picture, "", 1, 0, "pictures", "", "can", 0)                       \
-  X(tronco1,     "tronco1",     Picture, "", 1, 0, "pictures", "", "tronco1", 0)                   \
-  X(papeles,     "papeles",     Picture, "", 1, 0, "pictures", "", "papeles", 0)                   \
-  X(cuerd,       "cuerd",       Picture, "", 1, 0, "pictures", "", "cuerd", 0)                     \
-  X(puente,      "puente",      Picture, "", 1, 0, "pictures", "", "puente", 0)                    \
-  X(hogueras,    "hogueras",    Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(entrada,     "entrada",     Picture, "", 1, 0, "pictures", "", "entrada", 0)                   \
-  X(piedra1,     "piedra1",     Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(piedra2,     "piedra2",     Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(piedra3,     "piedra3",     Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(piedra4,     "piedra4",     Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(esqueleto,   "esqueleto",   Picture, "", 1, 0, "pictures", "", "esqueleto", 0)                 \
-  X(cabeza,      "cabeza",      Picture, "", 1, 0, "pictures", "", "cabeza", 0)                    \
-  X(pata,        "pata",        Picture, "", 1, 0, "pictures", "", "pata", 0)                      \
-  X(setin,       "setin",       Picture, "", 1, 0, "pictures", "", "setin", 0)                     \
-  X(cofa,        "cofa",        Picture, "", 1, 0, "pictures", "", "cofa", 0)                      \
-  X(cofc,        "cofc",        Picture, "", 1, 0, "pictures", "", "cofc", 0)                      \
-  X(ed,          "ed",          Picture, "", 1, 0, "pictures", "", "ed", 0)                        \
-  X(lla,         "lla",         Picture, "", 1, 0, "pictures", "", "lla", 0)                       \
-  X(boton1,      "boton1",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton2,      "boton2",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton3,      "boton3",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton4,      "boton4",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton5,      "boton5",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton6,      "boton6",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton7,      "boton7",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton8,      "boton8",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton9,      "boton9",      Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton10,     "boton10",     Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton11,     "boton11",     Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  X(boton12,     "boton12",     Picture, "", 1, 0, "pictures", "", "", 0)                          \
-  /* picture holders, never shown: sources that the display copies */                              \
-  X(murcielago,  "murcielago",  Picture, "", 1, 0, "holders", "", "murcielago", 0)                 \
-  X(Image3,      "Image3",      Picture, "", 1, 0, "holders", "", "piedra_fuera", 0)               \
-  X(Image4,      "Image4",      Picture, "", 1, 0, "holders", "", "piedra_dentro", 0)              \
-  X(Image5,      "Image5",      Picture, "", 1, 0, "holders", "", "hoguera_viva", 0)               \
-  X(Image6,      "Image6",      Picture, "", 1, 0, "holders", "", "hoguera_apagada", 0)            \
-  X(Image7,      "Image7",      Picture, "", 1, 0, "holders", "", "boton_fuera", 0)                \
-  X(Image8,      "Image8",      Picture, "", 1, 0, "holders", "", "boton_dentro", 0)               \
-  /* Description panel */                                                                          \
-  X(Label21,     "Label21",     Label,   "", 1, 1, "description", "", "", 0)                       \
-  /* Dice panel */                                                                                 \
-  X(Label22,     "Label22",     Label,   "Tirada:", 1, 1, "dice", "", "", 0)                       \
-  X(Label11,     "Label11",     Label,   "", 1, 1, "dice", "", "", 0)                              \
-  X(marcador,    "marcador",    Label,   "0", 1, 1, "dice", "", "", 0)                             \
-  X(Text3,       "Text3",       TextBox, "", 1, 1, "dice", "", "", 0)                              \
-  X(Label12,     "Label12",     Label,   "Total=--", 1, 1, "dice", "", "", 0)                      \
-  X(tirada,      "tirada",      Button,  "&Tirar", 0, 1, "dice", "", "", 0)                        \
-  /* Action buttons */                                                                             \
-  X(Command11,   "Command11",   Button,  "&Vale", 1, 1, "actions", "", "", 0)                      \
-  X(Command12,   "Command12",   Button,  "&Borrar", 1, 1, "actions", "", "", 0)                    \
-  X(Command10,   "Command10",   Button,  "&Seguir", 0, 1, "actions", "", "", 0)                    \
-  /* Exits */                                                                                      \
-  X(norte,       "norte",       Button,  "/\\", 0, 1, "exits", "", "", 0)                          \
-  X(sur,         "sur",         Button,  "\\/", 0, 1, "exits", "", "", 0)                          \
-  X(izquierda,   "izquierda",   Button,  "<", 0, 1, "exits", "", "", 0)                            \
-  X(derecha,     "derecha",     Button,  ">", 0, 1, "exits", "", "", 0)                            \
-  X(subir,       "subir",       Button,  "S", 0, 1, "exits", "", "", 0)                            \
-  X(bajar,       "bajar",       Button,  "B", 0, 1, "exits", "", "", 0)                            \
-  /* Messages */                                                                                   \
-  X(Text1,       "Text1",       TextBox, "¿Qué vas a hacer ahora? >>>>", 1, 1, "messages", "", "", 0) \
-  X(Command13,   "Command13",   Button,  "", 1, 1, "messages", "", "repetir_respuesta", 0)          \
-  X(Text2,       "Text2",       TextBox, "", 1, 1, "messages", "", "", 134)                        \
-  X(Command14,   "Command14",   Button,  "", 1, 1, "messages", "", "repetir_orden", 0)              \
-  X(repetidor,   "repetidor",   Label,   "", 1, 0, "messages", "", "", 0)                          \
-  X(repetidor2,  "repetidor2",  Label,   "", 1, 0, "messages", "", "", 0)                          \
-  /* Inventory */                                                                                  \
-  X(Label10,     "Label10",     Label,   "Inventario:", 1, 1, "inventory", "", "", 0)              \
-  X(List1,       "List1",       List,    "", 1, 1, "inventory", "", "", 0)                         \
-  /* Character panel: caption, value, "+" button per row */                                        \
-  X(Label9,      "Label9",      Label,   "Fortaleza :", 1, 1, "character", "", "", 0)              \
-  X(fortaleza,   "fortaleza",   Label,   "1", 1, 1, "character", "", "", 0)                        \
-  X(Command5,    "Command5",    Button,  "+ (3P)", 0, 1, "character", "", "", 0)                   \
-  X(Label8,      "Label8",      Label,   "Destreza :", 1, 1, "character", "", "", 0)               \
-  X(destreza,    "destreza",    Label,   "1", 1, 1, "character", "", "", 0)                        \
-  X(Command4,    "Command4",    Button,  "+ (1P)", 0, 1, "character", "", "", 0)                   \
-  X(Label7,      "Label7",      Label,   "Percepción :", 1, 1, "character", "", "", 0)             \
-  X(percepcion,  "percepcion",  Label,   "1", 1, 1, "character", "", "", 0)                        \
-  X(Command3,    "Command3",    Button,  "+ (1P)", 0, 1, "character", "", "", 0)                   \
-  X(Label6,      "Label6",      Label,   "Inteligencia :", 1, 1, "character", "", "", 0)           \
-  X(inteligencia,"inteligencia",Label,   "1", 1, 1, "character", "", "", 0)                        \
-  X(Command2,    "Command2",    Button,  "+ (2P)", 0, 1, "character", "", "", 0)                   \
-  X(Label3,      "Label3",      Label,   "P.V :", 1, 1, "character", "", "", 0)                    \
-  X(vidas,       "vidas",       Label,   "5", 1, 1, "character", "", "", 0)                        \
-  X(Label18,     "Label18",     Label,   "/", 1, 1, "character", "", "", 0)                        \
-  X(Label17,     "Label17",     Label,   "5", 1, 1, "character", "", "", 0)                        \
-  X(av,          "av",          Button,  "+ (1P)", 0, 1, "character", "", "", 0)                   \
-  X(Label16,     "Label16",     Label,   "Experiencia :", 1, 1, "character", "", "", 0)            \
-  X(Label20,     "Label20",     Label,   "0", 1, 1, "character", "", "", 0)                        \
-  X(Label15,     "Label15",     Label,   "Exp. prox. nivel :", 1, 1, "character", "", "", 0)       \
-  X(Label19,     "Label19",     Label,   "100", 1, 1, "character", "", "", 0)                      \
-  X(Label13,     "Label13",     Label,   "M.oro", 1, 1, "character", "", "", 0)                    \
-  X(monedas,     "monedas",     Label,   "0", 1, 1, "character", "", "", 0)                        \
-  X(Label5,      "Label5",      Label,   "Ptos. habilidad :", 1, 1, "character", "", "", 0)        \
-  X(Label4,      "Label4",      Label,   "0", 1, 1, "character", "", "", 0)                        \
-  X(Label1,      "Label1",      Label,   "Nivel", 1, 1, "character", "", "", 0)                    \
-  X(Label2,      "Label2",      Label,   "0", 1, 1, "character", "", "", 0)                        \
-  /* File buttons: 3-D picture buttons without captions */                                         \
-  X(command1,    "command1",    Button,  "", 1, 1, "files", "", "guardar", 0)                      \
-  X(command6,    "command6",    Button,  "", 1, 1, "files", "", "cargar", 0)                       \
-  X(command9,    "command9",    Button,  "", 1, 1, "files", "", "instrucciones", 0)                \
-  X(SSCommand4,  "SSCommand4",  Button,  "SALIR", 1, 1, "files", "", "salir", 0)                   \
-  /* Menus */                                                                                      \
-  X(archivo,     "archivo",     Menu,      "&Archivo", 1, 1, "", "", "", 0)                        \
-  X(menu,        "menu",        MenuItem,  "&Volver a menú", 1, 1, "archivo", "", "", 0)           \
-  X(bu2,         "bu2",         Separator, "-", 1, 1, "archivo", "", "", 0)                        \
-  X(cargar,      "cargar",      MenuItem,  "&Cargar juego", 1, 1, "archivo", "", "", 0)           \
-  X(salvar,      "salvar",      MenuItem,  "&Salvar juego", 1, 1, "archivo", "", "", 0)           \
-  X(l0,          "l(0)",        Separator, "-", 1, 1, "archivo", "", "", 0)                        \
-  X(sali,        "sali",        MenuItem,  "S&alir", 1, 1, "archivo", "Ctrl+S", "", 0)            \
-  X(acvtion,     "acvtion",     Menu,      "A&cciones", 1, 1, "", "", "", 0)                       \
-  X(va,          "va",          MenuItem,  "Vale", 1, 1, "acvtion", "F3", "", 0)                   \
-  X(bo,          "bo",          MenuItem,  "Borrar", 1, 1, "acvtion", "F4", "", 0)                 \
-  X(lio,         "lio",         Separator, "-", 1, 1, "acvtion", "", "", 0)                        \
-  X(mi,          "mi",          MenuItem,  "Seguir", 0, 1, "acvtion", "F5", "", 0)                 \
-  X(ti,          "ti",          MenuItem,  "Tirar", 0, 1, "acvtion", "F6", "", 0)                  \
-  X(op,          "op",          Menu,      "&Opciones", 1, 1, "", "", "", 0)                       \
-  X(cambiofondo, "cambiofondo", MenuItem,  "&Cambiar color de fondo", 1, 1, "op", "Ctrl+C", "", 0) \
-  X(verp,        "verp",        MenuItem,  "&Cambiar puntero de ratón", 1, 1, "op", "Ctrl+I", "", 0) \
-  X(bu20,        "bu20",        Separator, "-", 1, 1, "op", "", "", 0)                             \
-  X(velo,        "velo",        Menu,      "&Velocidad de la lucha", 1, 1, "op", "", "", 0)        \
-  X(lent,        "lent",        MenuItem,  "Lenta", 1, 1, "velo", "", "", 0)                       \
-  X(nor,         "nor",         MenuItem,  "Normal", 1, 1, "velo", "", "", 0)                      \
-  X(rap,         "rap",         MenuItem,  "Rápida", 1, 1, "velo", "", "", 0)                      \
-  X(ayuda,       "ayuda",       Menu,      "Ay&uda", 1, 1, "", "", "", 0)                          \
-  X(instruc,     "instruc",     MenuItem,  "&Instrucciones", 1, 1, "ayuda", "", "", 0)             \
-  X(h,           "h",           Separator, "-", 1, 1, "ayuda", "", "", 0)                          \
-  X(acerca,      "acerca",      MenuItem,  "&Acerca de \"El Velmarok V1.5\"", 1, 1, "ayuda", "", "", 0)
+#define VK_GAME_SCREEN_ELEMENTS(X)                                                                            \
+  /* Picture panel: the room picture and everything that stands over it */                                    \
+  X(RoomPicture,         "Image1",      RoomPicture, "", 1, 1, "pictures", "", "", 0)                         \
+  /* monster images */                                                                                        \
+  X(lobo,                "lobo",        Picture, "", 1, 0, "pictures", "", "lobo", 0)                         \
+  X(arana,               "araña",       Picture, "", 1, 0, "pictures", "", "arana", 0)                        \
+  X(murcielagoa,         "murcielagoa", Picture, "", 1, 0, "pictures", "", "murcielagoa", 0)                  \
+  X(orco,                "orco",        Picture, "", 1, 0, "pictures", "", "orco", 0)                         \
+  X(enemalo,             "enemalo",     Picture, "", 1, 0, "pictures", "", "enemalo", 0)                      \
+  X(murcazul,            "murcazul",    Picture, "", 1, 0, "pictures", "", "murcazul", 0)                     \
+  X(troll,               "troll",       Picture, "", 1, 0, "pictures", "", "troll", 0)                        \
+  X(drago,               "drago",       Picture, "", 1, 0, "pictures", "", "drago", 0)                        \
+  X(fantasma,            "fantasma",    Picture, "", 1, 0, "pictures", "", "fantasma", 0)                     \
+  X(demonio,             "demonio",     Picture, "", 1, 0, "pictures", "", "demonio", 0)                      \
+  X(trollg,              "trollg",      Picture, "", 1, 0, "pictures", "", "trollg", 0)                       \
+  X(sacerdote,           "sacerdote",   Picture, "", 1, 0, "pictures", "", "sacerdote", 0)                    \
+  X(vampiro,             "vampiro",     Picture, "", 1, 0, "pictures", "", "vampiro", 0)                      \
+  X(licantropo,          "licantropo",  Picture, "", 1, 0, "pictures", "", "licantropo", 0)                   \
+  X(elemental,           "elemental",   Picture, "", 1, 0, "pictures", "", "elemental", 0)                    \
+  X(di,                  "di",          Picture, "", 1, 0, "pictures", "", "di", 0)                           \
+  X(oso,                 "oso",         Picture, "", 1, 0, "pictures", "", "oso", 0)                          \
+  X(v,                   "v",           Picture, "", 1, 0, "pictures", "", "v", 0)                            \
+  X(CaveBat,             "Image2",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  /* figures */                                                                                               \
+  X(eru,                 "eru",         Picture, "", 1, 0, "pictures", "", "eru", 0)                          \
+  X(vendedor,            "vendedor",    Picture, "", 1, 0, "pictures", "", "vendedor", 0)                     \
+  X(gnomo1,              "gnomo1",      Picture, "", 1, 0, "pictures", "", "gnomo1", 0)                       \
+  X(nene,                "nene",        Picture, "", 1, 0, "pictures", "", "nene", 0)                         \
+  X(elfa,                "elfa",        Picture, "", 1, 0, "pictures", "", "elfa", 0)                         \
+  X(adivino,             "adivino",     Picture, "", 1, 0, "pictures", "", "adivino", 0)                      \
+  X(sabio,               "sabio",       Picture, "", 1, 0, "pictures", "", "sabio", 0)                        \
+  X(guarda,              "guarda",      Picture, "", 1, 0, "pictures", "", "guarda", 0)                       \
+  X(maurkv,              "maurkv",      Picture, "", 1, 0, "pictures", "", "maurkv", 0)                       \
+  X(maurkm,              "maurkm",      Picture, "", 1, 0, "pictures", "", "maurkm", 0)                       \
+  X(her1,                "her1",        Picture, "", 1, 0, "pictures", "", "her1", 0)                         \
+  X(her2,                "her2",        Picture, "", 1, 0, "pictures", "", "her2", 0)                         \
+  X(her3,                "her3",        Picture, "", 1, 0, "pictures", "", "her3", 0)                         \
+  X(bruja,               "bruja",       Picture, "", 1, 0, "pictures", "", "bruja", 0)                        \
+  X(gu,                  "gu",          Picture, "", 1, 0, "pictures", "", "gu", 0)                           \
+  X(trog1,               "trog1",       Picture, "", 1, 0, "pictures", "", "trog1", 0)                        \
+  X(trog2,               "trog2",       Picture, "", 1, 0, "pictures", "", "trog2", 0)                        \
+  X(trog3,               "trog3",       Picture, "", 1, 0, "pictures", "", "trog3", 0)                        \
+  X(osom,                "osom",        Picture, "", 1, 0, "pictures", "", "osom", 0)                         \
+  X(osod,                "osod",        Picture, "", 1, 0, "pictures", "", "osod", 0)                         \
+  /* objects */                                                                                               \
+  X(palo,                "palo",        Picture, "", 1, 0, "pictures", "", "palo", 0)                         \
+  X(daga,                "daga",        Picture, "", 1, 0, "pictures", "", "daga", 0)                         \
+  X(daga2,               "daga2",       Picture, "", 1, 0, "pictures", "", "daga2", 0)                        \
+  X(can,                 "can",         Picture, "", 1, 0, "pictures", "", "can", 0)                          \
+  X(tronco1,             "tronco1",     Picture, "", 1, 0, "pictures", "", "tronco1", 0)                      \
+  X(papeles,             "papeles",     Picture, "", 1, 0, "pictures", "", "papeles", 0)                      \
+  X(cuerd,               "cuerd",       Picture, "", 1, 0, "pictures", "", "cuerd", 0)                        \
+  X(puente,              "puente",      Picture, "", 1, 0, "pictures", "", "puente", 0)                       \
+  X(hogueras,            "hogueras",    Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(entrada,             "entrada",     Picture, "", 1, 0, "pictures", "", "entrada", 0)                      \
+  X(piedra1,             "piedra1",     Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(piedra2,             "piedra2",     Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(piedra3,             "piedra3",     Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(piedra4,             "piedra4",     Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(esqueleto,           "esqueleto",   Picture, "", 1, 0, "pictures", "", "esqueleto", 0)                    \
+  X(cabeza,              "cabeza",      Picture, "", 1, 0, "pictures", "", "cabeza", 0)                       \
+  X(pata,                "pata",        Picture, "", 1, 0, "pictures", "", "pata", 0)                         \
+  X(setin,               "setin",       Picture, "", 1, 0, "pictures", "", "setin", 0)                        \
+  X(cofa,                "cofa",        Picture, "", 1, 0, "pictures", "", "cofa", 0)                         \
+  X(cofc,                "cofc",        Picture, "", 1, 0, "pictures", "", "cofc", 0)                         \
+  X(ed,                  "ed",          Picture, "", 1, 0, "pictures", "", "ed", 0)                           \
+  X(lla,                 "lla",         Picture, "", 1, 0, "pictures", "", "lla", 0)                          \
+  X(boton1,              "boton1",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton2,              "boton2",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton3,              "boton3",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton4,              "boton4",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton5,              "boton5",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton6,              "boton6",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton7,              "boton7",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton8,              "boton8",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton9,              "boton9",      Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton10,             "boton10",     Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton11,             "boton11",     Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  X(boton12,             "boton12",     Picture, "", 1, 0, "pictures", "", "", 0)                             \
+  /* picture holders, never shown: sources that the display copies */                                         \
+  X(murcielago,          "murcielago",  Picture, "", 1, 0, "holders", "", "murcielago", 0)                    \
+  X(StoneOutHolder,      "Image3",      Picture, "", 1, 0, "holders", "", "piedra_fuera", 0)                  \
+  X(StoneInHolder,       "Image4",      Picture, "", 1, 0, "holders", "", "piedra_dentro", 0)                 \
+  X(FireLitHolder,       "Image5",      Picture, "", 1, 0, "holders", "", "hoguera_viva", 0)                  \
+  X(FireOutHolder,       "Image6",      Picture, "", 1, 0, "holders", "", "hoguera_apagada", 0)               \
+  X(ButtonOutHolder,     "Image7",      Picture, "", 1, 0, "holders", "", "boton_fuera", 0)                   \
+  X(ButtonInHolder,      "Image8",      Picture, "", 1, 0, "holders", "", "boton_dentro", 0)                  \
+  /* Description panel */                                                                                     \
+  X(Description,         "Label21",     Label,   "", 1, 1, "description", "", "", 0)                          \
+  /* Dice panel */                                                                                            \
+  X(RollCaption,         "Label22",     Label,   "Tirada:", 1, 1, "dice", "", "", 0)                          \
+  X(RollKind,            "Label11",     Label,   "", 1, 1, "dice", "", "", 0)                                 \
+  X(marcador,            "marcador",    Label,   "0", 1, 1, "dice", "", "", 0)                                \
+  X(DiceLog,             "Text3",       TextBox, "", 1, 1, "dice", "", "", 0)                                 \
+  X(DiceTotal,           "Label12",     Label,   "Total=--", 1, 1, "dice", "", "", 0)                         \
+  X(tirada,              "tirada",      Button,  "&Tirar", 0, 1, "dice", "", "", 0)                           \
+  /* Action buttons */                                                                                        \
+  X(ConfirmButton,       "Command11",   Button,  "&Vale", 1, 1, "actions", "", "", 0)                         \
+  X(ClearButton,         "Command12",   Button,  "&Borrar", 1, 1, "actions", "", "", 0)                       \
+  X(ContinueButton,      "Command10",   Button,  "&Seguir", 0, 1, "actions", "", "", 0)                       \
+  /* Exits */                                                                                                 \
+  X(norte,               "norte",       Button,  "/\\", 0, 1, "exits", "", "", 0)                             \
+  X(sur,                 "sur",         Button,  "\\/", 0, 1, "exits", "", "", 0)                             \
+  X(izquierda,           "izquierda",   Button,  "<", 0, 1, "exits", "", "", 0)                               \
+  X(derecha,             "derecha",     Button,  ">", 0, 1, "exits", "", "", 0)                               \
+  X(subir,               "subir",       Button,  "S", 0, 1, "exits", "", "", 0)                               \
+  X(bajar,               "bajar",       Button,  "B", 0, 1, "exits", "", "", 0)                               \
+  /* Messages */                                                                                              \
+  X(AnswerBox,           "Text1",       TextBox, "¿Qué vas a hacer ahora? >>>>", 1, 1, "messages", "", "", 0) \
+  X(RepeatAnswerButton,  "Command13",   Button,  "", 1, 1, "messages", "", "repetir_respuesta", 0)            \
+  X(CommandBox,          "Text2",       TextBox, "", 1, 1, "messages", "", "", 134)                           \
+  X(RepeatCommandButton, "Command14",   Button,  "", 1, 1, "messages", "", "repetir_orden", 0)                \
+  X(repetidor,           "repetidor",   Label,   "", 1, 0, "messages", "", "", 0)                             \
+  X(repetidor2,          "repetidor2",  Label,   "", 1, 0, "messages", "", "", 0)                             \
+  /* Inventory */                                                                                             \
+  X(InventoryCaption,    "Label10",     Label,   "Inventario:", 1, 1, "inventory", "", "", 0)                 \
+  X(InventoryList,       "List1",       List,    "", 1, 1, "inventory", "", "", 0)                            \
+  /* Character panel: caption, value, "+" button per row */                                                   \
+  X(StrengthCaption,     "Label9",      Label,   "Fortaleza :", 1, 1, "character", "", "", 0)                 \
+  X(fortaleza,           "fortaleza",   Label,   "1", 1, 1, "character", "", "", 0)                           \
+  X(RaiseStrength,       "Command5",    Button,  "+ (3P)", 0, 1, "character", "", "", 0)                      \
+  X(DexterityCaption,    "Label8",      Label,   "Destreza :", 1, 1, "character", "", "", 0)                  \
+  X(destreza,            "destreza",    Label,   "1", 1, 1, "character", "", "", 0)                           \
+  X(RaiseDexterity,      "Command4",    Button,  "+ (1P)", 0, 1, "character", "", "", 0)                      \
+  X(PerceptionCaption,   "Label7",      Label,   "Percepción :", 1, 1, "character", "", "", 0)                \
+  X(percepcion,          "percepcion",  Label,   "1", 1, 1, "character", "", "", 0)                           \
+  X(RaisePerception,     "Command3",    Button,  "+ (1P)", 0, 1, "character", "", "", 0)                      \
+  X(IntelligenceCaption, "Label6",      Label,   "Inteligencia :", 1, 1, "character", "", "", 0)              \
+  X(inteligencia,        "inteligencia",Label,   "1", 1, 1, "character", "", "", 0)                           \
+  X(RaiseIntelligence,   "Command2",    Button,  "+ (2P)", 0, 1, "character", "", "", 0)                      \
+  X(LifeCaption,         "Label3",      Label,   "P.V :", 1, 1, "character", "", "", 0)                       \
+  X(vidas,               "vidas",       Label,   "5", 1, 1, "character", "", "", 0)                           \
+  X(LifeSeparator,       "Label18",     Label,   "/", 1, 1, "character", "", "", 0)                           \
+  X(MaxLife,             "Label17",     Label,   "5", 1, 1, "character", "", "", 0)                           \
+  X(RaiseMaxLife,        "av",          Button,  "+ (1P)", 0, 1, "character", "", "", 0)                      \
+  X(ExperienceCaption,   "Label16",     Label,   "Experiencia :", 1, 1, "character", "", "", 0)               \
+  X(Experience,          "Label20",     Label,   "0", 1, 1, "character", "", "", 0)                           \
+  X(NextLevelCaption,    "Label15",     Label,   "Exp. prox. nivel :", 1, 1, "character", "", "", 0)          \
+  X(NextLevel,           "Label19",     Label,   "100", 1, 1, "character", "", "", 0)                         \
+  X(GoldCaption,         "Label13",     Label,   "M.oro", 1, 1, "character", "", "", 0)                       \
+  X(monedas,             "monedas",     Label,   "0", 1, 1, "character", "", "", 0)                           \
+  X(SkillPointsCaption,  "Label5",      Label,   "Ptos. habilidad :", 1, 1, "character", "", "", 0)           \
+  X(SkillPoints,         "Label4",      Label,   "0", 1, 1, "character", "", "", 0)                           \
+  X(LevelCaption,        "Label1",      Label,   "Nivel", 1, 1, "character", "", "", 0)                       \
+  X(Level,               "Label2",      Label,   "0", 1, 1, "character", "", "", 0)                           \
+  /* File buttons: 3-D picture buttons without captions */                                                    \
+  X(SaveButton,          "command1",    Button,  "", 1, 1, "files", "", "guardar", 0)                         \
+  X(LoadButton,          "command6",    Button,  "", 1, 1, "files", "", "cargar", 0)                          \
+  X(InstructionsButton,  "command9",    Button,  "", 1, 1, "files", "", "instrucciones", 0)                   \
+  X(QuitButton,          "SSCommand4",  Button,  "SALIR", 1, 1, "files", "", "salir", 0)                      \
+  /* Menus */                                                                                                 \
+  X(FileMenu,            "archivo",     Menu,      "&Archivo", 1, 1, "", "", "", 0)                           \
+  X(BackToMenuItem,      "menu",        MenuItem,  "&Volver a menú", 1, 1, "archivo", "", "", 0)              \
+  X(FileSeparator1,      "bu2",         Separator, "-", 1, 1, "archivo", "", "", 0)                           \
+  X(LoadItem,            "cargar",      MenuItem,  "&Cargar juego", 1, 1, "archivo", "", "", 0)               \
+  X(SaveItem,            "salvar",      MenuItem,  "&Salvar juego", 1, 1, "archivo", "", "", 0)               \
+  X(FileSeparator2,      "l(0)",        Separator, "-", 1, 1, "archivo", "", "", 0)                           \
+  X(QuitItem,            "sali",        MenuItem,  "S&alir", 1, 1, "archivo", "Ctrl+S", "", 0)                \
+  X(ActionsMenu,         "acvtion",     Menu,      "A&cciones", 1, 1, "", "", "", 0)                          \
+  X(ConfirmItem,         "va",          MenuItem,  "Vale", 1, 1, "acvtion", "F3", "", 0)                      \
+  X(ClearItem,           "bo",          MenuItem,  "Borrar", 1, 1, "acvtion", "F4", "", 0)                    \
+  X(ActionsSeparator,    "lio",         Separator, "-", 1, 1, "acvtion", "", "", 0)                           \
+  X(ContinueItem,        "mi",          MenuItem,  "Seguir", 0, 1, "acvtion", "F5", "", 0)                    \
+  X(RollItem,            "ti",          MenuItem,  "Tirar", 0, 1, "acvtion", "F6", "", 0)                     \
+  X(OptionsMenu,         "op",          Menu,      "&Opciones", 1, 1, "", "", "", 0)                          \
+  X(BackgroundItem,      "cambiofondo", MenuItem,  "&Cambiar color de fondo", 1, 1, "op", "Ctrl+C", "", 0)    \
+  X(PointerItem,         "verp",        MenuItem,  "&Cambiar puntero de ratón", 1, 1, "op", "Ctrl+I", "", 0)  \
+  X(OptionsSeparator,    "bu20",        Separator, "-", 1, 1, "op", "", "", 0)                                \
+  X(SpeedMenu,           "velo",        Menu,      "&Velocidad de la lucha", 1, 1, "op", "", "", 0)           \
+  X(SlowItem,            "lent",        MenuItem,  "Lenta", 1, 1, "velo", "", "", 0)                          \
+  X(NormalItem,          "nor",         MenuItem,  "Normal", 1, 1, "velo", "", "", 0)                         \
+  X(FastItem,            "rap",         MenuItem,  "Rápida", 1, 1, "velo", "", "", 0)                         \
+  X(HelpMenu,            "ayuda",       Menu,      "Ay&uda", 1, 1, "", "", "", 0)                             \
+  X(InstructionsItem,    "instruc",     MenuItem,  "&Instrucciones", 1, 1, "ayuda", "", "", 0)                \
+  X(HelpSeparator,       "h",           Separator, "-", 1, 1, "ayuda", "", "", 0)                             \
+  X(AboutItem,           "acerca",      MenuItem,  "&Acerca de \"El Velmarok V1.5\"", 1, 1, "ayuda", "", "", 0)
 // clang-format on
 
 namespace vk::el {

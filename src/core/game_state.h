@@ -156,11 +156,11 @@ enum class C : int {
   percepcion,   // perception
   inteligencia, // intelligence
   vidas,        // current life points
-  Label17,      // maximum life points
-  Label20,      // experience
-  Label19,      // experience needed for the next level
-  Label2,       // level
-  Label4,       // unspent skill points
+  maxLife,      // maximum life points (label `Label17`)
+  experience,   // experience (label `Label20`)
+  nextLevel,    // experience needed for the next level (label `Label19`)
+  level,        // level (label `Label2`)
+  skillPoints,  // unspent skill points (label `Label4`)
   monedas,      // gold
   Count
 };

@@ -4,23 +4,39 @@
 
 namespace vk {
 
-Scheduler::Timer &Scheduler::timer(const std::string &name) {
-  auto it = timers_.find(name);
-  if (it == timers_.end()) {
-    order_.push_back(name);
-    it = timers_.emplace(name, Timer{}).first;
-  }
-  return it->second;
+const char *timerName(Timer t) {
+  static const char *const names[] = {
+#define VK_X(id, name) name,
+      VK_TIMERS(VK_X)
+#undef VK_X
+  };
+  const int i = static_cast<int>(t);
+  return i >= 0 && i < kTimerCount ? names[i] : "";
 }
 
-void Scheduler::define(const std::string &name, int intervalMs, Handler handler) {
-  Timer &t = timer(name);
+std::optional<Timer> timerByName(std::string_view name) {
+  for (int i = 0; i < kTimerCount; ++i)
+    if (name == timerName(static_cast<Timer>(i))) return static_cast<Timer>(i);
+  return std::nullopt;
+}
+
+Scheduler::Slot &Scheduler::slot(Timer timer) {
+  Slot &t = slots_[static_cast<std::size_t>(timer)];
+  if (!t.used) {
+    t.used = true;
+    order_.push_back(timer);
+  }
+  return t;
+}
+
+void Scheduler::define(Timer timer, int intervalMs, Handler handler) {
+  Slot &t = slot(timer);
   t.handler = std::move(handler);
   t.interval = std::max(0, intervalMs);
 }
 
-void Scheduler::arm(const std::string &name) {
-  Timer &t = timer(name);
+void Scheduler::arm(Timer timer) {
+  Slot &t = slot(timer);
   if (t.armed) return;
   t.armed = true;
   t.due = now_ + t.interval;
@@ -28,20 +44,17 @@ void Scheduler::arm(const std::string &name) {
   changed();
 }
 
-void Scheduler::disarm(const std::string &name) {
-  auto it = timers_.find(name);
-  if (it == timers_.end() || !it->second.armed) return;
-  it->second.armed = false;
+void Scheduler::disarm(Timer timer) {
+  Slot &t = slots_[static_cast<std::size_t>(timer)];
+  if (!t.armed) return;
+  t.armed = false;
   changed();
 }
 
-bool Scheduler::isArmed(const std::string &name) const {
-  auto it = timers_.find(name);
-  return it != timers_.end() && it->second.armed;
-}
+bool Scheduler::isArmed(Timer timer) const { return slots_[static_cast<std::size_t>(timer)].armed; }
 
-void Scheduler::setInterval(const std::string &name, int intervalMs) {
-  Timer &t = timer(name);
+void Scheduler::setInterval(Timer timer, int intervalMs) {
+  Slot &t = slot(timer);
   t.interval = std::max(0, intervalMs);
   if (t.armed) {
     t.due = now_ + t.interval;
@@ -50,14 +63,13 @@ void Scheduler::setInterval(const std::string &name, int intervalMs) {
   }
 }
 
-int Scheduler::interval(const std::string &name) const {
-  auto it = timers_.find(name);
-  return it == timers_.end() ? 0 : it->second.interval;
+int Scheduler::interval(Timer timer) const {
+  return slots_[static_cast<std::size_t>(timer)].interval;
 }
 
 std::optional<int64_t> Scheduler::nextDue() const {
   std::optional<int64_t> best;
-  for (const auto &[name, t] : timers_)
+  for (const Slot &t : slots_)
     if (t.armed && (!best || t.due < *best)) best = t.due;
   return best;
 }
@@ -68,8 +80,8 @@ bool Scheduler::hasDue() const {
 }
 
 bool Scheduler::runOne() {
-  Timer *best = nullptr;
-  for (auto &[name, t] : timers_) {
+  Slot *best = nullptr;
+  for (Slot &t : slots_) {
     if (!t.armed || t.due > now_) continue;
     if (!best || t.due < best->due || (t.due == best->due && t.seq < best->seq)) best = &t;
   }
@@ -117,10 +129,17 @@ bool Scheduler::settle(int maxTurns) {
   return !nextDue();
 }
 
+std::vector<Timer> Scheduler::armed() const {
+  std::vector<Timer> out;
+  for (Timer t : order_)
+    if (slots_[static_cast<std::size_t>(t)].armed) out.push_back(t);
+  return out;
+}
+
 std::vector<std::string> Scheduler::armedNames() const {
   std::vector<std::string> out;
-  for (const auto &name : order_)
-    if (timers_.at(name).armed) out.push_back(name);
+  for (Timer t : order_)
+    if (slots_[static_cast<std::size_t>(t)].armed) out.push_back(timerName(t));
   return out;
 }
 

@@ -1,25 +1,27 @@
-// The event loop of the game: named timers that run once per turn of the loop.
+// The event loop of the game: the timers of core/timers.h, run once per turn of
+// the loop.
 //
 // Every chain of the game (room display, command interpreter, combat, new game,
-// saving and loading, the ending) is a set of named timers. A timer is armed and
-// disarmed by name; while armed it fires every `interval` milliseconds, and a
-// timer with interval 0 (a "stage") fires on the next turn of the loop. Handlers
-// that should run once disarm themselves, exactly like the timers of the original
-// windows. One timer fires per turn, the earliest due first and, among timers
-// due at the same moment, the one armed first, so two chains armed side by side
-// advance one stage each per turn.
+// saving and loading, the ending) is a set of timers. While armed, a timer fires
+// every `interval` milliseconds, and a timer with interval 0 (a "stage") fires
+// on the next turn of the loop; handlers that should run once disarm
+// themselves. One timer fires per turn, the earliest due first and, among
+// timers due at the same moment, the one armed first, so two chains armed side
+// by side advance one stage each per turn.
 //
 // The scheduler has no clock of its own: the script driver advances a virtual
 // clock, the Qt shell feeds it the real elapsed time. Both run the very same
 // ordering code.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "core/timers.h"
 
 namespace vk {
 
@@ -29,16 +31,16 @@ public:
 
   // Declares a timer with its default interval and its handler. Declaring again
   // replaces the handler and the interval (not the armed state).
-  void define(const std::string &name, int intervalMs, Handler handler);
+  void define(Timer timer, int intervalMs, Handler handler);
 
   // Arms the timer (no change when it is already armed: the wait already running goes on).
-  void arm(const std::string &name);
-  void disarm(const std::string &name);
-  bool isArmed(const std::string &name) const;
+  void arm(Timer timer);
+  void disarm(Timer timer);
+  bool isArmed(Timer timer) const;
 
   // Changes the interval; an armed timer starts its wait again from now.
-  void setInterval(const std::string &name, int intervalMs);
-  int interval(const std::string &name) const;
+  void setInterval(Timer timer, int intervalMs);
+  int interval(Timer timer) const;
 
   // The clock.
   int64_t now() const { return now_; }
@@ -63,23 +65,26 @@ public:
   // Called whenever the next due moment may have changed (the Qt shell re-times its wake-up).
   std::function<void()> onChange;
 
+  // The armed timers, and their names, in the order they were first used.
+  std::vector<Timer> armed() const;
   std::vector<std::string> armedNames() const;
 
 private:
-  struct Timer {
+  struct Slot {
     Handler handler;
     int interval = 0;
     bool armed = false;
     int64_t due = 0;
     uint64_t seq = 0; // arming order among timers due at the same moment
+    bool used = false;
   };
-  Timer &timer(const std::string &name);
+  Slot &slot(Timer timer);
   void changed() {
     if (onChange) onChange();
   }
 
-  std::unordered_map<std::string, Timer> timers_;
-  std::vector<std::string> order_; // declaration order, for stable listings
+  std::array<Slot, kTimerCount> slots_{};
+  std::vector<Timer> order_; // order of first use, for stable listings
   int64_t now_ = 0;
   uint64_t seq_ = 0;
 };

@@ -27,7 +27,20 @@ enum class Kind {
 };
 
 // The windows of the program.
-enum class W { Formpre, Form1, Form2, Form3, Form4, Form5, Form6, Form7, Form8, Form9, Count };
+// Each window's own name ("Form2") is its entry in windowName().
+enum class W {
+  Loader,               // Formpre: the loading window
+  MainMenu,             // Form1
+  GameScreen,           // Form2
+  Ending,               // Form3
+  AboutFromGame,        // Form4: the about box opened from the game screen
+  SaveDialog,           // Form5
+  LoadDialog,           // Form6
+  InstructionsFromMenu, // Form7
+  InstructionsFromGame, // Form8
+  AboutFromMenu,        // Form9
+  Count
+};
 const char *windowName(W w);
 
 // Mouse pointers of the game screen.

@@ -359,7 +359,7 @@ void use(Game &g, int entry) {
 
 void install(Game &g) {
   equipment(); // read the table at start
-  g.onDoubleClick(W::Form2, el::List1, [&g](int entry) { use(g, entry); });
+  g.onDoubleClick(W::GameScreen, el::InventoryList, [&g](int entry) { use(g, entry); });
 }
 
 } // namespace vk::inventory

@@ -21,7 +21,7 @@ namespace {
 #define MONSTER(k)                                                                                 \
   Field { Item::Monster, "pvmonstruo(" #k ")", nullptr, nullptr, k }
 #define CAPTION(c)                                                                                 \
-  Field { Item::Caption, #c, nullptr, nullptr, static_cast<int>(C::c) }
+  Field { Item::Caption, charName(C::c), nullptr, nullptr, static_cast<int>(C::c) }
 #define CHECK(i, name)                                                                             \
   Field { Item::Check, name, nullptr, nullptr, i }
 #define ONLY(item, name)                                                                           \
@@ -68,8 +68,8 @@ const std::vector<Line> kLayout = {
               I16(silbato), NUM(nino), I16(papelitos), NUM(entendido), NUM(adivino), NUM(seta),
               I16(arbolhablo)}},
   {366, 366, {CAPTION(percepcion), CAPTION(destreza), CAPTION(inteligencia)}},
-  {367, 367, {CAPTION(fortaleza), CAPTION(monedas), CAPTION(vidas), CAPTION(Label17)}},
-  {368, 368, {CAPTION(Label20), CAPTION(Label19), CAPTION(Label2), CAPTION(Label4),
+  {367, 367, {CAPTION(fortaleza), CAPTION(monedas), CAPTION(vidas), CAPTION(maxLife)}},
+  {368, 368, {CAPTION(experience), CAPTION(nextLevel), CAPTION(level), CAPTION(skillPoints),
               ONLY(Colour, "background")}},
   {369, 369, {ONLY(Pointer, "pointer")}},
   {370, 370, {ONLY(Delay1, "Timer3"), ONLY(Delay2, "Timer4")}},
@@ -193,13 +193,13 @@ Aside asideOf(const Game &g) {
   Aside a;
   for (int c = 0; c < static_cast<int>(C::Count); ++c)
     a.caption[c] = g.value(static_cast<C>(c));
-  a.colour = colourNumber(g.ui.win(W::Form2).background);
-  a.pointer = pointerNumber(g.ui.win(W::Form2).pointer);
+  a.colour = colourNumber(g.ui.win(W::GameScreen).background);
+  a.pointer = pointerNumber(g.ui.win(W::GameScreen).pointer);
   a.delay1 = g.st.retardo1;
   a.delay2 = g.st.retardo2;
-  const int marks[] = {el::lent, el::nor, el::rap};
+  const int marks[] = {el::SlowItem, el::NormalItem, el::FastItem};
   for (int i = 0; i < 3; ++i)
-    a.check[i] = g.ui.el(W::Form2, marks[i]).checked ? 1 : 0;
+    a.check[i] = g.ui.el(W::GameScreen, marks[i]).checked ? 1 : 0;
   const auto &list = g.st.inventario;
   for (size_t i = 0; i < a.entry.size() && i < list.size(); ++i)
     a.entry[i] = list[i];
@@ -299,10 +299,10 @@ Fault readItems(std::string_view line, std::vector<Slot> &slots) {
 // The two intervals and the three check marks of the fight speed: 0 clears a
 // mark, 1 sets it, another value leaves it as it is.
 void applySpeed(Game &g, const Aside &a) {
-  const int items[] = {el::lent, el::nor, el::rap};
+  const int items[] = {el::SlowItem, el::NormalItem, el::FastItem};
   bool marks[3];
   for (int i = 0; i < 3; ++i) {
-    marks[i] = g.ui.el(W::Form2, items[i]).checked;
+    marks[i] = g.ui.el(W::GameScreen, items[i]).checked;
     if (a.check[i] == 0) marks[i] = false;
     if (a.check[i] == 1) marks[i] = true;
   }
@@ -332,15 +332,15 @@ void applyScreen(Game &g, const Aside &a) {
   // The skill-points handling only offers the "+" buttons the points can pay.
   if (g.onSkillPointsChanged) g.onSkillPointsChanged();
 
-  g.ui.setBackground(W::Form2, colourFromNumber(a.colour));
+  g.ui.setBackground(W::GameScreen, colourFromNumber(a.colour));
   Pointer p = Pointer::Default;
   pointerFromNumber(a.pointer, p);
-  g.ui.setPointer(W::Form2, p);
+  g.ui.setPointer(W::GameScreen, p);
 
-  g.setText(el::Text3, "");
-  g.setText(el::Label11, "");
+  g.setText(el::DiceLog, "");
+  g.setText(el::RollKind, "");
   g.setText(el::marcador, "0");
-  g.setText(el::Label12, "Total=--");
+  g.setText(el::DiceTotal, "Total=--");
   g.setAnswer("¿Qué vas a hacer ahora? >>>>");
   g.setCommand("");
 }

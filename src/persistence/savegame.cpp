@@ -57,17 +57,19 @@ std::unordered_map<const Game *, Files> &registry() {
 }
 Files &files(Game &g) { return registry()[&g]; }
 
-int dialogIndex(W w) { return w == W::Form5 ? 0 : 1; }
-bool isDialog(W w) { return w == W::Form5 || w == W::Form6; }
-const char *setupTimer(W w) { return w == W::Form5 ? "Form5.Timer1" : "Form6.Timer1"; }
+int dialogIndex(W w) { return w == W::SaveDialog ? 0 : 1; }
+bool isDialog(W w) { return w == W::SaveDialog || w == W::LoadDialog; }
+Timer setupTimer(W w) {
+  return w == W::SaveDialog ? Timer::SaveDialogSetup : Timer::LoadDialogSetup;
+}
 
 void exclaim(Game &g, const char *text) {
   g.host.messageBox(text, kAttention, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
-const std::string &nameBox(Game &g, W w) { return g.ui.el(w, dialog::Text1).text; }
-void clearNameBox(Game &g, W w) { g.ui.setText(w, dialog::Text1, ""); }
-const std::string &folderOf(Game &g, W w) { return g.ui.el(w, dialog::Dir1).text; }
+const std::string &nameBox(Game &g, W w) { return g.ui.el(w, dialog::NameBox).text; }
+void clearNameBox(Game &g, W w) { g.ui.setText(w, dialog::NameBox, ""); }
+const std::string &folderOf(Game &g, W w) { return g.ui.el(w, dialog::Folders).text; }
 
 // The entry `entry` of a list, or nothing.
 std::optional<std::string> entryOf(Game &g, W w, int list, int entry) {
@@ -91,13 +93,13 @@ void create(Game &g, W w) {
   bool &created = files(g).created[dialogIndex(w)];
   if (created) return;
   created = true;
-  g.ui.setEntries(w, dialog::Drive1, g.host.drives());
+  g.ui.setEntries(w, dialog::Drives, g.host.drives());
   g.timers.arm(setupTimer(w));
 }
 
 void refreshFiles(Game &g, W w) {
   create(g, w);
-  const std::string &folder = g.ui.el(w, dialog::File1).text;
+  const std::string &folder = g.ui.el(w, dialog::Files).text;
   std::vector<std::string> names;
   if (!folder.empty())
     if (auto entries = g.host.listFolder(folder))
@@ -105,7 +107,7 @@ void refreshFiles(Game &g, W w) {
         if (!e.folder && !e.name.empty() && e.name[0] != '.' && matchesSavePattern(e.name))
           names.push_back(e.name);
   sortNames(names);
-  g.ui.setEntries(w, dialog::File1, std::move(names));
+  g.ui.setEntries(w, dialog::Files, std::move(names));
 }
 
 // A change of the folder list: its path and subfolders, and the file list follows.
@@ -119,16 +121,16 @@ void setFolder(Game &g, W w, const std::string &path) {
       if (e.folder && !e.name.empty() && e.name[0] != '.') subfolders.push_back(e.name);
   sortNames(subfolders);
   if (p.has_relative_path()) subfolders.insert(subfolders.begin(), "..");
-  g.ui.setText(w, dialog::Dir1, folder);
-  g.ui.setEntries(w, dialog::Dir1, std::move(subfolders));
-  g.ui.setText(w, dialog::File1, folder);
+  g.ui.setText(w, dialog::Folders, folder);
+  g.ui.setEntries(w, dialog::Folders, std::move(subfolders));
+  g.ui.setText(w, dialog::Files, folder);
   refreshFiles(g, w);
 }
 
 // The drive of a folder: the longest drive that holds it.
 std::string driveOf(Game &g, W w, const std::string &folder) {
   std::string best;
-  for (const std::string &d : g.ui.el(w, dialog::Drive1).entries) {
+  for (const std::string &d : g.ui.el(w, dialog::Drives).entries) {
     const std::filesystem::path rel = std::filesystem::path(folder).lexically_relative(d);
     const bool inside = !rel.empty() && *rel.begin() != "..";
     if (inside && d.size() > best.size()) best = d;
@@ -140,15 +142,15 @@ std::string driveOf(Game &g, W w, const std::string &folder) {
 // dialog the focus in the name box. Runs once.
 void setup(Game &g, W w) {
   const std::string folder = g.host.programFolder();
-  g.ui.setText(w, dialog::Text2, folder);
+  g.ui.setText(w, dialog::ProgramFolder, folder);
   setFolder(g, w, folder);
-  g.ui.setText(w, dialog::Drive1, driveOf(g, w, folder));
-  if (w == W::Form5) g.ui.setFocus(w, dialog::Text1);
+  g.ui.setText(w, dialog::Drives, driveOf(g, w, folder));
+  if (w == W::SaveDialog) g.ui.setFocus(w, dialog::NameBox);
   g.timers.disarm(setupTimer(w));
 }
 
 void openFolder(Game &g, W w, int entry) {
-  const auto name = entryOf(g, w, dialog::Dir1, entry);
+  const auto name = entryOf(g, w, dialog::Folders, entry);
   if (!name) return;
   const std::filesystem::path here(folderOf(g, w));
   setFolder(g, w, *name == ".." ? here.parent_path().string() : fullPath(here.string(), *name));
@@ -157,8 +159,8 @@ void openFolder(Game &g, W w, int entry) {
 // ---- handing the file to the stages ------------------------------------------------
 
 void focusGameScreen(Game &g) {
-  g.ui.enableWindow(W::Form2, true);
-  g.focusGained(W::Form2, -1);
+  g.ui.enableWindow(W::GameScreen, true);
+  g.focusGained(W::GameScreen, -1);
 }
 
 bool openForWriting(Game &g, const std::string &path) {
@@ -173,25 +175,25 @@ std::optional<std::string> openForReading(Game &g, const std::string &path) {
 
 // The save file is open: the dialog goes and the writer runs on the next turn.
 void startWriter(Game &g) {
-  clearNameBox(g, W::Form5);
-  refreshFiles(g, W::Form5);
-  g.ui.showWindow(W::Form5, false);
+  clearNameBox(g, W::SaveDialog);
+  refreshFiles(g, W::SaveDialog);
+  g.ui.showWindow(W::SaveDialog, false);
   focusGameScreen(g);
-  g.timers.arm("Timer12");
+  g.timers.arm(Timer::SaveWriter);
 }
 
 // The load file is open: the game screen comes to the front and the reader
 // runs on the next turn.
 void startReader(Game &g, std::string bytes) {
-  clearNameBox(g, W::Form6);
-  refreshFiles(g, W::Form6);
-  g.ui.showWindow(W::Form6, false);
-  g.ui.enableWindow(W::Form1, true);
-  g.ui.showWindow(W::Form1, false);
-  if (!g.ui.win(W::Form2).visible) g.ui.showWindow(W::Form2, true);
+  clearNameBox(g, W::LoadDialog);
+  refreshFiles(g, W::LoadDialog);
+  g.ui.showWindow(W::LoadDialog, false);
+  g.ui.enableWindow(W::MainMenu, true);
+  g.ui.showWindow(W::MainMenu, false);
+  if (!g.ui.win(W::GameScreen).visible) g.ui.showWindow(W::GameScreen, true);
   focusGameScreen(g);
   files(g).loadedBytes = std::move(bytes);
-  g.timers.arm("Timer13");
+  g.timers.arm(Timer::SaveReader);
 }
 
 // ---- the stages ----------------------------------------------------------------------
@@ -203,7 +205,7 @@ void writerStage(Game &g) {
     f.saveTarget.reset();
     if (!g.host.writeFile(path, writeGame(g))) exclaim(g, kWriteFailed);
   }
-  g.timers.disarm("Timer12");
+  g.timers.disarm(Timer::SaveWriter);
 }
 
 void readerStage(Game &g) {
@@ -215,126 +217,126 @@ void readerStage(Game &g) {
       g.startDisplay();
     } else {
       exclaim(g, kReadFailed);
-      g.ui.showWindow(W::Form1, true);
-      g.ui.showWindow(W::Form2, false);
+      g.ui.showWindow(W::MainMenu, true);
+      g.ui.showWindow(W::GameScreen, false);
     }
   }
-  g.timers.disarm("Timer13");
+  g.timers.disarm(Timer::SaveReader);
 }
 
 // ---- the save dialog -----------------------------------------------------------------
 
 void saveAccept(Game &g) {
-  const std::string name = nameBox(g, W::Form5);
+  const std::string name = nameBox(g, W::SaveDialog);
   if (!name.empty()) {
-    const std::string full = fullPath(folderOf(g, W::Form5), name);
-    g.ui.setText(W::Form5, dialog::Text1, full);
+    const std::string full = fullPath(folderOf(g, W::SaveDialog), name);
+    g.ui.setText(W::SaveDialog, dialog::NameBox, full);
     if (openForWriting(g, saveFileName(full))) {
       startWriter(g);
     } else {
       exclaim(g, kCannotSave);
-      clearNameBox(g, W::Form5);
+      clearNameBox(g, W::SaveDialog);
     }
   }
-  refreshFiles(g, W::Form6); // a new saved game shows in the load dialog
+  refreshFiles(g, W::LoadDialog); // a new saved game shows in the load dialog
 }
 
 void saveOverPicked(Game &g, int entry) {
-  const auto name = entryOf(g, W::Form5, dialog::File1, entry);
+  const auto name = entryOf(g, W::SaveDialog, dialog::Files, entry);
   if (!name) return;
   const MsgAnswer a =
       g.host.messageBox(kOverwrite, kAttention, MsgIcon::Question, MsgButtons::YesNo);
   if (a != MsgAnswer::Yes) {
-    clearNameBox(g, W::Form5);
-  } else if (openForWriting(g, fullPath(folderOf(g, W::Form5), *name))) {
+    clearNameBox(g, W::SaveDialog);
+  } else if (openForWriting(g, fullPath(folderOf(g, W::SaveDialog), *name))) {
     startWriter(g);
   } else {
     exclaim(g, kCannotSave);
-    clearNameBox(g, W::Form5);
+    clearNameBox(g, W::SaveDialog);
   }
-  refreshFiles(g, W::Form6);
+  refreshFiles(g, W::LoadDialog);
 }
 
 void saveCancel(Game &g) {
   focusGameScreen(g);
-  g.ui.showWindow(W::Form5, false);
-  clearNameBox(g, W::Form5);
+  g.ui.showWindow(W::SaveDialog, false);
+  clearNameBox(g, W::SaveDialog);
 }
 
 // ---- the load dialog -----------------------------------------------------------------
 
 void loadAccept(Game &g) {
-  const std::string name = nameBox(g, W::Form6);
+  const std::string name = nameBox(g, W::LoadDialog);
   if (name.empty()) return;
-  const std::string path = loadFileName(fullPath(folderOf(g, W::Form6), name));
-  g.ui.setText(W::Form6, dialog::Text1, path);
+  const std::string path = loadFileName(fullPath(folderOf(g, W::LoadDialog), name));
+  g.ui.setText(W::LoadDialog, dialog::NameBox, path);
   if (auto bytes = openForReading(g, path)) {
     startReader(g, std::move(*bytes));
   } else {
     exclaim(g, kCannotLoad);
-    clearNameBox(g, W::Form6);
+    clearNameBox(g, W::LoadDialog);
   }
 }
 
 void loadPicked(Game &g, int entry) {
-  const auto name = entryOf(g, W::Form6, dialog::File1, entry);
+  const auto name = entryOf(g, W::LoadDialog, dialog::Files, entry);
   if (!name) return;
-  const std::string path = fullPath(folderOf(g, W::Form6), *name);
-  g.ui.setText(W::Form6, dialog::Text1, path);
+  const std::string path = fullPath(folderOf(g, W::LoadDialog), *name);
+  g.ui.setText(W::LoadDialog, dialog::NameBox, path);
   if (auto bytes = openForReading(g, path)) {
     startReader(g, std::move(*bytes));
   } else {
     exclaim(g, kCannotLoadPicked);
-    clearNameBox(g, W::Form6);
+    clearNameBox(g, W::LoadDialog);
   }
 }
 
 void loadCancel(Game &g) {
-  if (g.ui.win(W::Form2).visible) focusGameScreen(g);
-  if (g.ui.win(W::Form1).visible) {
-    g.ui.enableWindow(W::Form1, true);
-    g.focusGained(W::Form1, -1);
+  if (g.ui.win(W::GameScreen).visible) focusGameScreen(g);
+  if (g.ui.win(W::MainMenu).visible) {
+    g.ui.enableWindow(W::MainMenu, true);
+    g.focusGained(W::MainMenu, -1);
   }
-  g.ui.showWindow(W::Form6, false);
-  clearNameBox(g, W::Form6);
+  g.ui.showWindow(W::LoadDialog, false);
+  clearNameBox(g, W::LoadDialog);
 }
 
 } // namespace
 
 void install(Game &g) {
   files(g) = Files{};
-  g.ui.define(W::Form5, "Salvar como...", kDialog, dialog::E_COUNT);
-  g.ui.define(W::Form6, "Cargar...", kDialog, dialog::E_COUNT);
+  g.ui.define(W::SaveDialog, "Salvar como...", kDialog, dialog::E_COUNT);
+  g.ui.define(W::LoadDialog, "Cargar...", kDialog, dialog::E_COUNT);
 
-  g.timers.define("Timer12", 0, [&g] { writerStage(g); });
-  g.timers.define("Timer13", 0, [&g] { readerStage(g); });
-  for (W w : {W::Form5, W::Form6}) {
+  g.timers.define(Timer::SaveWriter, 0, [&g] { writerStage(g); });
+  g.timers.define(Timer::SaveReader, 0, [&g] { readerStage(g); });
+  for (W w : {W::SaveDialog, W::LoadDialog}) {
     g.timers.define(setupTimer(w), 0, [&g, w] { setup(g, w); });
-    g.onDoubleClick(w, dialog::Dir1, [&g, w](int entry) { openFolder(g, w, entry); });
+    g.onDoubleClick(w, dialog::Folders, [&g, w](int entry) { openFolder(g, w, entry); });
     // Key preview: any key sends the focus to the name box.
-    g.onKey(w, [&g, w] { g.ui.setFocus(w, dialog::Text1); });
+    g.onKey(w, [&g, w] { g.ui.setFocus(w, dialog::NameBox); });
   }
 
   // The game screen's openers.
-  for (int e : {el::command1, el::salvar})
-    g.onClick(W::Form2, e, [&g] { openSaveDialog(g); });
-  for (int e : {el::command6, el::cargar})
-    g.onClick(W::Form2, e, [&g] { openLoadDialog(g, W::Form2); });
+  for (int e : {el::SaveButton, el::SaveItem})
+    g.onClick(W::GameScreen, e, [&g] { openSaveDialog(g); });
+  for (int e : {el::LoadButton, el::LoadItem})
+    g.onClick(W::GameScreen, e, [&g] { openLoadDialog(g, W::GameScreen); });
 
-  g.onClick(W::Form5, dialog::Command1, [&g] { saveAccept(g); });
-  g.onClick(W::Form5, dialog::Command2, [&g] { saveCancel(g); });
-  g.onDoubleClick(W::Form5, dialog::File1, [&g](int entry) { saveOverPicked(g, entry); });
+  g.onClick(W::SaveDialog, dialog::Accept, [&g] { saveAccept(g); });
+  g.onClick(W::SaveDialog, dialog::Cancel, [&g] { saveCancel(g); });
+  g.onDoubleClick(W::SaveDialog, dialog::Files, [&g](int entry) { saveOverPicked(g, entry); });
 
-  g.onClick(W::Form6, dialog::Command1, [&g] { loadAccept(g); });
-  g.onClick(W::Form6, dialog::Command2, [&g] { loadCancel(g); });
-  g.onDoubleClick(W::Form6, dialog::File1, [&g](int entry) { loadPicked(g, entry); });
+  g.onClick(W::LoadDialog, dialog::Accept, [&g] { loadAccept(g); });
+  g.onClick(W::LoadDialog, dialog::Cancel, [&g] { loadCancel(g); });
+  g.onDoubleClick(W::LoadDialog, dialog::Files, [&g](int entry) { loadPicked(g, entry); });
 }
 
 bool available() { return true; }
 
 bool saveTo(Game &g, const std::string &path) {
   if (!openForWriting(g, path)) return false;
-  g.timers.arm("Timer12");
+  g.timers.arm(Timer::SaveWriter);
   return true;
 }
 
@@ -346,40 +348,41 @@ bool loadFrom(Game &g, const std::string &path) {
 }
 
 void openSaveDialog(Game &g) {
-  create(g, W::Form5);
-  g.ui.showWindow(W::Form5, true);
-  g.ui.enableWindow(W::Form2, false);
+  create(g, W::SaveDialog);
+  g.ui.showWindow(W::SaveDialog, true);
+  g.ui.enableWindow(W::GameScreen, false);
 }
 
 void openLoadDialog(Game &g, W opener) {
-  create(g, W::Form6);
-  g.ui.showWindow(W::Form6, true);
+  create(g, W::LoadDialog);
+  g.ui.showWindow(W::LoadDialog, true);
   g.ui.enableWindow(opener, false);
-  activated(g, W::Form6);
+  activated(g, W::LoadDialog);
 }
 
 void chooseDrive(Game &g, W w, int entry) {
   if (!isDialog(w)) return;
-  const auto drive = entryOf(g, w, dialog::Drive1, entry);
+  const auto drive = entryOf(g, w, dialog::Drives, entry);
   if (!drive) return;
-  g.ui.setText(w, dialog::Drive1, *drive);
+  g.ui.setText(w, dialog::Drives, *drive);
   setFolder(g, w, *drive);
 }
 
 void clickFile(Game &g, W w, int entry) {
   if (!isDialog(w)) return;
-  if (const auto name = entryOf(g, w, dialog::File1, entry)) g.ui.setText(w, dialog::Text1, *name);
+  if (const auto name = entryOf(g, w, dialog::Files, entry))
+    g.ui.setText(w, dialog::NameBox, *name);
 }
 
 void activated(Game &g, W w) {
-  if (w == W::Form6) refreshFiles(g, w);
+  if (w == W::LoadDialog) refreshFiles(g, w);
 }
 
 void goToFolder(Game &g, W w, const std::string &folder) {
   if (!isDialog(w)) return;
   create(g, w);
   setFolder(g, w, folder);
-  g.ui.setText(w, dialog::Drive1, driveOf(g, w, folderOf(g, w)));
+  g.ui.setText(w, dialog::Drives, driveOf(g, w, folderOf(g, w)));
 }
 
 } // namespace vk::persistence

@@ -46,7 +46,7 @@ bool loadFrom(Game &g, const std::string &path);
 // "Form6.Timer1", armed when the dialog is created (first shown, or its list first
 // refreshed) and run once.
 namespace dialog {
-enum E : int { Drive1, Dir1, File1, Text1, Command1, Command2, Text2, E_COUNT };
+enum E : int { Drives, Folders, Files, NameBox, Accept, Cancel, ProgramFolder, E_COUNT };
 }
 
 // The openers: show the dialog, then disable the opener's window until the

@@ -81,8 +81,8 @@ int findElement(const Screen &ui, const std::string &name, W &w) {
     }
   }
   // Not on the shown window: the game screen, then any window that has it.
-  if (int i = ui.win(W::Form2).find(name); i >= 0) {
-    w = W::Form2;
+  if (int i = ui.win(W::GameScreen).find(name); i >= 0) {
+    w = W::GameScreen;
     return i;
   }
   for (int k = 0; k < static_cast<int>(W::Count); ++k)
@@ -135,10 +135,10 @@ bool performSetUp(Game &g, const ScriptLine &line, int number) {
     if (!row) malformed(number, "'encounter' takes a monster kind (1 to 20, not 6)");
     g.exploringMode(); // hides every monster image
     g.st.enlucha = 0;
-    g.enable(el::Text2);
+    g.enable(el::CommandBox);
     if (row->kind == 3) {
-      g.copyPicture(el::murcielago, el::Image2);
-      g.show(el::Image2);
+      g.copyPicture(el::murcielago, el::CaveBat);
+      g.show(el::CaveBat);
     } else {
       g.show(row->image);
     }
@@ -197,7 +197,7 @@ void Driver::startUp(int number) {
   game->startProgram();
   settleNow(number);
   // The loading window does its work after its short delay.
-  while (!host.ended && timers.isArmed("Formpre.Timer1")) {
+  while (!host.ended && timers.isArmed(Timer::Loading)) {
     const auto due = timers.nextDue();
     if (!timers.advance(due ? std::max<int64_t>(0, *due - timers.now()) : 0))
       throw ScriptError{number, "a stage keeps re-arming itself without end", false};
@@ -226,7 +226,7 @@ std::string Driver::filePath(const std::string &path) const {
 
 W Driver::shownDialog(const std::string &verb, int number) const {
   const W top = game->ui.topWindow();
-  if (top != W::Form5 && top != W::Form6)
+  if (top != W::SaveDialog && top != W::LoadDialog)
     malformed(number, "'" + verb + "' needs a file dialog in front");
   return top;
 }
@@ -268,35 +268,35 @@ void Driver::line(const std::string &text, int number) {
   auto clickOn = [&](W w, int element) { g.click(w, element); };
 
   if (verb == "new") {
-    g.click(W::Form1, "Command1");
+    g.click(W::MainMenu, "Command1");
   } else if (verb == "go") {
     needRest();
-    const int e = g.ui.win(W::Form2).find(rest);
+    const int e = g.ui.win(W::GameScreen).find(rest);
     bool isExit = false;
     for (int x : world::kExits)
       isExit = isExit || x == e;
     if (!isExit) malformed(number, "'go' takes norte, sur, izquierda, derecha, subir or bajar");
-    clickOn(W::Form2, e);
+    clickOn(W::GameScreen, e);
   } else if (verb == "say" || verb == "say-menu") {
     needRest();
-    g.typeText(W::Form2, el::Text2, rest);
-    clickOn(W::Form2, verb == "say" ? el::Command11 : el::va);
+    g.typeText(W::GameScreen, el::CommandBox, rest);
+    clickOn(W::GameScreen, verb == "say" ? el::ConfirmButton : el::ConfirmItem);
   } else if (verb == "choose") {
     needRest();
-    g.typeText(W::Form2, el::Text2, rest);
-    clickOn(W::Form2, el::Command10);
+    g.typeText(W::GameScreen, el::CommandBox, rest);
+    clickOn(W::GameScreen, el::ContinueButton);
   } else if (verb == "roll") {
-    clickOn(W::Form2, el::tirada);
+    clickOn(W::GameScreen, el::tirada);
   } else if (verb == "type") {
-    g.typeText(W::Form2, el::Text2, rest);
+    g.typeText(W::GameScreen, el::CommandBox, rest);
   } else if (verb == "use") {
     needRest();
-    const auto &entries = g.ui.el(W::Form2, el::List1).entries;
+    const auto &entries = g.ui.el(W::GameScreen, el::InventoryList).entries;
     int at = -1;
     for (size_t i = 0; i < entries.size() && at < 0; ++i)
       if (entries[i] == rest) at = static_cast<int>(i);
     if (at < 0) failed(number, "inventory entry " + quoted(rest), quoted(joinEntries(entries)));
-    g.doubleClick(W::Form2, el::List1, at);
+    g.doubleClick(W::GameScreen, el::InventoryList, at);
   } else if (verb == "click") {
     needRest();
     W w;
@@ -308,7 +308,7 @@ void Driver::line(const std::string &text, int number) {
     W w;
     const int e = rest == "window" ? -1 : findElement(rest, w);
     if (rest == "window")
-      w = W::Form2;
+      w = W::GameScreen;
     else if (e < 0)
       malformed(number, "no element named '" + rest + "'");
     g.focusGained(w, e);
@@ -355,14 +355,14 @@ void Driver::line(const std::string &text, int number) {
     if (verb == "save" ? !persistence::saveTo(g, path) : !persistence::loadFrom(g, path))
       malformed(number, "'" + path + "' cannot be " + (verb == "save" ? "written" : "read"));
   } else if (verb == "dialog-name") {
-    g.typeText(shownDialog(verb, number), persistence::dialog::Text1, rest);
+    g.typeText(shownDialog(verb, number), persistence::dialog::NameBox, rest);
   } else if (verb == "dialog-pick" || verb == "dialog-double-click" || verb == "dialog-enter" ||
              verb == "dialog-drive") {
     needRest();
     const W w = shownDialog(verb, number);
-    const int list = verb == "dialog-enter"   ? persistence::dialog::Dir1
-                     : verb == "dialog-drive" ? persistence::dialog::Drive1
-                                              : persistence::dialog::File1;
+    const int list = verb == "dialog-enter"   ? persistence::dialog::Folders
+                     : verb == "dialog-drive" ? persistence::dialog::Drives
+                                              : persistence::dialog::Files;
     const auto &entries = g.ui.el(w, list).entries;
     const auto at = std::find(entries.begin(), entries.end(), rest);
     if (at == entries.end())
@@ -418,8 +418,8 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
     if (e < 0) malformed(number, "no element named '" + name + "'");
     return e;
   };
-  const Element &answerBox = g.ui.el(W::Form2, el::Text1);
-  const Element &description = g.ui.el(W::Form2, el::Label21);
+  const Element &answerBox = g.ui.el(W::GameScreen, el::AnswerBox);
+  const Element &description = g.ui.el(W::GameScreen, el::Description);
 
   if (what == "room") {
     auto n = parseNumber(rest);
@@ -433,7 +433,7 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
     if (got.find(rest) == std::string::npos)
       failed(number, what.substr(0, what.size() - 4) + " containing " + quoted(rest), quoted(got));
   } else if (what == "inventory") {
-    const auto &entries = g.ui.el(W::Form2, el::List1).entries;
+    const auto &entries = g.ui.el(W::GameScreen, el::InventoryList).entries;
     std::vector<std::string> want;
     if (!rest.empty()) {
       size_t start = 0;
@@ -450,7 +450,7 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
     const bool has = inventory::hasItem(g, rest);
     if (has != (what == "has"))
       failed(number, (what == "has" ? "inventory with " : "inventory without ") + quoted(rest),
-             quoted(joinEntries(g.ui.el(W::Form2, el::List1).entries)));
+             quoted(joinEntries(g.ui.el(W::GameScreen, el::InventoryList).entries)));
   } else if (what == "value") {
     std::istringstream ss(rest);
     std::string name, value, extra;
@@ -483,7 +483,7 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
       failed(number, rest + " " + (want ? pair.first : pair.second),
              rest + " " + (on ? pair.first : pair.second));
   } else if (what == "picture") {
-    const std::string got = g.ui.el(W::Form2, el::Image1).picture.describe();
+    const std::string got = g.ui.el(W::GameScreen, el::RoomPicture).picture.describe();
     if (got != rest) failed(number, "picture " + rest, "picture " + (got.empty() ? "none" : got));
   } else if (what == "element-picture") {
     std::string name, pic;
@@ -502,7 +502,7 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
     if (got != want) failed(number, name + " text " + quoted(want), quoted(got));
   } else if (what == "focus") {
     const W top = g.ui.topWindow();
-    const Window &win = g.ui.win(top == W::Count ? W::Form2 : top);
+    const Window &win = g.ui.win(top == W::Count ? W::GameScreen : top);
     const std::string got = win.focus >= 0 ? win.elements[win.focus].name : "nothing";
     if (got != rest) failed(number, "focus on " + rest, "focus on " + got);
   } else if (what == "message") {
@@ -545,13 +545,13 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
     }
     if (got != rest) failed(number, "windows " + quoted(rest), quoted(got));
   } else if (what == "background") {
-    const uint32_t c = g.ui.win(W::Form2).background;
+    const uint32_t c = g.ui.win(W::GameScreen).background;
     const std::string got = std::to_string(c >> 16) + "," + std::to_string((c >> 8) & 0xFF) + "," +
                             std::to_string(c & 0xFF);
     if (got != rest) failed(number, "background " + rest, "background " + got);
   } else if (what == "pointer") {
     static const char *const names[] = {"default", "cross", "up-arrow", "no-drop"};
-    const std::string got = names[static_cast<int>(g.ui.win(W::Form2).pointer)];
+    const std::string got = names[static_cast<int>(g.ui.win(W::GameScreen).pointer)];
     if (got != rest) failed(number, "pointer " + rest, "pointer " + got);
   } else if (what == "entries") {
     std::string name, list;
@@ -584,7 +584,8 @@ void checkExpectation(Game &g, const HostRecord &host, const std::string &text, 
   } else if (what == "ended") {
     if (!host.ended) failed(number, "the program ended", "it still running");
   } else if (what == "armed" || what == "disarmed") {
-    if (g.timers.isArmed(rest) != (what == "armed"))
+    const std::optional<Timer> timer = timerByName(rest);
+    if ((timer && g.timers.isArmed(*timer)) != (what == "armed"))
       failed(number, rest + " " + what, rest + (what == "armed" ? " disarmed" : " armed"));
   } else if (what == "beeps") {
     auto n = parseNumber(rest);

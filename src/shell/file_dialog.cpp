@@ -130,7 +130,7 @@ void FileDialogWindow::showTop(bool on) {
   if (on) {
     // Over the window that opened it: the one it keeps waiting.
     QWidget *over = nullptr;
-    for (W below : {W::Form2, W::Form1})
+    for (W below : {W::GameScreen, W::MainMenu})
       if (game().ui.win(below).visible) {
         over = shell_.widget(below);
         break;

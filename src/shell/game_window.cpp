@@ -55,26 +55,26 @@ void paper(QLabel *l) {
 
 // What the picture buttons without captions do, for the tooltip.
 const std::map<int, const char *> kTips = {
-    {el::command1,   "Salvar juego"                      },
-    {el::command6,   "Cargar juego"                      },
-    {el::command9,   "Instrucciones"                     },
-    {el::SSCommand4, "Salir"                             },
-    {el::Command13,  "Volver a ver la respuesta anterior"},
-    {el::Command14,  "Recuperar la última orden"        },
+    {el::SaveButton,          "Salvar juego"                      },
+    {el::LoadButton,          "Cargar juego"                      },
+    {el::InstructionsButton,  "Instrucciones"                     },
+    {el::QuitButton,          "Salir"                             },
+    {el::RepeatAnswerButton,  "Volver a ver la respuesta anterior"},
+    {el::RepeatCommandButton, "Recuperar la última orden"        },
 };
 
 // The picture of a picture button when its icon file is missing.
 QStyle::StandardPixmap fallbackIcon(int e) {
   switch (e) {
-  case el::command1:
+  case el::SaveButton:
     return QStyle::SP_DialogSaveButton;
-  case el::command6:
+  case el::LoadButton:
     return QStyle::SP_DialogOpenButton;
-  case el::command9:
+  case el::InstructionsButton:
     return QStyle::SP_DialogHelpButton;
-  case el::SSCommand4:
+  case el::QuitButton:
     return QStyle::SP_DialogCloseButton;
-  case el::Command13:
+  case el::RepeatAnswerButton:
     return QStyle::SP_ArrowBack;
   default:
     return QStyle::SP_BrowserReload;
@@ -83,7 +83,7 @@ QStyle::StandardPixmap fallbackIcon(int e) {
 
 } // namespace
 
-GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::Form2) {
+GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   auto *main = new QMainWindow;
   setTop(main);
   auto *central = new QWidget;
@@ -102,7 +102,7 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::Form2) {
   auto *left = new QVBoxLayout;
   left->setSpacing(5);
   panel_ = new PicturePanel(game().ui, shell_.pictures(), central);
-  bind(el::Image1, panel_);
+  bind(el::RoomPicture, panel_);
   left->addWidget(panel_, 1);
   left->addWidget(buildTop(), 0);
   topRow->addLayout(left, 3);
@@ -129,8 +129,8 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::Form2) {
   grid->addLayout(bottom, 0);
 
   buildMenus(main);
-  defaultButton_ = el::Command11;
-  if (auto *vale = qobject_cast<QPushButton *>(widgetOf(el::Command11))) vale->setDefault(true);
+  defaultButton_ = el::ConfirmButton;
+  if (auto *vale = qobject_cast<QPushButton *>(widgetOf(el::ConfirmButton))) vale->setDefault(true);
   main->resize(800, 600);
 }
 
@@ -153,7 +153,7 @@ QWidget *GameWindow::buildTop() {
   label->setFont(f);
   scroll->setWidget(label);
   scroll->setFixedHeight(label->fontMetrics().lineSpacing() * 5 + 18);
-  bind(el::Label21, label);
+  bind(el::Description, label);
   return scroll;
 }
 
@@ -163,14 +163,14 @@ QWidget *GameWindow::buildDice() {
   g->setContentsMargins(5, 4, 5, 4);
   g->setSpacing(4);
   auto *heading = new QLabel;
-  bind(el::Label22, heading);
+  bind(el::RollCaption, heading);
   auto *due = new QLabel;
   due->setTextFormat(Qt::PlainText);
   due->setAlignment(Qt::AlignCenter);
   paper(due);
   // A fixed height: the panel must not change its size while a fight writes into it.
   due->setFixedHeight(due->fontMetrics().height() + 8);
-  bind(el::Label11, due);
+  bind(el::RollKind, due);
   auto *face = new QLabel;
   face->setAlignment(Qt::AlignCenter);
   paper(face);
@@ -186,9 +186,9 @@ QWidget *GameWindow::buildDice() {
   log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   log->setMinimumHeight(log->fontMetrics().lineSpacing() * 4 + 8);
   log->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  bind(el::Text3, log);
+  bind(el::DiceLog, log);
   auto *total = new QLabel;
-  bind(el::Label12, total);
+  bind(el::DiceTotal, total);
   auto *roll = new QPushButton;
   bind(el::tirada, roll);
   g->addWidget(heading, 0, 0);
@@ -208,7 +208,7 @@ QWidget *GameWindow::buildActions() {
   auto *row = new QHBoxLayout(box);
   row->setContentsMargins(5, 4, 5, 4);
   row->setSpacing(4);
-  for (int e : {el::Command11, el::Command12, el::Command10}) {
+  for (int e : {el::ConfirmButton, el::ClearButton, el::ContinueButton}) {
     auto *b = new QPushButton;
     b->setMinimumWidth(50);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -257,17 +257,17 @@ QWidget *GameWindow::buildMessages() {
   answer->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   answer->setMinimumHeight(answer->fontMetrics().lineSpacing() * 4 + 12);
   answer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  bind(el::Text1, answer);
+  bind(el::AnswerBox, answer);
   auto *command = new QPlainTextEdit;
   command->setTabChangesFocus(true);
   command->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   const int line = command->fontMetrics().lineSpacing();
   command->setFixedHeight(line * 2 + 12);
-  bind(el::Text2, command);
+  bind(el::CommandBox, command);
   g->addWidget(answer, 0, 0);
   g->addWidget(command, 1, 0);
   int row = 0;
-  for (int e : {el::Command13, el::Command14}) {
+  for (int e : {el::RepeatAnswerButton, el::RepeatCommandButton}) {
     auto *b = new QToolButton;
     b->setAutoRaise(false);
     b->setIconSize(QSize(24, 24));
@@ -288,12 +288,12 @@ QWidget *GameWindow::buildInventory() {
   v->setContentsMargins(5, 4, 5, 5);
   v->setSpacing(3);
   auto *heading = new QLabel;
-  bind(el::Label10, heading);
+  bind(el::InventoryCaption, heading);
   auto *list = new QListWidget;
   list->setSortingEnabled(false); // the game keeps it sorted
   list->setMinimumHeight(list->fontMetrics().lineSpacing() * 3 + 8);
   list->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  bind(el::List1, list);
+  bind(el::InventoryList, list);
   v->addWidget(heading);
   v->addWidget(list, 1);
   return box;
@@ -332,10 +332,10 @@ QWidget *GameWindow::buildCharacter() {
     int caption, value, button;
   };
   const Row left[] = {
-      {el::Label9, el::fortaleza,    el::Command5},
-      {el::Label8, el::destreza,     el::Command4},
-      {el::Label7, el::percepcion,   el::Command3},
-      {el::Label6, el::inteligencia, el::Command2}
+      {el::StrengthCaption,     el::fortaleza,    el::RaiseStrength    },
+      {el::DexterityCaption,    el::destreza,     el::RaiseDexterity   },
+      {el::PerceptionCaption,   el::percepcion,   el::RaisePerception  },
+      {el::IntelligenceCaption, el::inteligencia, el::RaiseIntelligence}
   };
   int r = 0;
   for (const Row &row : left) {
@@ -344,22 +344,22 @@ QWidget *GameWindow::buildCharacter() {
     g->addWidget(plus(row.button), r, 2);
     ++r;
   }
-  g->addWidget(caption(el::Label3), r, 0);
+  g->addWidget(caption(el::LifeCaption), r, 0);
   auto *life = new QHBoxLayout;
   life->setSpacing(2);
   life->addWidget(value(el::vidas));
-  life->addWidget(caption(el::Label18));
-  life->addWidget(value(el::Label17));
+  life->addWidget(caption(el::LifeSeparator));
+  life->addWidget(value(el::MaxLife));
   life->addStretch(1);
   g->addLayout(life, r, 1);
-  g->addWidget(plus(el::av), r, 2);
+  g->addWidget(plus(el::RaiseMaxLife), r, 2);
   // Right: experience, gold, skill points and level.
   const std::pair<int, int> rightRows[] = {
-      {el::Label16, el::Label20},
-      {el::Label15, el::Label19},
-      {el::Label13, el::monedas},
-      {el::Label5,  el::Label4 },
-      {el::Label1,  el::Label2 }
+      {el::ExperienceCaption,  el::Experience },
+      {el::NextLevelCaption,   el::NextLevel  },
+      {el::GoldCaption,        el::monedas    },
+      {el::SkillPointsCaption, el::SkillPoints},
+      {el::LevelCaption,       el::Level      }
   };
   r = 0;
   for (const auto &[c, v] : rightRows) {
@@ -385,11 +385,11 @@ QWidget *GameWindow::buildFiles() {
   g->setContentsMargins(5, 5, 5, 5);
   g->setSpacing(4);
   int i = 0;
-  for (int e : {el::command1, el::command6, el::command9, el::SSCommand4}) {
+  for (int e : {el::SaveButton, el::LoadButton, el::InstructionsButton, el::QuitButton}) {
     auto *b = new QToolButton;
     b->setIconSize(QSize(32, 32));
     b->setToolTip(QString::fromUtf8(kTips.at(e)));
-    b->setToolButtonStyle(e == el::SSCommand4 ? Qt::ToolButtonTextUnderIcon
+    b->setToolButtonStyle(e == el::QuitButton ? Qt::ToolButtonTextUnderIcon
                                               : Qt::ToolButtonIconOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
     b->setMinimumSize(52, 40);
@@ -429,14 +429,14 @@ void GameWindow::buildMenus(QMainWindow *main) {
 }
 
 bool GameWindow::isHolder(int e) {
-  for (int h :
-       {el::murcielago, el::Image3, el::Image4, el::Image5, el::Image6, el::Image7, el::Image8})
+  for (int h : {el::murcielago, el::StoneOutHolder, el::StoneInHolder, el::FireLitHolder,
+                el::FireOutHolder, el::ButtonOutHolder, el::ButtonInHolder})
     if (h == e) return true;
   return false;
 }
 
 void GameWindow::elementChanged(int e, Prop p) {
-  if (PicturePanel::standsOver(e) || e == el::Image1) {
+  if (PicturePanel::standsOver(e) || e == el::RoomPicture) {
     if (p == Prop::Visible || p == Prop::Picture) {
       if (panel_) panel_->update();
       return;
@@ -462,14 +462,14 @@ bool GameWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
   if (key->type() != QEvent::KeyPress) return false;
   const bool used = WindowBinding::keyPreview(receiver, key);
   // Any key sends the focus back to the command box.
-  shell_.key(W::Form2);
+  shell_.key(W::GameScreen);
   if (used) return true;
-  return forwardTypedKey(receiver, key, el::Text2);
+  return forwardTypedKey(receiver, key, el::CommandBox);
 }
 
 void GameWindow::activated() {
   if (!QApplication::focusWidget() || !top_->isAncestorOf(QApplication::focusWidget()))
-    shell_.focusIn(W::Form2, -1);
+    shell_.focusIn(W::GameScreen, -1);
   applyModelFocus();
 }
 

@@ -90,7 +90,7 @@ const Place kPlaces[] = {
   {el::lobo,        0.26f, 0.28f, 0.48f, 0.68f, Bottom},
   {el::arana,       0.28f, 0.30f, 0.44f, 0.60f, Centre},
   {el::murcielagoa, 0.32f, 0.08f, 0.36f, 0.46f, Centre},
-  {el::Image2,      0.38f, 0.10f, 0.24f, 0.34f, Centre},  // the small bat
+  {el::CaveBat,      0.38f, 0.10f, 0.24f, 0.34f, Centre},  // the small bat
   {el::orco,        0.30f, 0.10f, 0.40f, 0.86f, Bottom},
   {el::enemalo,     0.32f, 0.26f, 0.36f, 0.70f, Bottom},
   {el::murcazul,    0.30f, 0.08f, 0.40f, 0.50f, Centre},
@@ -163,13 +163,13 @@ void PicturePanel::paintEvent(QPaintEvent *) {
   painter.fillRect(rect(), Qt::black);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   const QRect f = frame();
-  const Element &room = ui_.el(W::Form2, el::Image1);
+  const Element &room = ui_.el(W::GameScreen, el::RoomPicture);
   if (room.visible && room.picture.strip > 0) {
     const QImage cell = store_.cell(room.picture.strip, room.picture.cell);
     if (!cell.isNull()) painter.drawImage(QRectF(f), cell); // stretched into the frame
   }
   for (const Place &p : kPlaces) {
-    const Element &x = ui_.el(W::Form2, p.element);
+    const Element &x = ui_.el(W::GameScreen, p.element);
     if (!x.visible || x.picture.empty()) continue;
     const QImage img = x.picture.strip > 0 ? store_.cell(x.picture.strip, x.picture.cell)
                                            : store_.picture(QString::fromStdString(x.picture.id));

@@ -65,22 +65,22 @@ QWidget *Shell::widget(W w) const {
 
 std::unique_ptr<WindowBinding> Shell::makeWindow(W w) {
   switch (w) {
-  case W::Formpre:
+  case W::Loader:
     return std::make_unique<LoaderWindow>(*this);
-  case W::Form1:
+  case W::MainMenu:
     return std::make_unique<MainMenuWindow>(*this);
-  case W::Form2:
+  case W::GameScreen:
     return std::make_unique<GameWindow>(*this);
-  case W::Form7:
-  case W::Form8:
+  case W::InstructionsFromMenu:
+  case W::InstructionsFromGame:
     return std::make_unique<InstructionsWindow>(*this, w);
-  case W::Form9:
-  case W::Form4:
+  case W::AboutFromMenu:
+  case W::AboutFromGame:
     return std::make_unique<AboutWindow>(*this, w);
-  case W::Form5:
-  case W::Form6:
+  case W::SaveDialog:
+  case W::LoadDialog:
     return std::make_unique<FileDialogWindow>(*this, w);
-  case W::Form3:
+  case W::Ending:
     return std::make_unique<EndingWindow>(*this);
   default:
     return std::make_unique<PlainWindow>(*this, w);

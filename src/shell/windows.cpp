@@ -69,8 +69,8 @@ protected:
     QFrame::paintEvent(e);
     QImage img;
     if (picture_.strip > 0)
-      img = w_ == W::Form3 ? store_.endingCell(picture_.strip, picture_.cell)
-                           : store_.cell(picture_.strip, picture_.cell);
+      img = w_ == W::Ending ? store_.endingCell(picture_.strip, picture_.cell)
+                            : store_.cell(picture_.strip, picture_.cell);
     else if (!picture_.id.empty())
       img = store_.picture(QString::fromStdString(picture_.id));
     if (img.isNull()) return;
@@ -101,7 +101,7 @@ void centre(QWidget *w, QWidget *over) {
 
 // ---- Formpre ----------------------------------------------------------------
 
-LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Formpre) {
+LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Loader) {
   auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
   setTop(top);
   fillBackground(top, rgb(model().background), Qt::black);
@@ -118,18 +118,18 @@ LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Formpre) {
   title->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   fillBackground(title, Qt::white, QColor(0, 100, 0));
   title->setMargin(10);
-  bind(app::loader::Label1, title);
+  bind(app::loader::Title, title);
 
   auto *credit = plainLabel();
   credit->setAlignment(Qt::AlignCenter);
-  bind(app::loader::Label2, credit);
+  bind(app::loader::Subtitle, credit);
   auto *loading = plainLabel();
   loading->setAlignment(Qt::AlignCenter);
-  bind(app::loader::Label3, loading);
+  bind(app::loader::Status, loading);
   auto *bar = new QProgressBar;
   bar->setRange(0, 100);
   bar->setTextVisible(false);
-  bind(app::loader::ProgressBar1, bar);
+  bind(app::loader::Progress, bar);
 
   v->addWidget(title);
   v->addWidget(credit);
@@ -142,7 +142,7 @@ LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Formpre) {
 
 // ---- Form1 ----------------------------------------------------------------------
 
-MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::Form1) {
+MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::MainMenu) {
   auto *top = new QWidget(nullptr, Qt::Window);
   setTop(top);
   fillBackground(top, Qt::black);
@@ -153,7 +153,7 @@ MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::Form1) {
   auto *intro = documentBox();
   intro->setFrameStyle(QFrame::NoFrame);
   intro->document()->setDocumentMargin(16);
-  bind(app::mainmenu::RichTextBox1, intro);
+  bind(app::mainmenu::Introduction, intro);
   v->addWidget(intro, 1);
 
   // The black band with its dark-yellow border and the five buttons.
@@ -163,8 +163,8 @@ MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::Form1) {
   auto *row = new QHBoxLayout(band);
   row->setContentsMargins(12, 10, 12, 10);
   row->setSpacing(10);
-  for (int e : {app::mainmenu::Command1, app::mainmenu::Command2, app::mainmenu::Command5,
-                app::mainmenu::Command4, app::mainmenu::Command3}) {
+  for (int e : {app::mainmenu::NewGame, app::mainmenu::LoadGame, app::mainmenu::Help,
+                app::mainmenu::About, app::mainmenu::Quit}) {
     auto *b = new QPushButton;
     b->setMinimumHeight(32);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -190,11 +190,11 @@ InstructionsWindow::InstructionsWindow(Shell &shell, W w) : WindowBinding(shell,
   doc->document()->setDocumentMargin(12);
   // The instructions line their tables up with blanks: a fixed-pitch font keeps them straight.
   doc->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-  bind(app::instructions::RichTextBox1, doc);
+  bind(app::instructions::Text, doc);
   v->addWidget(doc, 1);
   auto *back = new QPushButton;
   back->setMinimumSize(120, 30);
-  bind(app::instructions::Command1, back);
+  bind(app::instructions::Back, back);
   auto *row = new QHBoxLayout;
   row->addStretch(1);
   row->addWidget(back);
@@ -232,7 +232,7 @@ AboutWindow::AboutWindow(Shell &shell, W w) : WindowBinding(shell, w) {
   big.setPointSizeF(big.pointSizeF() * 2.2);
   big.setBold(true);
   panel->setFont(big);
-  bind(app::about::SSPanel1, panel);
+  bind(app::about::Title, panel);
 
   auto *credit = plainLabel();
   credit->setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -242,11 +242,11 @@ AboutWindow::AboutWindow(Shell &shell, W w) : WindowBinding(shell, w) {
   QPalette p = credit->palette();
   p.setColor(QPalette::WindowText, QColor(230, 230, 230));
   credit->setPalette(p);
-  bind(app::about::Label1, credit);
+  bind(app::about::Text, credit);
 
   auto *back = new QPushButton;
   back->setMinimumSize(100, 28);
-  bind(app::about::Command1, back);
+  bind(app::about::Back, back);
   v->addWidget(panel);
   v->addWidget(credit);
   auto *row = new QHBoxLayout;
@@ -260,7 +260,7 @@ AboutWindow::AboutWindow(Shell &shell, W w) : WindowBinding(shell, w) {
 void AboutWindow::showTop(bool on) {
   if (on) {
     // Over the window that opened it.
-    const W below = w_ == W::Form9 ? W::Form1 : W::Form2;
+    const W below = w_ == W::AboutFromMenu ? W::MainMenu : W::GameScreen;
     centre(top_, shell_.widget(below));
     top_->show();
     top_->raise();
@@ -271,7 +271,7 @@ void AboutWindow::showTop(bool on) {
 
 // ---- Form3 ----------------------------------------------------------------------
 
-EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
+EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Ending) {
   auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
   setTop(top);
   fillBackground(top, rgb(model().background), Qt::white);
@@ -281,7 +281,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
 
   auto *picture = new PictureBox(shell_.pictures(), w_);
   picture->setMinimumSize(480, 285);
-  bind(ending::Image1, picture);
+  bind(ending::PagePicture, picture);
   v->addWidget(picture, 1);
 
   auto *text = plainLabel();
@@ -294,7 +294,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
   bold.setBold(true);
   text->setFont(bold);
   fillBackground(text, QColor(48, 48, 48), QColor(240, 232, 208));
-  bind(ending::Label1, text);
+  bind(ending::PageText, text);
   v->addWidget(text);
 
   // The three buttons in a black band.
@@ -303,7 +303,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
   auto *row = new QHBoxLayout(band);
   row->setContentsMargins(10, 8, 10, 8);
   row->setSpacing(10);
-  for (int e : {ending::Command1, ending::Command4, ending::Command6}) {
+  for (int e : {ending::Again, ending::BackToMenu, ending::Quit}) {
     auto *b = new QPushButton;
     b->setMinimumHeight(30);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -325,7 +325,7 @@ void EndingWindow::elementChanged(int e, Prop p) {
 
 void EndingWindow::showTop(bool on) {
   if (on) {
-    centre(top_, shell_.widget(W::Form2));
+    centre(top_, shell_.widget(W::GameScreen));
     top_->show();
     top_->raise();
   } else {

@@ -93,24 +93,24 @@ void stage1(Game &g) {
   // 6. No monster has had its turn yet.
   s.enlucha = 0;
   // 7. The command box takes typing again.
-  g.enable(el::Text2);
+  g.enable(el::CommandBox);
   // 8. The first part of the world.
   stage1Rooms(g);
   // 9.
-  g.timers.arm("Timer5");
-  g.timers.disarm("Timer1");
+  g.timers.arm(Timer::DisplayStage2);
+  g.timers.disarm(Timer::DisplayStage1);
 }
 
 void stage2(Game &g) {
   stage2Rooms(g);
-  g.timers.arm("Timer6");
-  g.timers.disarm("Timer5");
+  g.timers.arm(Timer::DisplayStage3);
+  g.timers.disarm(Timer::DisplayStage2);
 }
 
 void stage3(Game &g) {
   stage3Rooms(g);
-  g.timers.arm("Timer7");
-  g.timers.disarm("Timer6");
+  g.timers.arm(Timer::DisplayStage4);
+  g.timers.disarm(Timer::DisplayStage3);
 }
 
 void stage4(Game &g) {
@@ -121,14 +121,14 @@ void stage4(Game &g) {
     g.exploringMode();
   g.setCommand("");
   g.focusCommandBox();
-  g.timers.disarm("Timer7");
+  g.timers.disarm(Timer::DisplayStage4);
 }
 
 void install(Game &g) {
-  g.timers.define("Timer1", 0, [&g] { stage1(g); });
-  g.timers.define("Timer5", 0, [&g] { stage2(g); });
-  g.timers.define("Timer6", 0, [&g] { stage3(g); });
-  g.timers.define("Timer7", 0, [&g] { stage4(g); });
+  g.timers.define(Timer::DisplayStage1, 0, [&g] { stage1(g); });
+  g.timers.define(Timer::DisplayStage2, 0, [&g] { stage2(g); });
+  g.timers.define(Timer::DisplayStage3, 0, [&g] { stage3(g); });
+  g.timers.define(Timer::DisplayStage4, 0, [&g] { stage4(g); });
   installMovement(g);
 }
 

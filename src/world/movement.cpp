@@ -36,7 +36,7 @@ void go(Game &g, Dir d) {
 void installMovement(Game &g) {
   for (int i = 0; i < kDirCount; ++i) {
     const Dir d = static_cast<Dir>(i);
-    g.onClick(W::Form2, kExits[i], [&g, d] { go(g, d); });
+    g.onClick(W::GameScreen, kExits[i], [&g, d] { go(g, d); });
   }
 }
 

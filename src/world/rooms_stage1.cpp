@@ -60,7 +60,7 @@ constexpr const char *kWardrobe = "Es el interior de una casa.Hay un armario;lo 
 // picture, that is until room 15 has been shown once in this run of the program;
 // the dagger shows in the crack while `dagagrieta` = 1.
 void room4(Game &g) {
-  if (g.ui.el(W::Form2, el::piedra4).picture.empty())
+  if (g.ui.el(W::GameScreen, el::piedra4).picture.empty())
     g.appendDescription("Aquí hay una piedra enorme.");
   if (g.st.dagagrieta == 1)
     g.show(el::daga2);
@@ -109,9 +109,9 @@ void room15(Game &g) {
   const int elements[4] = {el::piedra1, el::piedra2, el::piedra3, el::piedra4};
   for (int i = 0; i < 4; ++i) {
     if (stones[i] == 0)
-      g.copyPicture(el::Image3, elements[i]);
+      g.copyPicture(el::StoneOutHolder, elements[i]);
     else if (stones[i] == 1)
-      g.copyPicture(el::Image4, elements[i]);
+      g.copyPicture(el::StoneInHolder, elements[i]);
     g.show(elements[i]);
   }
   // 5. Picture, exits, the skeleton.
@@ -154,8 +154,8 @@ constexpr Row kStage1[] = {
 {{2},    WHEN(s.palo > 0),           {},                                                                   {},        0,                {off(el::palo)},                            keep},
 {{3},    WHEN(alive(s)),
          "Estás cerca de la entrada de este mundo.Si no hubieras entrado por aquí con la compañía,ahora tendrías muchos menos problemas.Aquí hay un murcielago con cara de pocos amigos.",
-                                                                                                           pic(1, 0), 0,                {onWith(el::Image2, el::murcielago)},       meets(3)},
-{{3},    WHEN(dead(s)),              kNearEntrance,                                                        pic(1, 0), norte | sur,      {off(el::Image2)},                          quiet},
+                                                                                                           pic(1, 0), 0,                {onWith(el::CaveBat, el::murcielago)},       meets(3)},
+{{3},    WHEN(dead(s)),              kNearEntrance,                                                        pic(1, 0), norte | sur,      {off(el::CaveBat)},                          quiet},
 // + "Aquí hay una piedra enorme." while `piedra4` has no picture; `daga2` while `dagagrieta` = 1
 {{4},    ALWAYS,                     "Esta parte de la cueva es muy oscura.",                              pic(1, 1), norte | sur,      {},                                         quiet, room4},
 
@@ -168,9 +168,9 @@ constexpr Row kStage1[] = {
                                                                                                                                         {off(el::cuerd)},                           quiet},
 {{6},    WHEN(alive(s)),
          "El bosque se está volviendo más oscuro.Escuchas ruidos extraños por todos lados.Aquí hay un murcielago con cara de pocos amigos.",
-                                                                                                           pic(2, 1), 0,                {onWith(el::Image2, el::murcielago)},       meets(3)},
+                                                                                                           pic(2, 1), 0,                {onWith(el::CaveBat, el::murcielago)},       meets(3)},
 {{6},    WHEN(dead(s)),              "El bosque se está volviendo más oscuro.Escuchas ruidos extraños por todos lados.",
-                                                                                                           pic(2, 1), norte | sur,      {off(el::Image2)},                          quiet},
+                                                                                                           pic(2, 1), norte | sur,      {off(el::CaveBat)},                          quiet},
 {{8},    ALWAYS,                     "Aquí el bosque es menos espeso.Se empiezan a distinguir unas montañas.",
                                                                                                            pic(3, 0), izquierda | derecha, {},                                      quiet},
 {{9},    ALWAYS,                     "El bosque se extiende por todas partes.Aquí comienza un sendero.",  pic(2, 2), norte | sur,      {},                                         quiet},
@@ -181,21 +181,21 @@ constexpr Row kStage1[] = {
 // room 12: without the bridge only the exit of the side on which the player stands (sideOfRoom12)
 {{12},   WHEN(s.hoguera == 0 && s.dagagrieta == 0),
          "Estás en un claro del bosque.Hay una hoguera medio apagada;alguien ha acampado aquí hace muy poco.Un precipicio de más de quince metros de largo te impide seguir.",
-                                                                                                           pic(3, 3), 0,                {off(el::puente), onWith(el::hogueras, el::Image6)},
+                                                                                                           pic(3, 3), 0,                {off(el::puente), onWith(el::hogueras, el::FireOutHolder)},
                                                                                                                                                                                     quiet, sideOfRoom12},
 {{12},   WHEN(s.hoguera == 0 && s.dagagrieta == 1),
          "Estás en un claro del bosque.Hay una hoguera medio apagada;alguien ha acampado aquí hace muy poco.Un precipicio de más de quince metros de largo te impide seguir,pero por suerte hay un puente muy extraño que te permite continuar.",
                                                                                                            pic(3, 3), izquierda | derecha,
-                                                                                                                                        {on(el::puente), onWith(el::hogueras, el::Image6)},
+                                                                                                                                        {on(el::puente), onWith(el::hogueras, el::FireOutHolder)},
                                                                                                                                                                                     quiet},
 {{12},   WHEN(s.hoguera == 1 && s.dagagrieta == 1),
          "Estás en un claro del bosque.Hay una hoguera ardiendo.Aquí hay un precipicio,pero el puente extraño te permite continuar.",
                                                                                                            pic(3, 3), izquierda | derecha,
-                                                                                                                                        {on(el::puente), onWith(el::hogueras, el::Image5)},
+                                                                                                                                        {on(el::puente), onWith(el::hogueras, el::FireLitHolder)},
                                                                                                                                                                                     quiet},
 {{12},   WHEN(s.hoguera == 1 && s.dagagrieta == 0),
          "Estás en un claro del bosque.Hay una hoguera ardiendo.Un precipicio te impide seguir.",
-                                                                                                           pic(3, 3), 0,                {off(el::puente), onWith(el::hogueras, el::Image5)},
+                                                                                                           pic(3, 3), 0,                {off(el::puente), onWith(el::hogueras, el::FireLitHolder)},
                                                                                                                                                                                     quiet, sideOfRoom12},
 {{13},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
 {{13},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::arana)},                        quiet},

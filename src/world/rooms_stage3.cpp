@@ -97,9 +97,9 @@ void altarButtons(Game &g) {
   for (int i = 0; i < 12; ++i) {
     const int64_t b = button(g.st, i);
     if (b == 1)
-      g.copyPicture(el::Image8, elements[i]);
+      g.copyPicture(el::ButtonInHolder, elements[i]);
     else if (b == 0)
-      g.copyPicture(el::Image7, elements[i]);
+      g.copyPicture(el::ButtonOutHolder, elements[i]);
     g.show(elements[i]);
   }
   swordAppears(g);

@@ -139,7 +139,7 @@ void openTheGreatDoor(Game &g) {
 void theEnd(Game &g) {
   g.disable(el::sur);
   g.st.sala = 328;
-  g.timers.arm("Timer10");
+  g.timers.arm(Timer::EndingOpens);
 }
 
 // ---- The catalogue ----------------------------------------------------------------------

@@ -12,7 +12,7 @@ public:
   vk::MsgAnswer messageBox(const std::string &text, const std::string &title, vk::MsgIcon icon,
                            vk::MsgButtons buttons) override {
     answerSeen = game->answer();
-    gameScreenShown = game->ui.win(vk::W::Form2).visible;
+    gameScreenShown = game->ui.win(vk::W::GameScreen).visible;
     return ScriptHost::messageBox(text, title, icon, buttons);
   }
   vk::Game *game = nullptr;
@@ -27,7 +27,7 @@ TEST(CombatDeath, TheAnswerSaysSoBeforeTheBoxAndIsEmptiedAfter) {
   vk::Game g(timers, dice, host);
   host.game = &g;
   g.createGameScreen();
-  g.ui.showWindow(vk::W::Form2, true);
+  g.ui.showWindow(vk::W::GameScreen, true);
   timers.runDue();
   g.setAnswer("Caes en un foso.");
 
@@ -39,8 +39,8 @@ TEST(CombatDeath, TheAnswerSaysSoBeforeTheBoxAndIsEmptiedAfter) {
   EXPECT_EQ(host.boxes[0].buttons, vk::MsgButtons::Ok);
   EXPECT_EQ(g.value(vk::C::vidas), 0);
   EXPECT_EQ(g.answer(), "");
-  EXPECT_FALSE(g.ui.win(vk::W::Form2).visible);
-  EXPECT_TRUE(g.ui.win(vk::W::Form1).visible);
+  EXPECT_FALSE(g.ui.win(vk::W::GameScreen).visible);
+  EXPECT_TRUE(g.ui.win(vk::W::MainMenu).visible);
 }
 
 // Starts the program in the driver and plays a set-up script.
@@ -66,21 +66,21 @@ TEST_F(CombatDesert, AKillGivesABreatherInsteadOfADeadRoom) {
   d.line("set enlucha 1", 2);
   d.line("choose a", 3);
   d.line("dice 1 1 1 1 1", 4);
-  ASSERT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
+  ASSERT_TRUE(d.game->click(vk::W::GameScreen, vk::el::tirada));
   ASSERT_TRUE(d.timers.runOne()); // the attack resolution, before the display runs
   EXPECT_EQ(d.game->answer(), "Has eliminado al troll.");
   EXPECT_EQ(d.game->st.respiro, 1);
   EXPECT_EQ(d.game->st.salaestado[300], 0);
-  EXPECT_TRUE(d.timers.isArmed("Timer1"));
+  EXPECT_TRUE(d.timers.isArmed(vk::Timer::DisplayStage1));
 }
 
 TEST_F(CombatDesert, AnEscapeGivesABreatherAndKeepsTheRoom) {
   d.line("choose es", 1);
   d.line("dice 6 1 1", 2);
-  ASSERT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
+  ASSERT_TRUE(d.game->click(vk::W::GameScreen, vk::el::tirada));
   EXPECT_EQ(d.game->st.respiro, 1);
   EXPECT_EQ(d.game->st.sala, 300);
-  EXPECT_TRUE(d.timers.isArmed("Timer1"));
+  EXPECT_TRUE(d.timers.isArmed(vk::Timer::DisplayStage1));
 }
 
 // Every text the die face showed, in order.
@@ -88,7 +88,7 @@ struct FaceWatcher : vk::ScreenObserver {
   vk::Game *game = nullptr;
   std::vector<std::string> faces;
   void changed(vk::W w, int element, vk::Prop prop) override {
-    if (w == vk::W::Form2 && element == vk::el::marcador && prop == vk::Prop::Text)
+    if (w == vk::W::GameScreen && element == vk::el::marcador && prop == vk::Prop::Text)
       faces.push_back(game->text(vk::el::marcador));
   }
 };
@@ -100,7 +100,7 @@ TEST(CombatDice, EachDieTurnsThroughTheFacesAndStopsOnItsValue) {
   FaceWatcher watcher;
   watcher.game = d.game.get();
   d.game->ui.addObserver(&watcher);
-  EXPECT_TRUE(d.game->click(vk::W::Form2, vk::el::tirada));
+  EXPECT_TRUE(d.game->click(vk::W::GameScreen, vk::el::tirada));
   d.game->ui.removeObserver(&watcher);
   const std::vector<std::string> turn = {"1", "2", "3", "4", "5", "6"};
   std::vector<std::string> want = turn;

@@ -20,7 +20,8 @@ using vk::commands::Words;
 
 // True while the room display has a stage left to run.
 bool displayPending(const Ctx &c) {
-  for (const char *t : {"Timer1", "Timer5", "Timer6", "Timer7"})
+  for (vk::Timer t : {vk::Timer::DisplayStage1, vk::Timer::DisplayStage2, vk::Timer::DisplayStage3,
+                      vk::Timer::DisplayStage4})
     if (c.g.timers.isArmed(t)) return true;
   return false;
 }
@@ -139,8 +140,8 @@ TEST_F(Rows, ARestartedDisplayRunsBesideTheLaterStages) {
   // The stage-1 row restarts the display: stages 2, 3 and 4 still read the
   // typed command, and stage 4 runs while the display is not finished yet.
   vk::Game &g = *d.game;
-  g.typeText(vk::W::Form2, vk::el::Text2, "mudar");
-  ASSERT_TRUE(g.click(vk::W::Form2, vk::el::Command11));
+  g.typeText(vk::W::GameScreen, vk::el::CommandBox, "mudar");
+  ASSERT_TRUE(g.click(vk::W::GameScreen, vk::el::ConfirmButton));
   std::vector<std::string> order;
   while (d.timers.hasDue()) {
     const std::vector<std::string> before = d.timers.armedNames();

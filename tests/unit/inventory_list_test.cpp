@@ -90,9 +90,9 @@ TEST_F(Inventory, ReplacedEntriesTakeTheirOwnPlace) {
   g().st.inventario = {"Capa negra(n.p)", "Carne", "Pan"};
   EXPECT_TRUE(vk::inventory::replaceItem(g(), "Capa negra(n.p)", "Yelmo(p)"));
   EXPECT_EQ(g().st.inventario, (List{"Carne", "Pan", "Yelmo(p)"}));
-  EXPECT_EQ(g().ui.el(vk::W::Form2, vk::el::List1).entries, g().st.inventario);
+  EXPECT_EQ(g().ui.el(vk::W::GameScreen, vk::el::InventoryList).entries, g().st.inventario);
   vk::inventory::clear(g());
-  EXPECT_TRUE(g().ui.el(vk::W::Form2, vk::el::List1).entries.empty());
+  EXPECT_TRUE(g().ui.el(vk::W::GameScreen, vk::el::InventoryList).entries.empty());
 }
 
 TEST_F(Inventory, DoubleClickWithNothingSelectedDoesNothing) {
@@ -102,7 +102,7 @@ TEST_F(Inventory, DoubleClickWithNothingSelectedDoesNothing) {
     d.line(line, n);
   const std::string answer = g().answer();
   const List list = g().st.inventario;
-  EXPECT_TRUE(g().doubleClick(vk::W::Form2, vk::el::List1, -1));
+  EXPECT_TRUE(g().doubleClick(vk::W::GameScreen, vk::el::InventoryList, -1));
   EXPECT_EQ(g().answer(), answer);
   EXPECT_EQ(g().st.inventario, list);
 }

@@ -274,7 +274,7 @@ private:
       t += "  " + l + "\n";
     ADD_FAILURE() << "step " << step_ << ": " << what << "\nroom " << g().st.sala << ", encuentro "
                   << g().st.encuentro << ", enlucha " << g().st.enlucha << ", armed:" << armedList()
-                  << "\nanswer: " << g().answer() << "\nLabel11: " << g().text(el::Label11)
+                  << "\nanswer: " << g().answer() << "\nLabel11: " << g().text(el::RollKind)
                   << "\nlast actions:\n"
                   << t;
   }
@@ -305,10 +305,11 @@ private:
   bool visible(W w) const { return d_.game->ui.win(w).visible; }
   // The game screen is in front and takes input.
   bool playing() {
-    return !d_.host.ended && visible(W::Form2) && g().ui.win(W::Form2).enabled && top() == W::Form2;
+    return !d_.host.ended && visible(W::GameScreen) && g().ui.win(W::GameScreen).enabled &&
+           top() == W::GameScreen;
   }
   bool fightPending() {
-    for (const char *t : {"Timer3", "Timer4", "Timer8"})
+    for (Timer t : {Timer::MonsterTurn, Timer::MonsterTurnPrompt, Timer::PlayerAttack})
       if (d_.timers.isArmed(t)) return true;
     return false;
   }
@@ -336,7 +337,8 @@ private:
     }
     // A file dialog in front always looks at the monkey's own folder, so that
     // whatever it saves stays there.
-    if (top() == W::Form5 || top() == W::Form6) persistence::goToFolder(g(), top(), folder_);
+    if (top() == W::SaveDialog || top() == W::LoadDialog)
+      persistence::goToFolder(g(), top(), folder_);
     const Values before = values();
     const std::vector<std::string> itemsBefore = g().st.inventario;
     spent_ = -1;
@@ -391,7 +393,8 @@ private:
     log("click " + g().ui.el(w, e).name + " (" + windowName(w) + ")");
     const Rule rule = ruleOfClick(w, e);
     if (rule == Rule::Spend) spent_ = e;
-    if (w == W::Form2 && (e == el::Command11 || e == el::va)) log("  command: " + g().command());
+    if (w == W::GameScreen && (e == el::ConfirmButton || e == el::ConfirmItem))
+      log("  command: " + g().command());
     taken(g().click(w, e));
     settle();
     return rule;
@@ -404,19 +407,18 @@ private:
   }
 
   bool isExit(W w, int e) const {
-    return (w == W::Form2 && (e == el::sali || e == el::SSCommand4)) ||
-           (w == W::Form1 && e == app::mainmenu::Command3) ||
-           (w == W::Form3 && e == ending::Command6);
+    return (w == W::GameScreen && (e == el::QuitItem || e == el::QuitButton)) ||
+           (w == W::MainMenu && e == app::mainmenu::Quit) || (w == W::Ending && e == ending::Quit);
   }
 
   static Rule ruleOfClick(W w, int e) {
-    if (w == W::Form2) {
+    if (w == W::GameScreen) {
       switch (e) {
-      case el::Command11:
-      case el::va:
+      case el::ConfirmButton:
+      case el::ConfirmItem:
         return Rule::Anything;
       case el::tirada:
-      case el::ti:
+      case el::RollItem:
         return Rule::Fight;
       case el::norte:
       case el::sur:
@@ -425,18 +427,18 @@ private:
       case el::subir:
       case el::bajar:
         return Rule::Move;
-      case el::Command5:
-      case el::Command4:
-      case el::Command3:
-      case el::Command2:
-      case el::av:
+      case el::RaiseStrength:
+      case el::RaiseDexterity:
+      case el::RaisePerception:
+      case el::RaiseIntelligence:
+      case el::RaiseMaxLife:
         return Rule::Spend;
       default:
         return Rule::Nothing;
       }
     }
-    if (w == W::Form1 && e == app::mainmenu::Command1) return Rule::Anything;       // a new game
-    if (w == W::Form6 && e == persistence::dialog::Command1) return Rule::Anything; // a load
+    if (w == W::MainMenu && e == app::mainmenu::NewGame) return Rule::Anything;        // a new game
+    if (w == W::LoadDialog && e == persistence::dialog::Accept) return Rule::Anything; // a load
     return Rule::Nothing;
   }
 
@@ -530,39 +532,40 @@ private:
 
   Rule typeCommand() {
     const std::string text = randomCommand();
-    g().typeText(W::Form2, el::Text2, text);
+    g().typeText(W::GameScreen, el::CommandBox, text);
     const int how = pick(10);
-    const int button = how < 6 ? el::Command11 : how < 9 ? el::va : el::Command12;
-    log(std::string(button == el::va          ? "say-menu "
-                    : button == el::Command11 ? "say "
-                                              : "type ") +
-        text + (button == el::Command12 ? "  + click Command12" : ""));
-    const bool confirmed = taken(g().click(W::Form2, button)) && button != el::Command12;
+    const int button = how < 6 ? el::ConfirmButton : how < 9 ? el::ConfirmItem : el::ClearButton;
+    log(std::string(button == el::ConfirmItem     ? "say-menu "
+                    : button == el::ConfirmButton ? "say "
+                                                  : "type ") +
+        text + (button == el::ClearButton ? "  + click Command12" : ""));
+    const bool confirmed = taken(g().click(W::GameScreen, button)) && button != el::ClearButton;
     settle();
     // A command is answered, and its box is empty for the next one (a player
     // who died of it keeps the command where it was).
     if (confirmed && g().st.entendido == 1) ++answered;
-    if (ok_ && confirmed && !d_.host.ended && visible(W::Form2) && g().value(C::vidas) > 0) {
+    if (ok_ && confirmed && !d_.host.ended && visible(W::GameScreen) && g().value(C::vidas) > 0) {
       if (!g().command().empty()) fail("the command box still holds \"" + g().command() + "\"");
       if (g().answer().empty()) fail("a command got no answer");
     }
-    return button == el::Command12 ? Rule::Nothing : Rule::Anything;
+    return button == el::ClearButton ? Rule::Nothing : Rule::Anything;
   }
 
   Rule chooseInFight() {
     const std::string text = chance(85) ? any(kChoices) : randomCommand();
-    g().typeText(W::Form2, el::Text2, text);
-    const int button = chance(70) ? el::Command10 : el::mi;
-    log(std::string(button == el::mi ? "type " + text + "  + click mi" : "choose " + text));
-    taken(g().click(W::Form2, button));
+    g().typeText(W::GameScreen, el::CommandBox, text);
+    const int button = chance(70) ? el::ContinueButton : el::ContinueItem;
+    log(std::string(button == el::ContinueItem ? "type " + text + "  + click mi"
+                                               : "choose " + text));
+    taken(g().click(W::GameScreen, button));
     settle();
     return Rule::Nothing;
   }
 
   Rule rollDice() {
-    const int button = chance(70) ? el::tirada : el::ti;
+    const int button = chance(70) ? el::tirada : el::RollItem;
     log(button == el::tirada ? "roll" : "click ti");
-    taken(g().click(W::Form2, button));
+    taken(g().click(W::GameScreen, button));
     settle();
     return Rule::Fight;
   }
@@ -579,12 +582,12 @@ private:
   // A player who means to fight: attack mostly, run sometimes, look now and
   // then, roll when a roll is due and wait for the monster when it is its turn.
   Rule fight() {
-    if (g().enabled(el::Command10)) {
+    if (g().enabled(el::ContinueButton)) {
       static const char *const kMeant[] = {"a", "a", "a", "a", "A", "atacar", "es", "escapar", "v"};
       const std::string text = any(kMeant);
-      g().typeText(W::Form2, el::Text2, text);
+      g().typeText(W::GameScreen, el::CommandBox, text);
       log("choose " + text);
-      taken(g().click(W::Form2, el::Command10));
+      taken(g().click(W::GameScreen, el::ContinueButton));
       settle();
       return Rule::Nothing;
     }
@@ -603,18 +606,18 @@ private:
       if (g().enabled(e)) open.push_back(e);
     const int e = !open.empty() && chance(80) ? open[pick(static_cast<int>(open.size()))]
                                               : world::kExits[pick(6)];
-    log("go " + g().ui.el(W::Form2, e).name);
+    log("go " + g().ui.el(W::GameScreen, e).name);
     int d = 0;
     while (world::kExits[d] != e)
       ++d;
     const bool shows = world::resolveMove(g().st, g().st.sala, static_cast<world::Dir>(d)).kind !=
                        world::Move::Refused;
-    const bool moved = taken(g().click(W::Form2, e));
+    const bool moved = taken(g().click(W::GameScreen, e));
     settle();
     // The room display that a move starts ends with the command box empty and
     // in focus.
-    if (ok_ && moved && shows && g().enabled(el::Text2) && visible(W::Form2) &&
-        (!g().command().empty() || g().ui.win(W::Form2).focus != el::Text2))
+    if (ok_ && moved && shows && g().enabled(el::CommandBox) && visible(W::GameScreen) &&
+        (!g().command().empty() || g().ui.win(W::GameScreen).focus != el::CommandBox))
       fail("after a move the command box is not empty and in focus");
     return Rule::Move;
   }
@@ -624,20 +627,20 @@ private:
     const int entry = pick(n + 2) - 1; // one before and one past the list too
     log("use " + (entry >= 0 && entry < n ? g().st.inventario[entry]
                                           : "(entry " + std::to_string(entry) + ")"));
-    taken(g().doubleClick(W::Form2, el::List1, entry));
+    taken(g().doubleClick(W::GameScreen, el::InventoryList, entry));
     settle();
     return Rule::Use;
   }
 
   Rule newGame() {
-    if (playing() && g().usable(W::Form2, el::menu)) {
+    if (playing() && g().usable(W::GameScreen, el::BackToMenuItem)) {
       log("click menu");
-      g().click(W::Form2, el::menu);
+      g().click(W::GameScreen, el::BackToMenuItem);
       settle();
     }
-    if (!g().usable(W::Form1, app::mainmenu::Command1)) return Rule::Nothing;
+    if (!g().usable(W::MainMenu, app::mainmenu::NewGame)) return Rule::Nothing;
     log("new");
-    g().click(W::Form1, app::mainmenu::Command1);
+    g().click(W::MainMenu, app::mainmenu::NewGame);
     settle();
     ++newGames;
     // Now and then a character that can win fights (test set-up).
@@ -653,7 +656,7 @@ private:
   // A save, then a load of the same file: the reader gives back the very game
   // the writer wrote, before the room display runs again.
   Rule saveAndLoad() {
-    if (!playing() || !g().usable(W::Form2, el::command1)) return loadFromMenu();
+    if (!playing() || !g().usable(W::GameScreen, el::SaveButton)) return loadFromMenu();
     const std::string path = folder_ + "/m" + std::to_string(pick(4)) + ".sav";
     const std::string expected = persistence::writeGame(g());
     log("save " + path);
@@ -672,7 +675,7 @@ private:
       fail("cannot load " + path);
       return Rule::Nothing;
     }
-    while (ok_ && d_.timers.isArmed("Timer13"))
+    while (ok_ && d_.timers.isArmed(Timer::SaveReader))
       if (!d_.timers.runOne()) fail("the reader does not run");
     if (persistence::writeGame(g()) != expected) fail("a save and a load changed the game");
     settle();
@@ -681,8 +684,8 @@ private:
   }
 
   Rule loadFromMenu() {
-    if (saved_.empty() || d_.host.ended || top() != W::Form1 ||
-        !g().usable(W::Form1, app::mainmenu::Command2))
+    if (saved_.empty() || d_.host.ended || top() != W::MainMenu ||
+        !g().usable(W::MainMenu, app::mainmenu::LoadGame))
       return Rule::Nothing;
     const std::string path = saved_[pick(static_cast<int>(saved_.size()))];
     log("load " + path);
@@ -794,8 +797,8 @@ private:
   Rule focusOrKey() {
     if (chance(50)) {
       const int e = pick(el::E_COUNT + 1) - 1;
-      log("focus " + (e < 0 ? std::string("window") : g().ui.el(W::Form2, e).name));
-      g().focusGained(W::Form2, e);
+      log("focus " + (e < 0 ? std::string("window") : g().ui.el(W::GameScreen, e).name));
+      g().focusGained(W::GameScreen, e);
     } else {
       log("key");
       const W w = top();
@@ -810,16 +813,16 @@ private:
     const int k = pick(3);
     if (k == 0) {
       log("close Form2");
-      g().closeWindow(W::Form2);
+      g().closeWindow(W::GameScreen);
     } else if (k == 1) {
       log("close Form1");
-      g().closeWindow(W::Form1);
+      g().closeWindow(W::MainMenu);
     } else {
       for (auto [w, e] : {
-               std::pair{W::Form2, static_cast<int>(el::sali)               },
-               std::pair{W::Form2, static_cast<int>(el::SSCommand4)         },
-               std::pair{W::Form1, static_cast<int>(app::mainmenu::Command3)},
-               std::pair{W::Form3, static_cast<int>(ending::Command6)       }
+               std::pair{W::GameScreen, static_cast<int>(el::QuitItem)       },
+               std::pair{W::GameScreen, static_cast<int>(el::QuitButton)     },
+               std::pair{W::MainMenu,   static_cast<int>(app::mainmenu::Quit)},
+               std::pair{W::Ending,     static_cast<int>(ending::Quit)       }
       })
         if (g().usable(w, e)) {
           log("click " + g().ui.el(w, e).name + " (" + windowName(w) + ")");
@@ -837,24 +840,25 @@ private:
   // The file dialogs: a name, a file of the list, a folder.
   Rule dialogWork() {
     const W w = top();
-    if (w != W::Form5 && w != W::Form6) {
+    if (w != W::SaveDialog && w != W::LoadDialog) {
       // Open one when the game screen can.
-      if (playing() && g().usable(W::Form2, el::command1) && chance(50)) {
+      if (playing() && g().usable(W::GameScreen, el::SaveButton) && chance(50)) {
         log("click command1");
-        taken(g().click(W::Form2, el::command1));
-      } else if (playing() && g().usable(W::Form2, el::command6)) {
+        taken(g().click(W::GameScreen, el::SaveButton));
+      } else if (playing() && g().usable(W::GameScreen, el::LoadButton)) {
         log("click command6");
-        taken(g().click(W::Form2, el::command6));
-      } else if (g().usable(W::Form1, app::mainmenu::Command2)) {
+        taken(g().click(W::GameScreen, el::LoadButton));
+      } else if (g().usable(W::MainMenu, app::mainmenu::LoadGame)) {
         log("click Command2 (Form1)");
-        taken(g().click(W::Form1, app::mainmenu::Command2));
+        taken(g().click(W::MainMenu, app::mainmenu::LoadGame));
       }
       settle();
-      if (top() == W::Form5 || top() == W::Form6) persistence::goToFolder(g(), top(), folder_);
+      if (top() == W::SaveDialog || top() == W::LoadDialog)
+        persistence::goToFolder(g(), top(), folder_);
       return Rule::Nothing;
     }
     using namespace persistence;
-    const int files = static_cast<int>(g().ui.el(w, dialog::File1).entries.size());
+    const int files = static_cast<int>(g().ui.el(w, dialog::Files).entries.size());
     Rule rule = Rule::Nothing;
     switch (pick(5)) {
     case 0: {
@@ -870,7 +874,7 @@ private:
                                            "1234567890123456789012345678901234567890123"};
       const std::string name = any(kNames);
       log("dialog-name " + name);
-      g().typeText(w, dialog::Text1, name);
+      g().typeText(w, dialog::NameBox, name);
       break;
     }
     case 1: {
@@ -882,18 +886,18 @@ private:
     case 2: {
       const int entry = pick(files + 1);
       log("dialog-double-click (entry " + std::to_string(entry) + ")");
-      taken(g().doubleClick(w, dialog::File1, entry));
-      if (w == W::Form6) rule = Rule::Anything;
+      taken(g().doubleClick(w, dialog::Files, entry));
+      if (w == W::LoadDialog) rule = Rule::Anything;
       break;
     }
     case 3:
       log(std::string("click Command1 (") + windowName(w) + ")");
-      taken(g().click(w, dialog::Command1));
-      if (w == W::Form6) rule = Rule::Anything;
+      taken(g().click(w, dialog::Accept));
+      if (w == W::LoadDialog) rule = Rule::Anything;
       break;
     default:
       log(std::string("click Command2 (") + windowName(w) + ")");
-      taken(g().click(w, dialog::Command2));
+      taken(g().click(w, dialog::Cancel));
       break;
     }
     settle();
@@ -933,17 +937,18 @@ private:
       break;
     case Rule::Spend: {
       static const std::pair<int, std::pair<C, int>> kPrices[] = {
-          {el::Command5, {C::fortaleza, 3}   },
-          {el::Command4, {C::destreza, 1}    },
-          {el::Command3, {C::percepcion, 1}  },
-          {el::Command2, {C::inteligencia, 2}},
-          {el::av,       {C::Label17, 1}     }
+          {el::RaiseStrength,     {C::fortaleza, 3}   },
+          {el::RaiseDexterity,    {C::destreza, 1}    },
+          {el::RaisePerception,   {C::percepcion, 1}  },
+          {el::RaiseIntelligence, {C::inteligencia, 2}},
+          {el::RaiseMaxLife,      {C::maxLife, 1}     }
       };
       for (const auto &[button, what] : kPrices) {
         if (button != spent) continue;
         if (at(a, what.first) != at(b, what.first) + 1) changed(what.first, "on its \"+\" button");
-        if (at(a, C::Label4) != at(b, C::Label4) - what.second) changed(C::Label4, "on a purchase");
-        if (C c = sameExcept({what.first, C::Label4}); c != C::Count)
+        if (at(a, C::skillPoints) != at(b, C::skillPoints) - what.second)
+          changed(C::skillPoints, "on a purchase");
+        if (C c = sameExcept({what.first, C::skillPoints}); c != C::Count)
           changed(c, "on a \"+\" button");
       }
       if (!itemsSame) fail("the inventory changed on a \"+\" button");
@@ -960,20 +965,20 @@ private:
       break;
     case Rule::Move:
     case Rule::Fight: {
-      if (at(a, C::Label20) > at(b, C::Label20)) ++kills;
-      if (at(a, C::Label2) > at(b, C::Label2)) levels += at(a, C::Label2) - at(b, C::Label2);
+      if (at(a, C::experience) > at(b, C::experience)) ++kills;
+      if (at(a, C::level) > at(b, C::level)) levels += at(a, C::level) - at(b, C::level);
       // Levels come only with experience, and each brings five points and a full life.
-      const int64_t levels = at(a, C::Label2) - at(b, C::Label2);
-      if (rule == Rule::Move && !same(C::Label20)) changed(C::Label20, "on a move");
-      if (at(a, C::Label20) < at(b, C::Label20)) changed(C::Label20, "in a fight");
-      if (levels < 0) changed(C::Label2, "in a fight");
-      if (at(a, C::Label4) != at(b, C::Label4) + 5 * levels)
-        changed(C::Label4, "with " + std::to_string(levels) + " levels gained");
-      if (levels > 0 ? at(a, C::vidas) != at(a, C::Label17) : !same(C::vidas))
+      const int64_t levels = at(a, C::level) - at(b, C::level);
+      if (rule == Rule::Move && !same(C::experience)) changed(C::experience, "on a move");
+      if (at(a, C::experience) < at(b, C::experience)) changed(C::experience, "in a fight");
+      if (levels < 0) changed(C::level, "in a fight");
+      if (at(a, C::skillPoints) != at(b, C::skillPoints) + 5 * levels)
+        changed(C::skillPoints, "with " + std::to_string(levels) + " levels gained");
+      if (levels > 0 ? at(a, C::vidas) != at(a, C::maxLife) : !same(C::vidas))
         changed(C::vidas, levels > 0 ? "at a level-up" : "without a level-up");
-      if (levels == 0 && !same(C::Label19)) changed(C::Label19, "without a level-up");
-      if (C c = sameExcept(
-              {C::percepcion, C::monedas, C::Label20, C::Label19, C::Label2, C::Label4, C::vidas});
+      if (levels == 0 && !same(C::nextLevel)) changed(C::nextLevel, "without a level-up");
+      if (C c = sameExcept({C::percepcion, C::monedas, C::experience, C::nextLevel, C::level,
+                            C::skillPoints, C::vidas});
           c != C::Count)
         changed(c, "in a fight or a move");
       // The fortune-teller's spell and the gnome's gold are the display's rewards.
@@ -1000,25 +1005,27 @@ private:
     if (s.sala == 328) return;
     int monstersShown = 0;
     for (const monsters::Kind &k : monsters::all())
-      monstersShown += game.shown(k.image < 0 ? el::Image2 : k.image) ? 1 : 0;
+      monstersShown += game.shown(k.image < 0 ? el::CaveBat : k.image) ? 1 : 0;
     if (s.encuentro == 1) {
       for (int e : world::kExits)
         if (on(e)) return fail("an exit is open in an encounter");
-      for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
-                    el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
-        if (on(e)) return fail(ui.el(W::Form2, e).name + " is enabled in an encounter");
+      for (int e : {el::ConfirmButton, el::ClearButton, el::RepeatAnswerButton,
+                    el::RepeatCommandButton, el::SaveButton, el::LoadButton, el::InventoryList,
+                    el::BackToMenuItem, el::ConfirmItem, el::ClearItem, el::LoadItem, el::SaveItem})
+        if (on(e)) return fail(ui.el(W::GameScreen, e).name + " is enabled in an encounter");
       if (monstersShown != 1)
         return fail(std::to_string(monstersShown) + " monsters shown in an encounter");
       // A fight on the screen always goes on: a choice, a roll or the monster's turn.
-      if (visible(W::Form2) && !on(el::Command10) && !on(el::tirada) && !fightPending() &&
-          !d_.timers.isArmed("Timer1"))
+      if (visible(W::GameScreen) && !on(el::ContinueButton) && !on(el::tirada) && !fightPending() &&
+          !d_.timers.isArmed(Timer::DisplayStage1))
         return fail("the fight is stuck: nothing to choose, roll or wait for");
     } else {
       if (fightPending()) return fail("a monster's turn is pending outside an encounter");
-      if (!on(el::Text2)) return fail("the command box is disabled outside an encounter");
-      for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,
-                    el::command6, el::List1, el::menu, el::va, el::bo, el::cargar, el::salvar})
-        if (!on(e)) return fail(ui.el(W::Form2, e).name + " is disabled outside an encounter");
+      if (!on(el::CommandBox)) return fail("the command box is disabled outside an encounter");
+      for (int e : {el::ConfirmButton, el::ClearButton, el::RepeatAnswerButton,
+                    el::RepeatCommandButton, el::SaveButton, el::LoadButton, el::InventoryList,
+                    el::BackToMenuItem, el::ConfirmItem, el::ClearItem, el::LoadItem, el::SaveItem})
+        if (!on(e)) return fail(ui.el(W::GameScreen, e).name + " is disabled outside an encounter");
       if (monstersShown != 0)
         return fail(std::to_string(monstersShown) + " monsters shown outside an encounter");
     }
@@ -1032,7 +1039,7 @@ private:
     // The windows: one of the main menu, the game screen and the instruction
     // windows at a time, and always some window that takes input.
     int mains = 0;
-    for (W w : {W::Form1, W::Form2, W::Form7, W::Form8})
+    for (W w : {W::MainMenu, W::GameScreen, W::InstructionsFromMenu, W::InstructionsFromGame})
       mains += ui.win(w).visible ? 1 : 0;
     if (mains > 1) return fail("more than one main window is shown");
     // One window takes input at a time. The game screen's about box may
@@ -1048,7 +1055,8 @@ private:
     }
     if (taking.empty()) return fail("no window takes input");
     const bool sideBySide = taking.find(' ') != std::string::npos;
-    strayAbout_ = (visible(W::Form4) && (strayAbout_ || !visible(W::Form2) || visible(W::Form3))) ||
+    strayAbout_ = (visible(W::AboutFromGame) &&
+                   (strayAbout_ || !visible(W::GameScreen) || visible(W::Ending))) ||
                   (strayAbout_ && sideBySide);
     if (!strayAbout_ && sideBySide) return fail("windows take input side by side: " + taking);
     if (!game.gameScreenCreated()) return;
@@ -1059,16 +1067,18 @@ private:
 
     // The controls follow the encounter state.
     auto on = [&](int e) { return game.enabled(e); };
-    if (on(el::Command10) != on(el::mi)) return fail("Command10 and mi disagree");
-    if (on(el::tirada) != on(el::ti)) return fail("tirada and ti disagree");
-    if ((on(el::Command10) || on(el::tirada)) && s.encuentro != 1)
+    if (on(el::ContinueButton) != on(el::ContinueItem)) return fail("Command10 and mi disagree");
+    if (on(el::tirada) != on(el::RollItem)) return fail("tirada and ti disagree");
+    if ((on(el::ContinueButton) || on(el::tirada)) && s.encuentro != 1)
       return fail("a combat control is enabled outside an encounter");
-    if (on(el::Command10) && on(el::tirada)) return fail("Seguir and Tirar are both enabled");
+    if (on(el::ContinueButton) && on(el::tirada)) return fail("Seguir and Tirar are both enabled");
     // The choice is typed into the command box; a roll leaves nothing to type.
-    if (on(el::Command10) && !on(el::Text2)) return fail("Seguir is enabled, the command box not");
-    if (on(el::tirada) && on(el::Text2)) return fail("Tirar and the command box are both enabled");
+    if (on(el::ContinueButton) && !on(el::CommandBox))
+      return fail("Seguir is enabled, the command box not");
+    if (on(el::tirada) && on(el::CommandBox))
+      return fail("Tirar and the command box are both enabled");
     if (on(el::tirada)) {
-      const std::string &announced = game.text(el::Label11);
+      const std::string &announced = game.text(el::RollKind);
       if (announced.find("1º") == std::string::npos &&
           announced.find("Atacar") == std::string::npos &&
           announced.find("Escapar") == std::string::npos)
@@ -1078,16 +1088,17 @@ private:
     if (!ok_) return;
 
     // The fight speed: one mark, and the delays that go with it.
-    const int marks = (ui.el(W::Form2, el::lent).checked ? 1 : 0) +
-                      (ui.el(W::Form2, el::nor).checked ? 1 : 0) +
-                      (ui.el(W::Form2, el::rap).checked ? 1 : 0);
+    const int marks = (ui.el(W::GameScreen, el::SlowItem).checked ? 1 : 0) +
+                      (ui.el(W::GameScreen, el::NormalItem).checked ? 1 : 0) +
+                      (ui.el(W::GameScreen, el::FastItem).checked ? 1 : 0);
     if (marks != 1) return fail(std::to_string(marks) + " fight speeds are checked");
-    if (d_.timers.interval("Timer3") != s.retardo1 || d_.timers.interval("Timer4") != s.retardo2)
+    if (d_.timers.interval(Timer::MonsterTurn) != s.retardo1 ||
+        d_.timers.interval(Timer::MonsterTurnPrompt) != s.retardo2)
       return fail("the fight delays differ from the speed");
 
     // The inventory: what the list shows, sorted, within its 101 positions.
     const auto &items = s.inventario;
-    if (ui.el(W::Form2, el::List1).entries != items)
+    if (ui.el(W::GameScreen, el::InventoryList).entries != items)
       return fail("the list differs from the inventory");
     if (items.size() > static_cast<size_t>(inventory::kPositions))
       return fail("the inventory holds " + std::to_string(items.size()) + " entries");
@@ -1098,16 +1109,16 @@ private:
     }
 
     // The character.
-    const int64_t life = game.value(C::vidas), most = game.value(C::Label17);
+    const int64_t life = game.value(C::vidas), most = game.value(C::maxLife);
     if (life < 0 || life > most)
       return fail("the life is " + std::to_string(life) + " of " + std::to_string(most));
-    if (game.value(C::Label20) >= game.value(C::Label19))
+    if (game.value(C::experience) >= game.value(C::nextLevel))
       return fail("the experience has reached the next level's threshold");
-    const int64_t points = game.value(C::Label4);
+    const int64_t points = game.value(C::skillPoints);
     if (points < 0) return fail("negative skill points");
-    if (on(el::av) != (points >= 1) || on(el::Command4) != (points >= 1) ||
-        on(el::Command3) != (points >= 1) || on(el::Command2) != (points >= 2) ||
-        on(el::Command5) != (points >= 3))
+    if (on(el::RaiseMaxLife) != (points >= 1) || on(el::RaiseDexterity) != (points >= 1) ||
+        on(el::RaisePerception) != (points >= 1) || on(el::RaiseIntelligence) != (points >= 2) ||
+        on(el::RaiseStrength) != (points >= 3))
       return fail("the \"+\" buttons do not match the skill points");
     if (s.oro != static_cast<int32_t>(game.value(C::monedas)))
       return fail("the gold mirror is " + std::to_string(s.oro));
@@ -1130,18 +1141,19 @@ private:
 
     // What the game screen shows of the room.
     if (game.command().size() > 4 * 134) return fail("the command box holds too much");
-    if (visible(W::Form2) && world::graphRow(s.sala)) {
-      if (game.text(el::Label21).empty()) return fail("the room has no description");
-      if (ui.el(W::Form2, el::Image1).picture.empty()) return fail("the room has no picture");
+    if (visible(W::GameScreen) && world::graphRow(s.sala)) {
+      if (game.text(el::Description).empty()) return fail("the room has no description");
+      if (ui.el(W::GameScreen, el::RoomPicture).picture.empty())
+        return fail("the room has no picture");
       // Outside the maze and the desert an open exit leads somewhere.
       const bool drawn = (s.sala >= 222 && s.sala <= 241) || monsters::isDesert(s.sala);
       for (int i = 0; i < world::kDirCount && !drawn; ++i)
         if (on(world::kExits[i]) && world::graphCell(s.sala, static_cast<world::Dir>(i)).noMove())
-          return fail(ui.el(W::Form2, world::kExits[i]).name + " is open and leads nowhere");
+          return fail(ui.el(W::GameScreen, world::kExits[i]).name + " is open and leads nowhere");
       // The monster on the screen is one of this room's.
       if (s.encuentro == 1)
         for (const monsters::Kind &k : monsters::all())
-          if (game.shown(k.image < 0 ? el::Image2 : k.image)) {
+          if (game.shown(k.image < 0 ? el::CaveBat : k.image)) {
             bool here = k.desert && monsters::isDesert(s.sala);
             for (int r : k.rooms)
               here = here || r == s.sala;
@@ -1153,8 +1165,8 @@ private:
     rooms_.insert(s.sala);
     for (const std::string &item : items)
       if (item.size() > 3 && item.compare(item.size() - 3, 3, "(p)") == 0) worn_.insert(item);
-    if (visible(W::Form3) && !sawEnding_) ++endings;
-    sawEnding_ = visible(W::Form3);
+    if (visible(W::Ending) && !sawEnding_) ++endings;
+    sawEnding_ = visible(W::Ending);
   }
 
   script::Driver d_;

@@ -16,7 +16,7 @@ namespace dlg = persistence::dialog;
 struct AtMainMenu {
   AtMainMenu() : g(timers, dice, host) {
     g.createGameScreen();
-    g.ui.showWindow(W::Form1, true);
+    g.ui.showWindow(W::MainMenu, true);
     timers.runDue();
   }
   Scheduler timers;
@@ -33,30 +33,30 @@ TEST(LoadDialog, FromTheMainMenu) {
   ASSERT_TRUE(script::makeFolder(folder));
   ASSERT_TRUE(p.host.writeFile(folder + "/uno.sav", persistence::writeGame(p.g)));
 
-  persistence::openLoadDialog(p.g, W::Form1);
+  persistence::openLoadDialog(p.g, W::MainMenu);
   p.timers.runDue();
-  EXPECT_TRUE(p.g.ui.win(W::Form6).visible);
-  EXPECT_FALSE(p.g.ui.win(W::Form1).enabled);
-  persistence::goToFolder(p.g, W::Form6, folder);
-  ASSERT_EQ(p.g.ui.el(W::Form6, dlg::File1).entries, std::vector<std::string>{"uno.sav"});
+  EXPECT_TRUE(p.g.ui.win(W::LoadDialog).visible);
+  EXPECT_FALSE(p.g.ui.win(W::MainMenu).enabled);
+  persistence::goToFolder(p.g, W::LoadDialog, folder);
+  ASSERT_EQ(p.g.ui.el(W::LoadDialog, dlg::Files).entries, std::vector<std::string>{"uno.sav"});
 
   // "Cancelar" gives the main menu back.
-  ASSERT_TRUE(p.g.click(W::Form6, dlg::Command2));
-  EXPECT_FALSE(p.g.ui.win(W::Form6).visible);
-  EXPECT_TRUE(p.g.ui.win(W::Form1).visible);
-  EXPECT_TRUE(p.g.ui.win(W::Form1).enabled);
+  ASSERT_TRUE(p.g.click(W::LoadDialog, dlg::Cancel));
+  EXPECT_FALSE(p.g.ui.win(W::LoadDialog).visible);
+  EXPECT_TRUE(p.g.ui.win(W::MainMenu).visible);
+  EXPECT_TRUE(p.g.ui.win(W::MainMenu).enabled);
 
-  persistence::openLoadDialog(p.g, W::Form1);
+  persistence::openLoadDialog(p.g, W::MainMenu);
   p.timers.runDue();
-  persistence::clickFile(p.g, W::Form6, 0);
-  ASSERT_TRUE(p.g.click(W::Form6, dlg::Command1));
-  EXPECT_TRUE(p.timers.isArmed("Timer13"));
+  persistence::clickFile(p.g, W::LoadDialog, 0);
+  ASSERT_TRUE(p.g.click(W::LoadDialog, dlg::Accept));
+  EXPECT_TRUE(p.timers.isArmed(Timer::SaveReader));
   p.timers.runDue();
-  EXPECT_FALSE(p.g.ui.win(W::Form6).visible);
-  EXPECT_FALSE(p.g.ui.win(W::Form1).visible);
-  EXPECT_TRUE(p.g.ui.win(W::Form1).enabled);
-  EXPECT_TRUE(p.g.ui.win(W::Form2).visible);
-  EXPECT_TRUE(p.g.ui.win(W::Form2).enabled);
+  EXPECT_FALSE(p.g.ui.win(W::LoadDialog).visible);
+  EXPECT_FALSE(p.g.ui.win(W::MainMenu).visible);
+  EXPECT_TRUE(p.g.ui.win(W::MainMenu).enabled);
+  EXPECT_TRUE(p.g.ui.win(W::GameScreen).visible);
+  EXPECT_TRUE(p.g.ui.win(W::GameScreen).enabled);
   EXPECT_TRUE(p.host.boxes.empty());
   std::remove((folder + "/uno.sav").c_str());
 }
@@ -64,35 +64,35 @@ TEST(LoadDialog, FromTheMainMenu) {
 // A file listed a moment ago and gone by the double-click.
 TEST(LoadDialog, APickedFileThatCannotBeOpened) {
   AtMainMenu p;
-  persistence::openLoadDialog(p.g, W::Form1);
+  persistence::openLoadDialog(p.g, W::MainMenu);
   p.timers.runDue();
-  p.g.ui.setEntries(W::Form6, dlg::File1, {"ya-no-esta.sav"});
-  ASSERT_TRUE(p.g.doubleClick(W::Form6, dlg::File1, 0));
+  p.g.ui.setEntries(W::LoadDialog, dlg::Files, {"ya-no-esta.sav"});
+  ASSERT_TRUE(p.g.doubleClick(W::LoadDialog, dlg::Files, 0));
   ASSERT_EQ(p.host.boxes.size(), 1u);
   EXPECT_EQ(p.host.boxes[0].text,
             "No se puede cargar el archivo.Comprueve que el archivo no está dañado.");
   EXPECT_EQ(p.host.boxes[0].title, "¡Atención!");
-  EXPECT_TRUE(p.g.ui.win(W::Form6).visible);
-  EXPECT_EQ(p.g.ui.el(W::Form6, dlg::Text1).text, "");
-  EXPECT_FALSE(p.timers.isArmed("Timer13"));
+  EXPECT_TRUE(p.g.ui.win(W::LoadDialog).visible);
+  EXPECT_EQ(p.g.ui.el(W::LoadDialog, dlg::NameBox).text, "");
+  EXPECT_FALSE(p.timers.isArmed(Timer::SaveReader));
 }
 
 // The first showing puts the dialog in the program's folder, on its drive.
 TEST(SaveDialog, FirstShowingStartsInTheProgramsFolder) {
   AtMainMenu p;
   p.host.folder = testing::TempDir();
-  p.g.ui.showWindow(W::Form2, true);
-  ASSERT_TRUE(p.g.click(W::Form2, el::salvar));
-  EXPECT_TRUE(p.timers.isArmed("Form5.Timer1"));
+  p.g.ui.showWindow(W::GameScreen, true);
+  ASSERT_TRUE(p.g.click(W::GameScreen, el::SaveItem));
+  EXPECT_TRUE(p.timers.isArmed(Timer::SaveDialogSetup));
   p.timers.runDue();
-  EXPECT_FALSE(p.timers.isArmed("Form5.Timer1"));
-  EXPECT_EQ(p.g.ui.el(W::Form5, dlg::Text2).text, testing::TempDir());
-  const std::string shown = p.g.ui.el(W::Form5, dlg::Dir1).text;
+  EXPECT_FALSE(p.timers.isArmed(Timer::SaveDialogSetup));
+  EXPECT_EQ(p.g.ui.el(W::SaveDialog, dlg::ProgramFolder).text, testing::TempDir());
+  const std::string shown = p.g.ui.el(W::SaveDialog, dlg::Folders).text;
   EXPECT_EQ(shown + "/", testing::TempDir());
-  EXPECT_EQ(p.g.ui.el(W::Form5, dlg::File1).text, shown);
-  EXPECT_EQ(p.g.ui.el(W::Form5, dlg::Drive1).text, "/");
-  EXPECT_EQ(p.g.ui.win(W::Form5).focus, dlg::Text1);
-  EXPECT_FALSE(p.g.ui.win(W::Form2).enabled);
+  EXPECT_EQ(p.g.ui.el(W::SaveDialog, dlg::Files).text, shown);
+  EXPECT_EQ(p.g.ui.el(W::SaveDialog, dlg::Drives).text, "/");
+  EXPECT_EQ(p.g.ui.win(W::SaveDialog).focus, dlg::NameBox);
+  EXPECT_FALSE(p.g.ui.win(W::GameScreen).enabled);
 }
 
 } // namespace

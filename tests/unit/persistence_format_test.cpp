@@ -20,7 +20,7 @@ using persistence::Fault;
 struct Play {
   Play() : g(timers, dice, host) {
     g.createGameScreen();
-    g.ui.showWindow(W::Form2, true);
+    g.ui.showWindow(W::GameScreen, true);
     timers.runDue();
   }
   Scheduler timers;
@@ -77,8 +77,8 @@ void playALot(Play &p) {
   for (int c = 0; c < static_cast<int>(C::Count); ++c)
     g.setValueQuietly(static_cast<C>(c), values[c]);
   g.setFightSpeed(Speed::Rapida, 1000, 500);
-  g.ui.setBackground(W::Form2, 0x804040);
-  g.ui.setPointer(W::Form2, Pointer::UpArrow);
+  g.ui.setBackground(W::GameScreen, 0x804040);
+  g.ui.setPointer(W::GameScreen, Pointer::UpArrow);
   for (const char *e : {"Capa negra(n.p)", "Espada Matadragones(p)", "Cantimplora(vacía)",
                         "Cubo con tinte negro", "Yelmo de Suerte(n.p)"})
     inventory::addItem(g, e);
@@ -133,7 +133,7 @@ TEST(SavedGame, NumberAndTextItems) {
 
 TEST(SavedGame, ItemsLongerThanAZoneStillHaveABlankAfterThem) {
   Play p;
-  p.g.setValueQuietly(C::Label20, 12345678901234); // a 14-character caption
+  p.g.setValueQuietly(C::experience, 12345678901234); // a 14-character caption
   const auto lines = linesOf(persistence::writeGame(p.g));
   // The next item starts at the next zone, column 29.
   EXPECT_EQ(lines[367].substr(0, 31), "12345678901234" + std::string(14, ' ') + "100");
@@ -222,24 +222,24 @@ TEST(SavedGame, RoundTripRestoresTheGameExactly) {
   EXPECT_EQ(b.g.st.salaestado, a.g.st.salaestado);
   EXPECT_EQ(b.g.st.pvmonstruo[10], 17);
   EXPECT_EQ(b.g.st.inventario, a.g.st.inventario);
-  EXPECT_EQ(b.g.ui.el(W::Form2, el::List1).entries, a.g.st.inventario);
+  EXPECT_EQ(b.g.ui.el(W::GameScreen, el::InventoryList).entries, a.g.st.inventario);
   // The values as they were saved: no level-up, no life cap.
   EXPECT_EQ(b.g.value(C::vidas), 31);
-  EXPECT_EQ(b.g.value(C::Label17), 9);
-  EXPECT_EQ(b.g.value(C::Label2), 10);
-  EXPECT_EQ(b.g.text(el::Label20), "45000");
+  EXPECT_EQ(b.g.value(C::maxLife), 9);
+  EXPECT_EQ(b.g.value(C::level), 10);
+  EXPECT_EQ(b.g.text(el::Experience), "45000");
   EXPECT_EQ(b.g.st.oro, 123456);
   EXPECT_EQ(b.g.st.retardo1, 1000);
-  EXPECT_TRUE(b.g.ui.el(W::Form2, el::rap).checked);
-  EXPECT_FALSE(b.g.ui.el(W::Form2, el::nor).checked);
-  EXPECT_EQ(b.timers.interval("Timer3"), 1000);
-  EXPECT_EQ(b.timers.interval("Timer4"), 500);
-  EXPECT_EQ(b.g.ui.win(W::Form2).background, 0x804040u);
-  EXPECT_EQ(b.g.ui.win(W::Form2).pointer, Pointer::UpArrow);
+  EXPECT_TRUE(b.g.ui.el(W::GameScreen, el::FastItem).checked);
+  EXPECT_FALSE(b.g.ui.el(W::GameScreen, el::NormalItem).checked);
+  EXPECT_EQ(b.timers.interval(Timer::MonsterTurn), 1000);
+  EXPECT_EQ(b.timers.interval(Timer::MonsterTurnPrompt), 500);
+  EXPECT_EQ(b.g.ui.win(W::GameScreen).background, 0x804040u);
+  EXPECT_EQ(b.g.ui.win(W::GameScreen).pointer, Pointer::UpArrow);
   // Two skill points: the "+" buttons up to the price of two.
-  EXPECT_TRUE(b.g.enabled(el::Command2));
-  EXPECT_TRUE(b.g.enabled(el::av));
-  EXPECT_FALSE(b.g.enabled(el::Command5));
+  EXPECT_TRUE(b.g.enabled(el::RaiseIntelligence));
+  EXPECT_TRUE(b.g.enabled(el::RaiseMaxLife));
+  EXPECT_FALSE(b.g.enabled(el::RaiseStrength));
 }
 
 TEST(SavedGame, TheLaterPlaceOfADuplicatedVariableWins) {
@@ -263,7 +263,7 @@ TEST(SavedGame, ReaderTakesBlanksCommasTabsAndBareLineFeeds) {
   ASSERT_TRUE(persistence::readGame(q.g, bytes));
   EXPECT_EQ(q.g.st.sala, 12);
   EXPECT_EQ(q.g.st.capa, -2);
-  EXPECT_EQ(q.g.value(C::Label19), 100);
+  EXPECT_EQ(q.g.value(C::nextLevel), 100);
 }
 
 // Each malformed file is rejected at its line; what the reader had taken from
@@ -324,7 +324,7 @@ TEST(SavedGame, MalformedFilesAreRejected) {
     EXPECT_EQ(r.line, c.at) << c.what;
     EXPECT_EQ(p.g.st.inventario, before) << c.what;
     EXPECT_EQ(p.g.value(C::vidas), 5) << c.what;
-    EXPECT_EQ(p.g.ui.win(W::Form2).background, 0x000040u) << c.what;
+    EXPECT_EQ(p.g.ui.win(W::GameScreen).background, 0x000040u) << c.what;
     // Lines 1 to 365 read before the fault keep their values.
     if (c.at > 1) {
       EXPECT_EQ(p.g.st.pvmonstruo[10], 17) << c.what;
@@ -333,7 +333,7 @@ TEST(SavedGame, MalformedFilesAreRejected) {
       EXPECT_EQ(p.g.st.sala, 163) << c.what;
     }
     // The fight speed is applied once the reader got to the inventory.
-    EXPECT_EQ(p.g.ui.el(W::Form2, el::rap).checked, c.at >= 374) << c.what;
+    EXPECT_EQ(p.g.ui.el(W::GameScreen, el::FastItem).checked, c.at >= 374) << c.what;
   }
 }
 
@@ -361,7 +361,7 @@ TEST(SavedGame, AWriteErrorLosesNothing) {
   EXPECT_EQ(host.boxes[0].title, "¡Atención!");
   EXPECT_EQ(host.boxes[0].icon, MsgIcon::Exclamation);
   EXPECT_EQ(host.readFile(path), std::optional<std::string>("an older game"));
-  EXPECT_FALSE(timers.isArmed("Timer12"));
+  EXPECT_FALSE(timers.isArmed(Timer::SaveWriter));
   std::remove(path.c_str());
 }
 

@@ -16,7 +16,8 @@ using vk::commands::Row;
 using vk::commands::Stage;
 
 bool displayPending(const Ctx &c) {
-  for (const char *t : {"Timer1", "Timer5", "Timer6", "Timer7"})
+  for (vk::Timer t : {vk::Timer::DisplayStage1, vk::Timer::DisplayStage2, vk::Timer::DisplayStage3,
+                      vk::Timer::DisplayStage4})
     if (c.g.timers.isArmed(t)) return true;
   return false;
 }

@@ -100,7 +100,7 @@ TEST(Stage1, HandlesItsRoomsAndNoOther) {
     p.g.st.sala = static_cast<int16_t>(r);
     p.g.setDescription("#");
     world::stage1Rooms(p.g);
-    EXPECT_EQ(p.g.text(el::Label21) != "#", inStage1(r)) << "room " << r;
+    EXPECT_EQ(p.g.text(el::Description) != "#", inStage1(r)) << "room " << r;
   }
 }
 
@@ -242,10 +242,10 @@ TEST(Movement, StepOrder) {
   Play p;
   p.display(5);
   p.g.setAnswer("#");
-  ASSERT_TRUE(p.g.click(W::Form2, el::norte));
+  ASSERT_TRUE(p.g.click(W::GameScreen, el::norte));
   EXPECT_EQ(p.g.st.sala, 6);
   EXPECT_EQ(p.g.answer(), "¿Qué vas a hacer ahora? >>>>");
-  EXPECT_TRUE(p.d.timers.isArmed("Timer1"));
+  EXPECT_TRUE(p.d.timers.isArmed(Timer::DisplayStage1));
   EXPECT_TRUE(p.g.enabled(el::sur)); // nothing of the display has run yet
   p.d.timers.runDue();
   EXPECT_EQ(p.g.answer().rfind("El murcielago va hacia tí.", 0), 0u);
@@ -256,10 +256,10 @@ TEST(Movement, StepOrder) {
 TEST(Movement, RefusalStartsNoDisplay) {
   Play p;
   p.display(1);
-  ASSERT_TRUE(p.g.click(W::Form2, el::sur));
+  ASSERT_TRUE(p.g.click(W::GameScreen, el::sur));
   EXPECT_EQ(p.g.st.sala, 1);
   EXPECT_EQ(p.g.answer(), "No puedes pasar,hay una barrera de energía que te lo impide.");
-  EXPECT_FALSE(p.d.timers.isArmed("Timer1"));
+  EXPECT_FALSE(p.d.timers.isArmed(Timer::DisplayStage1));
 }
 
 // A button without a move (maze, desert) keeps the room and shows it again.
@@ -269,10 +269,10 @@ TEST(Movement, ButtonWithoutAMove) {
     p.display(room);
     p.g.enable(el::sur); // the maze and desert displays enable all six
     p.g.setAnswer("#");
-    ASSERT_TRUE(p.g.click(W::Form2, el::sur));
+    ASSERT_TRUE(p.g.click(W::GameScreen, el::sur));
     EXPECT_EQ(p.g.st.sala, room);
     EXPECT_EQ(p.g.answer(), "¿Qué vas a hacer ahora? >>>>");
-    EXPECT_TRUE(p.d.timers.isArmed("Timer1"));
+    EXPECT_TRUE(p.d.timers.isArmed(Timer::DisplayStage1));
     p.d.timers.runDue();
   }
 }
@@ -296,7 +296,7 @@ TEST(Movement, SideRecords) {
     p.set(c.var, 1 - c.value);
     p.g.st.sala = static_cast<int16_t>(c.from);
     p.g.enable(c.button);
-    ASSERT_TRUE(p.g.click(W::Form2, c.button));
+    ASSERT_TRUE(p.g.click(W::GameScreen, c.button));
     EXPECT_EQ(p.g.st.sala, c.to);
     VarRef r = findVariable(p.g.st, c.var);
     EXPECT_EQ(*r.num, c.value) << c.from;
@@ -306,7 +306,7 @@ TEST(Movement, SideRecords) {
   p.set("dagagrieta", 1);
   p.set("ladopuente", 1);
   p.display(12);
-  ASSERT_TRUE(p.g.click(W::Form2, el::izquierda));
+  ASSERT_TRUE(p.g.click(W::GameScreen, el::izquierda));
   EXPECT_EQ(p.g.st.sala, 13);
   EXPECT_EQ(p.g.st.ladopuente, 1);
 }
@@ -317,7 +317,7 @@ TEST(Movement, NoWayBackFrom326) {
   p.g.st.sala = 326;
   for (int e : world::kExits) {
     p.g.enable(e);
-    ASSERT_TRUE(p.g.click(W::Form2, e));
+    ASSERT_TRUE(p.g.click(W::GameScreen, e));
     EXPECT_EQ(p.g.st.sala, 326);
     p.d.timers.runDue();
   }

@@ -55,10 +55,10 @@ TEST(Stage23, EachStageHandlesItsRoomsAndNoOther) {
       for (int e : world::kExits)
         p.g.disable(e);
       p.g.st.encuentro = 7;
-      const Picture before = p.g.ui.el(W::Form2, el::Image1).picture;
+      const Picture before = p.g.ui.el(W::GameScreen, el::RoomPicture).picture;
       stage.run(p.g);
-      const bool touched = p.g.text(el::Label21) != "#" ||
-                           !(p.g.ui.el(W::Form2, el::Image1).picture == before) ||
+      const bool touched = p.g.text(el::Description) != "#" ||
+                           !(p.g.ui.el(W::GameScreen, el::RoomPicture).picture == before) ||
                            p.openExits() != 0 || p.g.st.encuentro != 7;
       EXPECT_EQ(touched, stage.owns(r)) << "stage " << stage.name << ", room " << r;
     }

@@ -25,7 +25,7 @@ bool inDesert(int r) { return r >= 293 && r <= 313; }
 struct Play : test::Play {
   // The new-game reset; an ending armed by an earlier witch room is disarmed first.
   void reset() {
-    d.timers.disarm("Timer10");
+    d.timers.disarm(Timer::EndingOpens);
     test::Play::reset();
   }
   // Shows `room`; in the desert no monster comes (`respiro` = 1).
@@ -75,7 +75,7 @@ TEST(Stage4, HandlesItsRoomsAndNoOther) {
     p.g.st.respiro = 1;
     p.g.setDescription("#");
     world::stage4Rooms(p.g);
-    EXPECT_EQ(p.g.text(el::Label21) != "#", inStage4(r)) << "room " << r;
+    EXPECT_EQ(p.g.text(el::Description) != "#", inStage4(r)) << "room " << r;
   }
 }
 
@@ -116,7 +116,7 @@ TEST(Stage4, GuideNamesTheDesertsTwoWays) {
     p.g.st.anillodevuelto = 1;
     p.display(room);
     EXPECT_EQ(p.openExits(), 0b1111u) << room;
-    const std::string &text = p.g.text(el::Label21);
+    const std::string &text = p.g.text(el::Description);
     const size_t at = text.find(lead);
     ASSERT_NE(at, std::string::npos) << room << ": " << text;
     const std::string remark = text.substr(at + lead.size());

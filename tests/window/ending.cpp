@@ -17,21 +17,21 @@ private slots:
   void opensOverTheGame() {
     Program p;
     QVERIFY(p.waitForMainMenu());
-    p.game().click(W::Form1, app::mainmenu::Command1);
+    p.game().click(W::MainMenu, app::mainmenu::NewGame);
     p.settle();
     p.game().st.sala = 326;
     p.game().st.salaestado[326] = 1; // the witch is dead
     p.game().startDisplay();
-    QTRY_VERIFY(p.shown(W::Form3));
-    QVERIFY(p.shown(W::Form2));
-    QVERIFY(!p.shell->widget(W::Form2)->isEnabled());
-    QCOMPARE(p.shell->widget(W::Form3)->windowTitle(), QString("¡¡¡ LO HAS CONSEGUIDO !!!"));
-    QTRY_VERIFY(p.widget<QLabel>(W::Form3, ending::Label1)
+    QTRY_VERIFY(p.shown(W::Ending));
+    QVERIFY(p.shown(W::GameScreen));
+    QVERIFY(!p.shell->widget(W::GameScreen)->isEnabled());
+    QCOMPARE(p.shell->widget(W::Ending)->windowTitle(), QString("¡¡¡ LO HAS CONSEGUIDO !!!"));
+    QTRY_VERIFY(p.widget<QLabel>(W::Ending, ending::PageText)
                     ->text()
                     .startsWith("¡Has eliminado a la bruja!."));
-    QVERIFY(!p.widget<QPushButton>(W::Form3, ending::Command1)->isEnabled());
-    QVERIFY(!p.widget<QPushButton>(W::Form3, ending::Command4)->isEnabled());
-    QTest::mouseClick(p.widget<QPushButton>(W::Form3, ending::Command6), Qt::LeftButton);
+    QVERIFY(!p.widget<QPushButton>(W::Ending, ending::Again)->isEnabled());
+    QVERIFY(!p.widget<QPushButton>(W::Ending, ending::BackToMenu)->isEnabled());
+    QTest::mouseClick(p.widget<QPushButton>(W::Ending, ending::Quit), Qt::LeftButton);
     QVERIFY(p.shell->host().ended());
   }
 };

@@ -27,56 +27,56 @@ private slots:
     QVERIFY(dir.isValid());
     p = std::make_unique<Program>();
     QVERIFY(p->waitForMainMenu());
-    p->game().click(W::Form1, app::mainmenu::Command1);
+    p->game().click(W::MainMenu, app::mainmenu::NewGame);
     p->settle();
   }
   void cleanup() { p.reset(); }
 
   void saveThenLoad() {
     // Save: the dialog over a game screen that waits for it.
-    QTest::mouseClick(p->widget<QWidget>(W::Form2, el::command1), Qt::LeftButton);
+    QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::SaveButton), Qt::LeftButton);
     p->settle();
-    QVERIFY(p->shown(W::Form5));
-    QVERIFY(!p->shell->widget(W::Form2)->isEnabled());
-    QVERIFY(p->shell->widget(W::Form5)->findChild<QComboBox *>("Drive1")->count() > 0);
-    persistence::goToFolder(p->game(), W::Form5, dir.path().toStdString());
+    QVERIFY(p->shown(W::SaveDialog));
+    QVERIFY(!p->shell->widget(W::GameScreen)->isEnabled());
+    QVERIFY(p->shell->widget(W::SaveDialog)->findChild<QComboBox *>("Drive1")->count() > 0);
+    persistence::goToFolder(p->game(), W::SaveDialog, dir.path().toStdString());
     p->settle();
-    nameBox(W::Form5)->setFocus();
-    QTest::keyClicks(nameBox(W::Form5), "mi partida");
-    QTest::keyClick(nameBox(W::Form5), Qt::Key_Return); // "Aceptar"
+    nameBox(W::SaveDialog)->setFocus();
+    QTest::keyClicks(nameBox(W::SaveDialog), "mi partida");
+    QTest::keyClick(nameBox(W::SaveDialog), Qt::Key_Return); // "Aceptar"
     p->settle();
-    QVERIFY(!p->shown(W::Form5));
-    QVERIFY(p->shell->widget(W::Form2)->isEnabled());
+    QVERIFY(!p->shown(W::SaveDialog));
+    QVERIFY(p->shell->widget(W::GameScreen)->isEnabled());
     QVERIFY(QFile::exists(dir.filePath("mi partida.sav")));
 
     // Load: the file is listed; a click names it, a double-click loads it.
     p->game().st.sala = 5;
-    QTest::mouseClick(p->widget<QWidget>(W::Form2, el::command6), Qt::LeftButton);
+    QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::LoadButton), Qt::LeftButton);
     p->settle();
-    QVERIFY(p->shown(W::Form6));
-    persistence::goToFolder(p->game(), W::Form6, dir.path().toStdString());
+    QVERIFY(p->shown(W::LoadDialog));
+    persistence::goToFolder(p->game(), W::LoadDialog, dir.path().toStdString());
     p->settle();
-    QCOMPARE(files(W::Form6)->count(), 1);
-    QListWidgetItem *item = files(W::Form6)->item(0);
+    QCOMPARE(files(W::LoadDialog)->count(), 1);
+    QListWidgetItem *item = files(W::LoadDialog)->item(0);
     QCOMPARE(item->text(), QString("mi partida.sav"));
-    const QRect r = files(W::Form6)->visualItemRect(item);
-    QTest::mouseClick(files(W::Form6)->viewport(), Qt::LeftButton, {}, r.center());
-    QCOMPARE(nameBox(W::Form6)->text(), QString("mi partida.sav"));
-    QTest::mouseDClick(files(W::Form6)->viewport(), Qt::LeftButton, {}, r.center());
+    const QRect r = files(W::LoadDialog)->visualItemRect(item);
+    QTest::mouseClick(files(W::LoadDialog)->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(nameBox(W::LoadDialog)->text(), QString("mi partida.sav"));
+    QTest::mouseDClick(files(W::LoadDialog)->viewport(), Qt::LeftButton, {}, r.center());
     p->settle();
-    QVERIFY(!p->shown(W::Form6));
-    QVERIFY(p->shown(W::Form2));
+    QVERIFY(!p->shown(W::LoadDialog));
+    QVERIFY(p->shown(W::GameScreen));
     QCOMPARE(int(p->game().st.sala), 0);
   }
 
   // The name box takes at most 40 typed characters.
   void nameBoxLimit() {
-    p->game().click(W::Form2, el::command1);
+    p->game().click(W::GameScreen, el::SaveButton);
     p->settle();
-    nameBox(W::Form5)->setFocus();
-    QTest::keyClicks(nameBox(W::Form5), QString(45, 'n'));
-    QCOMPARE(nameBox(W::Form5)->text().size(), 40);
-    QCOMPARE(p->game().ui.el(W::Form5, dlg::Text1).text.size(), size_t(40));
+    nameBox(W::SaveDialog)->setFocus();
+    QTest::keyClicks(nameBox(W::SaveDialog), QString(45, 'n'));
+    QCOMPARE(nameBox(W::SaveDialog)->text().size(), 40);
+    QCOMPARE(p->game().ui.el(W::SaveDialog, dlg::Text1).text.size(), size_t(40));
   }
 };
 

@@ -23,21 +23,21 @@ class GameScreenTest : public QObject {
   Q_OBJECT
 
   std::unique_ptr<Program> p;
-  QMainWindow *main() { return qobject_cast<QMainWindow *>(p->shell->widget(W::Form2)); }
-  QAction *action(int e) { return p->window(W::Form2)->actionOf(e); }
-  QPlainTextEdit *box(int e) { return p->widget<QPlainTextEdit>(W::Form2, e); }
-  QPushButton *button(int e) { return p->widget<QPushButton>(W::Form2, e); }
+  QMainWindow *main() { return qobject_cast<QMainWindow *>(p->shell->widget(W::GameScreen)); }
+  QAction *action(int e) { return p->window(W::GameScreen)->actionOf(e); }
+  QPlainTextEdit *box(int e) { return p->widget<QPlainTextEdit>(W::GameScreen, e); }
+  QPushButton *button(int e) { return p->widget<QPushButton>(W::GameScreen, e); }
   void typeCommand(const QString &text) {
-    box(el::Text2)->setFocus();
-    QTest::keyClicks(box(el::Text2), text);
+    box(el::CommandBox)->setFocus();
+    QTest::keyClicks(box(el::CommandBox), text);
   }
 
 private slots:
   void init() {
     p = std::make_unique<Program>();
     QVERIFY(p->waitForMainMenu());
-    p->game().click(W::Form1, app::mainmenu::Command1); // "Comenzar nueva partida..."
-    QTRY_VERIFY(p->shown(W::Form2));
+    p->game().click(W::MainMenu, app::mainmenu::NewGame); // "Comenzar nueva partida..."
+    QTRY_VERIFY(p->shown(W::GameScreen));
     p->settle();
     main()->activateWindow();
   }
@@ -46,27 +46,29 @@ private slots:
   // Every element of the game screen is there: as a widget, a menu entry, or a
   // picture that stands over the room picture.
   void everyElementIsThere() {
-    const Window &m = p->game().ui.win(W::Form2);
+    const Window &m = p->game().ui.win(W::GameScreen);
     for (int e = 0; e < static_cast<int>(m.elements.size()); ++e) {
       const Element &x = m.elements[e];
-      const bool there = p->window(W::Form2)->widgetOf(e) || action(e) ||
+      const bool there = p->window(W::GameScreen)->widgetOf(e) || action(e) ||
                          shell::GameWindow::isHolder(e) || shell::PicturePanel::standsOver(e);
       QVERIFY2(there, x.name.c_str());
     }
   }
 
   void startTexts() {
-    QCOMPARE(box(el::Text1)->toPlainText(), QString("¿Qué vas a hacer ahora? >>>>"));
-    QCOMPARE(p->widget<QLabel>(W::Form2, el::marcador)->text(), QString("0"));
-    QCOMPARE(p->widget<QLabel>(W::Form2, el::Label12)->text(), QString("Total=--"));
-    QCOMPARE(p->widget<QLabel>(W::Form2, el::Label7)->text(), QString("Percepción :"));
+    QCOMPARE(box(el::AnswerBox)->toPlainText(), QString("¿Qué vas a hacer ahora? >>>>"));
+    QCOMPARE(p->widget<QLabel>(W::GameScreen, el::marcador)->text(), QString("0"));
+    QCOMPARE(p->widget<QLabel>(W::GameScreen, el::DiceTotal)->text(), QString("Total=--"));
+    QCOMPARE(p->widget<QLabel>(W::GameScreen, el::PerceptionCaption)->text(),
+             QString("Percepción :"));
     QCOMPARE(button(el::norte)->text(), QString("/\\"));
     QCOMPARE(button(el::tirada)->text(), QString("&Tirar"));
-    for (int e : {el::tirada, el::Command10, el::Command5, el::Command4, el::Command3, el::Command2,
-                  el::av})
-      QVERIFY2(!button(e)->isEnabled(), p->game().ui.el(W::Form2, e).name.c_str());
-    QCOMPARE(p->widget<QListWidget>(W::Form2, el::List1)->count(), 3);
-    QCOMPARE(p->widget<QListWidget>(W::Form2, el::List1)->item(2)->text(), QString("Ropa(p)"));
+    for (int e : {el::tirada, el::ContinueButton, el::RaiseStrength, el::RaiseDexterity,
+                  el::RaisePerception, el::RaiseIntelligence, el::RaiseMaxLife})
+      QVERIFY2(!button(e)->isEnabled(), p->game().ui.el(W::GameScreen, e).name.c_str());
+    QCOMPARE(p->widget<QListWidget>(W::GameScreen, el::InventoryList)->count(), 3);
+    QCOMPARE(p->widget<QListWidget>(W::GameScreen, el::InventoryList)->item(2)->text(),
+             QString("Ropa(p)"));
     QVERIFY(main()->centralWidget()->palette().color(QPalette::Window) == QColor(0, 0, 64));
   }
 
@@ -81,39 +83,40 @@ private slots:
       int e;
       const char *caption, *key;
     } items[] = {
-        {el::menu,        "&Volver a menú",                 ""      },
-        {el::cargar,      "&Cargar juego",                   ""      },
-        {el::salvar,      "&Salvar juego",                   ""      },
-        {el::sali,        "S&alir",                          "Ctrl+S"},
-        {el::va,          "Vale",                            "F3"    },
-        {el::bo,          "Borrar",                          "F4"    },
-        {el::mi,          "Seguir",                          "F5"    },
-        {el::ti,          "Tirar",                           "F6"    },
-        {el::cambiofondo, "&Cambiar color de fondo",         "Ctrl+C"},
-        {el::verp,        "&Cambiar puntero de ratón",      "Ctrl+I"},
-        {el::lent,        "Lenta",                           ""      },
-        {el::nor,         "Normal",                          ""      },
-        {el::rap,         "Rápida",                         ""      },
-        {el::instruc,     "&Instrucciones",                  ""      },
-        {el::acerca,      "&Acerca de \"El Velmarok V1.5\"", ""      },
+        {el::BackToMenuItem,   "&Volver a menú",                 ""      },
+        {el::LoadItem,         "&Cargar juego",                   ""      },
+        {el::SaveItem,         "&Salvar juego",                   ""      },
+        {el::QuitItem,         "S&alir",                          "Ctrl+S"},
+        {el::ConfirmItem,      "Vale",                            "F3"    },
+        {el::ClearItem,        "Borrar",                          "F4"    },
+        {el::ContinueItem,     "Seguir",                          "F5"    },
+        {el::RollItem,         "Tirar",                           "F6"    },
+        {el::BackgroundItem,   "&Cambiar color de fondo",         "Ctrl+C"},
+        {el::PointerItem,      "&Cambiar puntero de ratón",      "Ctrl+I"},
+        {el::SlowItem,         "Lenta",                           ""      },
+        {el::NormalItem,       "Normal",                          ""      },
+        {el::FastItem,         "Rápida",                         ""      },
+        {el::InstructionsItem, "&Instrucciones",                  ""      },
+        {el::AboutItem,        "&Acerca de \"El Velmarok V1.5\"", ""      },
     };
     for (const auto &i : items) {
       QVERIFY2(action(i.e), i.caption);
       QCOMPARE(action(i.e)->text(), QString::fromUtf8(i.caption));
       QCOMPARE(action(i.e)->shortcut(), QKeySequence(QString::fromLatin1(i.key)));
     }
-    for (int e : {el::bu2, el::l0, el::lio, el::bu20, el::h})
+    for (int e : {el::FileSeparator1, el::FileSeparator2, el::ActionsSeparator,
+                  el::OptionsSeparator, el::HelpSeparator})
       QVERIFY(action(e)->isSeparator());
-    QVERIFY(action(el::velo)->menu());
-    QCOMPARE(action(el::velo)->text(), QString("&Velocidad de la lucha"));
-    QVERIFY(action(el::nor)->isChecked());
-    QVERIFY(!action(el::lent)->isChecked());
+    QVERIFY(action(el::SpeedMenu)->menu());
+    QCOMPARE(action(el::SpeedMenu)->text(), QString("&Velocidad de la lucha"));
+    QVERIFY(action(el::NormalItem)->isChecked());
+    QVERIFY(!action(el::SlowItem)->isChecked());
     // Checks follow the game: "Rápida" takes the mark from "Normal".
-    action(el::rap)->trigger();
-    QVERIFY(action(el::rap)->isChecked());
-    QVERIFY(!action(el::nor)->isChecked());
-    action(el::rap)->trigger(); // choosing it again keeps its mark
-    QVERIFY(action(el::rap)->isChecked());
+    action(el::FastItem)->trigger();
+    QVERIFY(action(el::FastItem)->isChecked());
+    QVERIFY(!action(el::NormalItem)->isChecked());
+    action(el::FastItem)->trigger(); // choosing it again keeps its mark
+    QVERIFY(action(el::FastItem)->isChecked());
   }
 
   // F3 and Enter confirm the command box; the command is taken and the box emptied.
@@ -121,9 +124,9 @@ private slots:
     for (int how = 0; how < 2; ++how) {
       typeCommand("mirar");
       QCOMPARE(QString::fromStdString(p->game().command()), QString("mirar"));
-      QTest::keyClick(box(el::Text2), how == 0 ? Qt::Key_F3 : Qt::Key_Return);
+      QTest::keyClick(box(el::CommandBox), how == 0 ? Qt::Key_F3 : Qt::Key_Return);
       p->settle();
-      QCOMPARE(box(el::Text2)->toPlainText(), QString());
+      QCOMPARE(box(el::CommandBox)->toPlainText(), QString());
       QCOMPARE(QString::fromStdString(p->game().text(el::repetidor2)), QString("mirar"));
     }
   }
@@ -131,22 +134,22 @@ private slots:
   // The command box takes at most 134 characters.
   void commandBoxLimit() {
     typeCommand(QString(140, 'a'));
-    QCOMPARE(box(el::Text2)->toPlainText().size(), 134);
+    QCOMPARE(box(el::CommandBox)->toPlainText().size(), 134);
     QCOMPARE(p->game().command().size(), size_t(134));
   }
 
   void shortcutsOfTheOptions() {
     typeCommand("x");
-    QTest::keyClick(box(el::Text2), Qt::Key_C, Qt::ControlModifier); // not a copy: the colour
-    QCOMPARE(p->game().ui.win(W::Form2).background, 0x004040u);
+    QTest::keyClick(box(el::CommandBox), Qt::Key_C, Qt::ControlModifier); // not a copy: the colour
+    QCOMPARE(p->game().ui.win(W::GameScreen).background, 0x004040u);
     QCOMPARE(main()->centralWidget()->palette().color(QPalette::Window), QColor(0, 64, 64));
-    QTest::keyClick(box(el::Text2), Qt::Key_I, Qt::ControlModifier);
+    QTest::keyClick(box(el::CommandBox), Qt::Key_I, Qt::ControlModifier);
     QCOMPARE(main()->cursor().shape(), Qt::CrossCursor);
-    QCOMPARE(box(el::Text2)->cursor().shape(), Qt::CrossCursor);
+    QCOMPARE(box(el::CommandBox)->cursor().shape(), Qt::CrossCursor);
     for (int i = 0; i < 3; ++i)
-      QTest::keyClick(box(el::Text2), Qt::Key_I, Qt::ControlModifier);
-    QCOMPARE(p->game().ui.win(W::Form2).pointer, Pointer::Default);
-    QCOMPARE(box(el::Text2)->viewport()->cursor().shape(), Qt::IBeamCursor);
+      QTest::keyClick(box(el::CommandBox), Qt::Key_I, Qt::ControlModifier);
+    QCOMPARE(p->game().ui.win(W::GameScreen).pointer, Pointer::Default);
+    QCOMPARE(box(el::CommandBox)->viewport()->cursor().shape(), Qt::IBeamCursor);
   }
 
   // A disabled exit ignores the player; an open one moves.
@@ -163,18 +166,18 @@ private slots:
 
   // The command box holds the focus whenever it can.
   void focusRules() {
-    QTRY_VERIFY(box(el::Text2)->hasFocus());
-    box(el::Text1)->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box(el::Text2)->hasFocus());
-    box(el::Text3)->setFocus(Qt::MouseFocusReason);
-    QTRY_VERIFY(box(el::Text2)->hasFocus());
+    QTRY_VERIFY(box(el::CommandBox)->hasFocus());
+    box(el::AnswerBox)->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box(el::CommandBox)->hasFocus());
+    box(el::DiceLog)->setFocus(Qt::MouseFocusReason);
+    QTRY_VERIFY(box(el::CommandBox)->hasFocus());
     // A key pressed anywhere sends the focus there, and the letter with it.
-    auto *list = p->widget<QListWidget>(W::Form2, el::List1);
+    auto *list = p->widget<QListWidget>(W::GameScreen, el::InventoryList);
     list->setFocus(Qt::MouseFocusReason);
     QTRY_VERIFY(list->hasFocus());
     QTest::keyClick(list, Qt::Key_Z);
-    QTRY_VERIFY(box(el::Text2)->hasFocus());
-    QCOMPARE(box(el::Text2)->toPlainText(), QString("z"));
+    QTRY_VERIFY(box(el::CommandBox)->hasFocus());
+    QCOMPARE(box(el::CommandBox)->toPlainText(), QString("z"));
   }
 
   // An appended answer shows its end.
@@ -183,7 +186,7 @@ private slots:
     for (int i = 0; i < 60; ++i)
       lots += QString("Línea %1.").arg(i);
     p->game().appendAnswer(lots.toStdString());
-    QScrollBar *bar = box(el::Text1)->verticalScrollBar();
+    QScrollBar *bar = box(el::AnswerBox)->verticalScrollBar();
     QVERIFY(bar->maximum() > 0);
     QCOMPARE(bar->value(), bar->maximum());
   }
@@ -194,32 +197,33 @@ private slots:
     p->game().st.salaestado[6] = 0;
     p->game().startDisplay();
     p->settle();
-    QVERIFY(p->game().shown(el::Image2));
-    QVERIFY(!button(el::Command11)->isEnabled());
+    QVERIFY(p->game().shown(el::CaveBat));
+    QVERIFY(!button(el::ConfirmButton)->isEnabled());
     QVERIFY(!button(el::norte)->isEnabled());
-    QVERIFY(button(el::Command10)->isEnabled());
-    QVERIFY(!action(el::va)->isEnabled());
-    QVERIFY(action(el::mi)->isEnabled());
-    QVERIFY(p->widget<QWidget>(W::Form2, el::command9)->isEnabled());
+    QVERIFY(button(el::ContinueButton)->isEnabled());
+    QVERIFY(!action(el::ConfirmItem)->isEnabled());
+    QVERIFY(action(el::ContinueItem)->isEnabled());
+    QVERIFY(p->widget<QWidget>(W::GameScreen, el::InstructionsButton)->isEnabled());
     // Enter and F3 do nothing now.
     const std::string before = p->game().answer();
     typeCommand("mirar");
-    QTest::keyClick(box(el::Text2), Qt::Key_Return);
-    QTest::keyClick(box(el::Text2), Qt::Key_F3);
+    QTest::keyClick(box(el::CommandBox), Qt::Key_Return);
+    QTest::keyClick(box(el::CommandBox), Qt::Key_F3);
     p->settle();
     QCOMPARE(p->game().answer(), before);
     // Back to the quiet room: the exploring mode.
     p->game().st.salaestado[6] = 1;
     p->game().startDisplay();
     p->settle();
-    QVERIFY(button(el::Command11)->isEnabled());
-    QVERIFY(!button(el::Command10)->isEnabled());
+    QVERIFY(button(el::ConfirmButton)->isEnabled());
+    QVERIFY(!button(el::ContinueButton)->isEnabled());
   }
 
   // The room picture is one cell of its strip, stretched into the frame.
   void roomPicture() {
     p->game().setRoomPicture(9, 3);
-    auto *panel = qobject_cast<shell::PicturePanel *>(p->window(W::Form2)->widgetOf(el::Image1));
+    auto *panel =
+        qobject_cast<shell::PicturePanel *>(p->window(W::GameScreen)->widgetOf(el::RoomPicture));
     QVERIFY(panel);
     const QImage shot = panel->grab().toImage();
     const QPoint centre = panel->frame().center() * shot.devicePixelRatio();
@@ -234,12 +238,13 @@ private slots:
       QTest::qWait(20);
       QVERIFY(main()->width() <= size.width() && main()->height() <= size.height());
       const QRect inside = main()->rect();
-      for (int e : {el::Image1, el::Label21, el::Text3, el::tirada, el::Command10, el::bajar,
-                    el::Text1, el::Text2, el::List1, el::Label2, el::av, el::SSCommand4}) {
-        QWidget *w = p->window(W::Form2)->widgetOf(e);
+      for (int e : {el::RoomPicture, el::Description, el::DiceLog, el::tirada, el::ContinueButton,
+                    el::bajar, el::AnswerBox, el::CommandBox, el::InventoryList, el::Level,
+                    el::RaiseMaxLife, el::QuitButton}) {
+        QWidget *w = p->window(W::GameScreen)->widgetOf(e);
         const QRect r(w->mapTo(main(), QPoint(0, 0)), w->size());
         QVERIFY2(inside.contains(r) && r.width() > 10 && r.height() > 10,
-                 p->game().ui.el(W::Form2, e).name.c_str());
+                 p->game().ui.el(W::GameScreen, e).name.c_str());
       }
     }
   }
@@ -251,7 +256,7 @@ private slots:
   }
 
   void leavingButton() {
-    QTest::mouseClick(p->widget<QWidget>(W::Form2, el::SSCommand4), Qt::LeftButton);
+    QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::QuitButton), Qt::LeftButton);
     QVERIFY(p->shell->host().ended());
   }
 };

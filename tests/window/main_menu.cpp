@@ -31,67 +31,67 @@ private slots:
   void fiveButtons() {
     QStringList captions;
     for (int e : {mm::Command1, mm::Command2, mm::Command5, mm::Command4, mm::Command3})
-      captions << button(W::Form1, e)->text();
+      captions << button(W::MainMenu, e)->text();
     QCOMPARE(captions, QStringList({"Comenzar nueva partida...", "Cargar partida...", "Ayuda",
                                     "Acerca de...", "SALIR"}));
     // The fixture folder has no introduction: an empty box, not a failure.
-    QVERIFY(p->widget<QTextBrowser>(W::Form1, mm::RichTextBox1)->document()->isEmpty());
+    QVERIFY(p->widget<QTextBrowser>(W::MainMenu, mm::RichTextBox1)->document()->isEmpty());
   }
 
   void helpAndBack() {
-    press(W::Form1, mm::Command5);
-    QVERIFY(p->shown(W::Form7));
-    QVERIFY(!p->shown(W::Form1));
-    QVERIFY(p->shell->widget(W::Form7)->windowState() & Qt::WindowMaximized);
-    QCOMPARE(p->shell->widget(W::Form7)->windowTitle(), QString("Instrucciones..."));
-    press(W::Form7, app::instructions::Command1);
-    QVERIFY(p->shown(W::Form1));
-    QVERIFY(!p->shown(W::Form7));
+    press(W::MainMenu, mm::Command5);
+    QVERIFY(p->shown(W::InstructionsFromMenu));
+    QVERIFY(!p->shown(W::MainMenu));
+    QVERIFY(p->shell->widget(W::InstructionsFromMenu)->windowState() & Qt::WindowMaximized);
+    QCOMPARE(p->shell->widget(W::InstructionsFromMenu)->windowTitle(), QString("Instrucciones..."));
+    press(W::InstructionsFromMenu, app::instructions::Back);
+    QVERIFY(p->shown(W::MainMenu));
+    QVERIFY(!p->shown(W::InstructionsFromMenu));
   }
 
   // The about box keeps the main menu from taking input until "Volver".
   void aboutBox() {
-    press(W::Form1, mm::Command4);
-    QVERIFY(p->shown(W::Form9));
-    QVERIFY(p->shown(W::Form1));
-    QVERIFY(!p->shell->widget(W::Form1)->isEnabled());
-    QCOMPARE(p->shell->widget(W::Form9)->windowTitle(),
+    press(W::MainMenu, mm::Command4);
+    QVERIFY(p->shown(W::AboutFromMenu));
+    QVERIFY(p->shown(W::MainMenu));
+    QVERIFY(!p->shell->widget(W::MainMenu)->isEnabled());
+    QCOMPARE(p->shell->widget(W::AboutFromMenu)->windowTitle(),
              QString("Acerca de \"El Velmarok V1.5\"..."));
-    QTest::mouseClick(button(W::Form1, mm::Command1), Qt::LeftButton); // ignored
-    QVERIFY(!p->shown(W::Form2));
-    press(W::Form9, app::about::Command1);
-    QVERIFY(!p->shown(W::Form9));
-    QVERIFY(p->shell->widget(W::Form1)->isEnabled());
+    QTest::mouseClick(button(W::MainMenu, mm::Command1), Qt::LeftButton); // ignored
+    QVERIFY(!p->shown(W::GameScreen));
+    press(W::AboutFromMenu, app::about::Back);
+    QVERIFY(!p->shown(W::AboutFromMenu));
+    QVERIFY(p->shell->widget(W::MainMenu)->isEnabled());
   }
 
   void newGame() {
-    press(W::Form1, mm::Command1);
-    QVERIFY(p->shown(W::Form2));
-    QVERIFY(!p->shown(W::Form1));
+    press(W::MainMenu, mm::Command1);
+    QVERIFY(p->shown(W::GameScreen));
+    QVERIFY(!p->shown(W::MainMenu));
   }
 
   // "Cargar partida..." opens the load dialog over a main menu that waits.
   void loadDialog() {
-    press(W::Form1, mm::Command2);
-    QVERIFY(p->shown(W::Form6));
-    QVERIFY(!p->shell->widget(W::Form1)->isEnabled());
-    QCOMPARE(p->shell->widget(W::Form6)->windowTitle(), QString("Cargar..."));
-    QWidget *dialog = p->shell->widget(W::Form6);
+    press(W::MainMenu, mm::Command2);
+    QVERIFY(p->shown(W::LoadDialog));
+    QVERIFY(!p->shell->widget(W::MainMenu)->isEnabled());
+    QCOMPARE(p->shell->widget(W::LoadDialog)->windowTitle(), QString("Cargar..."));
+    QWidget *dialog = p->shell->widget(W::LoadDialog);
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog,
                     Qt::Key_Escape); // "Cancelar"
     p->settle();
-    QVERIFY(!p->shown(W::Form6));
-    QVERIFY(p->shell->widget(W::Form1)->isEnabled());
+    QVERIFY(!p->shown(W::LoadDialog));
+    QVERIFY(p->shell->widget(W::MainMenu)->isEnabled());
   }
 
   void leaving() {
-    press(W::Form1, mm::Command3);
+    press(W::MainMenu, mm::Command3);
     QVERIFY(p->shell->host().ended());
-    QVERIFY(!p->shown(W::Form1));
+    QVERIFY(!p->shown(W::MainMenu));
   }
 
   void closeBoxLeaves() {
-    p->shell->widget(W::Form1)->close();
+    p->shell->widget(W::MainMenu)->close();
     QVERIFY(p->shell->host().ended());
   }
 };

@@ -165,7 +165,7 @@ public:
       QTest::qWait(100); // the shell's own fallback releases it
     // The loading window does its work after its short delay.
     runTurns(0);
-    while (!host().ended() && timers().isArmed("Formpre.Timer1")) {
+    while (!host().ended() && timers().isArmed(Timer::Loading)) {
       shell_->clock().setVirtualTime(*timers().nextDue());
       runTurns(0);
     }
@@ -253,7 +253,7 @@ private:
     shell::WindowBinding *b = binding(w);
     return b ? b->widgetOf(e) : nullptr;
   }
-  template <typename T> T *gameWidget(int e) { return qobject_cast<T *>(widget(W::Form2, e)); }
+  template <typename T> T *gameWidget(int e) { return qobject_cast<T *>(widget(W::GameScreen, e)); }
 
   // ---- the clock -----------------------------------------------------------
 
@@ -325,7 +325,7 @@ private:
   // The keys go wherever the focus is: a key pressed anywhere on the game
   // screen sends the focus, and the key, to the command box.
   void typeCommand(const std::string &text) {
-    auto *box = gameWidget<QPlainTextEdit>(el::Text2);
+    auto *box = gameWidget<QPlainTextEdit>(el::CommandBox);
     if (!box || !box->isVisible() || !box->isEnabled()) return;
     bringToFront(box);
     if (!box->toPlainText().isEmpty()) {
@@ -345,7 +345,7 @@ private:
   // The file dialog in front.
   W dialog(const std::string &verb, int number) {
     const W top = game().ui.topWindow();
-    if (top != W::Form5 && top != W::Form6)
+    if (top != W::SaveDialog && top != W::LoadDialog)
       throw ScriptError{number, "'" + verb + "' needs a file dialog in front", true};
     return top;
   }
@@ -390,8 +390,8 @@ private:
     QApplication::sendEvent(to, &ev);
   }
   void pressKey(Qt::Key key) {
-    QWidget *to =
-        QApplication::focusWidget() ? QApplication::focusWidget() : gameWidget<QWidget>(el::Text2);
+    QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget()
+                                              : gameWidget<QWidget>(el::CommandBox);
     if (to) QTest::keyClick(to, key);
   }
 
@@ -402,16 +402,16 @@ private:
       if (rest.empty()) throw ScriptError{number, "'" + verb + "' needs an argument", true};
     };
     if (verb == "new") {
-      clickWidget(widget(W::Form1, game().ui.win(W::Form1).find("Command1")));
+      clickWidget(widget(W::MainMenu, game().ui.win(W::MainMenu).find("Command1")));
     } else if (verb == "go") {
-      const int e = game().ui.win(W::Form2).find(rest);
+      const int e = game().ui.win(W::GameScreen).find(rest);
       bool isExit = false;
       for (int x : world::kExits)
         isExit = isExit || x == e;
       if (!isExit)
         throw ScriptError{number, "'go' takes norte, sur, izquierda, derecha, subir or bajar",
                           true};
-      clickWidget(widget(W::Form2, e));
+      clickWidget(widget(W::GameScreen, e));
     } else if (verb == "say" || verb == "say-menu") {
       needRest();
       typeCommand(rest);
@@ -419,14 +419,14 @@ private:
     } else if (verb == "choose") {
       needRest();
       typeCommand(rest);
-      clickWidget(widget(W::Form2, el::Command10));
+      clickWidget(widget(W::GameScreen, el::ContinueButton));
     } else if (verb == "roll") {
-      clickWidget(widget(W::Form2, el::tirada));
+      clickWidget(widget(W::GameScreen, el::tirada));
     } else if (verb == "type") {
       typeCommand(rest);
     } else if (verb == "use") {
       needRest();
-      auto *list = gameWidget<QListWidget>(el::List1);
+      auto *list = gameWidget<QListWidget>(el::InventoryList);
       if (!list) cannot(number, "use an entry before the game screen is made");
       QListWidgetItem *item = findEntry(list, rest, number, "inventory entry");
       picked_ = q(rest);
@@ -544,7 +544,7 @@ private:
   // The inventory list highlights nothing but the entry the player last
   // double-clicked.
   void checkListSelection(int number) {
-    auto *list = gameWidget<QListWidget>(el::List1);
+    auto *list = gameWidget<QListWidget>(el::InventoryList);
     if (!list) return;
     for (const QListWidgetItem *item : list->selectedItems())
       if (item->text() != picked_)
@@ -569,7 +569,7 @@ private:
       if (!holds) onWindow(number, expected, got);
     };
     // The game screen's widgets are made when it is first shown.
-    const bool gameScreen = binding(W::Form2) != nullptr;
+    const bool gameScreen = binding(W::GameScreen) != nullptr;
     if (!gameScreen &&
         (what == "answer" || what == "answer-has" || what == "description" ||
          what == "description-has" || what == "inventory" || what == "has" || what == "lacks"))
@@ -578,14 +578,14 @@ private:
         what == "description-has") {
       const bool answer = what.rfind("answer", 0) == 0;
       const bool whole = what == "answer" || what == "description";
-      const QString got = answer ? gameWidget<QPlainTextEdit>(el::Text1)->toPlainText()
-                                 : gameWidget<QLabel>(el::Label21)->text();
+      const QString got = answer ? gameWidget<QPlainTextEdit>(el::AnswerBox)->toPlainText()
+                                 : gameWidget<QLabel>(el::Description)->text();
       check(whole ? got == q(rest) : got.contains(q(rest)),
             (answer ? "answer box " : "description ") + std::string(whole ? "" : "containing ") +
                 "\"" + rest + "\"",
             "\"" + s(got) + "\"");
     } else if (what == "inventory" || what == "has" || what == "lacks") {
-      auto *list = gameWidget<QListWidget>(el::List1);
+      auto *list = gameWidget<QListWidget>(el::InventoryList);
       QStringList items;
       for (int i = 0; i < list->count(); ++i)
         items << list->item(i)->text();

@@ -16,16 +16,16 @@ private slots:
   void loadingWindowFirst() {
     Program p;
     // Before the first turn of the event loop only the loading window exists.
-    QVERIFY(p.shown(W::Formpre));
-    for (W w : {W::Form1, W::Form2, W::Form7})
+    QVERIFY(p.shown(W::Loader));
+    for (W w : {W::MainMenu, W::GameScreen, W::InstructionsFromMenu})
       QVERIFY(!p.shell->window(w));
-    auto *bar = p.widget<QProgressBar>(W::Formpre, app::loader::ProgressBar1);
+    auto *bar = p.widget<QProgressBar>(W::Loader, app::loader::Progress);
     QCOMPARE(bar->value(), 0);
-    QCOMPARE(p.widget<QLabel>(W::Formpre, app::loader::Label3)->text(), QString("Cargando..."));
+    QCOMPARE(p.widget<QLabel>(W::Loader, app::loader::Status)->text(), QString("Cargando..."));
     QVERIFY(p.waitForMainMenu());
     QCOMPARE(bar->value(), 100);
-    QVERIFY(!p.shown(W::Formpre));
-    QVERIFY(!p.shown(W::Form2));
+    QVERIFY(!p.shown(W::Loader));
+    QVERIFY(!p.shown(W::GameScreen));
     // The game screen exists behind the menu, reset in room 0.
     QVERIFY(p.game().gameScreenCreated());
     QCOMPARE(p.game().st.sala, int16_t(0));
@@ -45,8 +45,8 @@ private slots:
     Program p;
     p.boxes.setYes(false);
     QTRY_VERIFY(p.shell->host().ended());
-    QVERIFY(!p.shown(W::Form1));
-    QVERIFY(!p.shown(W::Formpre));
+    QVERIFY(!p.shown(W::MainMenu));
+    QVERIFY(!p.shown(W::Loader));
   }
 
   void missingPicture() {
@@ -55,9 +55,9 @@ private slots:
     QCOMPARE(p.boxes.texts.size(), 1);
     QVERIFY(p.boxes.texts[0].startsWith("No se pudo cargar un archivo de imagen."));
     QCOMPARE(p.boxes.icons[0], QMessageBox::Critical);
-    QCOMPARE(p.widget<QProgressBar>(W::Formpre, app::loader::ProgressBar1)->value(), 20);
+    QCOMPARE(p.widget<QProgressBar>(W::Loader, app::loader::Progress)->value(), 20);
     QVERIFY(!p.game().gameScreenCreated());
-    QVERIFY(!p.shell->window(W::Form1));
+    QVERIFY(!p.shell->window(W::MainMenu));
   }
 };
 

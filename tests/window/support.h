@@ -60,8 +60,8 @@ struct Program {
     shell->start();
   }
   bool waitForMainMenu(int ms = 5000) {
-    return QTest::qWaitFor([this] { return shown(W::Form1) || shell->host().ended(); }, ms) &&
-           shown(W::Form1);
+    return QTest::qWaitFor([this] { return shown(W::MainMenu) || shell->host().ended(); }, ms) &&
+           shown(W::MainMenu);
   }
   bool shown(W w) const {
     QWidget *t = shell->widget(w);
@@ -79,8 +79,8 @@ struct Program {
     QTest::qWait(10);
   }
   bool anyStageArmed() {
-    for (const std::string &name : game().timers.armedNames())
-      if (game().timers.interval(name) == 0) return true;
+    for (vk::Timer t : game().timers.armed())
+      if (game().timers.interval(t) == 0) return true;
     return false;
   }
 
