@@ -137,6 +137,7 @@ void Game::newGameStage() {
   setText(el::repetidor, "");
   setText(el::repetidor2, "");
   setText(el::Text3, "");
+  st.fightPhase = FightPhase::None;
   setText(el::Label11, "");
   setText(el::marcador, "0");
   setText(el::Label12, "Total=--");
@@ -213,6 +214,7 @@ void Game::setFightSpeed(Speed s, int delay1, int delay2) {
 }
 
 void Game::exploringMode() {
+  st.monsterKind = 0; // no monster faces the player
   for (int e : kMonsterImages)
     hide(e);
   for (int e : {el::Command11, el::Command12, el::Command13, el::Command14, el::command1,

@@ -338,6 +338,7 @@ void applyScreen(Game &g, const Aside &a) {
   g.ui.setPointer(W::Form2, p);
 
   g.setText(el::Text3, "");
+  g.st.fightPhase = FightPhase::None;
   g.setText(el::Label11, "");
   g.setText(el::marcador, "0");
   g.setText(el::Label12, "Total=--");
