@@ -167,7 +167,7 @@ TEST(CombatState, TheRollFollowsThePhase) {
 
 // Room 4's big stone stays unnamed once room 15 has drawn its stones, through
 // new games, until the program starts again.
-TEST(WorldRoom4, TheBigStoneOutlivesANewGameButNotTheProgram) {
+TEST(WorldRoom4, AfterRoom15TheBigStoneGoesUnnamedUntilTheProgramEnds) {
   const std::string stone = "Aquí hay una piedra enorme.";
   auto named = [&](vk::test::Play &p) {
     p.display(4);
