@@ -1,4 +1,5 @@
 // Encounters, dice, fights and the character's progression.
+#include "combat/encounter.h"
 #include "combat/fight.h"
 #include "combat/monsters.h"
 #include "core/game.h"
@@ -6,12 +7,9 @@
 
 namespace vk::combat {
 
-int currentKind(const Game &g) {
-  if (g.st.sala == 3 || g.st.sala == 6) return 3;
-  for (const monsters::Kind &row : monsters::all())
-    if (row.image >= 0 && g.shown(row.image)) return row.kind;
-  return 0;
-}
+void meetMonster(Game &g, int kind) { g.st.monsterKind = kind; }
+
+int currentKind(const Game &g) { return g.st.monsterKind; }
 
 int64_t rollDice(Game &g, int64_t n) {
   int64_t total = 0;

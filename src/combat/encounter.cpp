@@ -16,11 +16,13 @@ bool containsAny(const std::string &typed, std::initializer_list<const char *> w
 }
 
 // An accepted choice: the roll it announces, and the answer that opens it.
-void acceptChoice(Game &g, const std::string &announcement, C attribute, const char *answer) {
+void acceptChoice(Game &g, FightPhase phase, const std::string &announcement, C attribute,
+                  const char *answer) {
   // A reset of the dice panel still due from the last fight (a kill or an
   // escape less than two seconds ago) would wipe this announcement and leave
   // "Tirar" rolling for nothing: this fight's panel starts here.
   g.timers.disarm(Timer::DicePanelReset);
+  g.st.fightPhase = phase;
   g.setText(el::RollKind, announcement + numberText(g.value(attribute)) + "D)");
   g.st.numdados = g.value(attribute);
   g.enable(el::tirada);
@@ -47,11 +49,12 @@ void choose(Game &g) {
     g.setCommand("");
   }
   if (containsAny(g.command(), {"es", "escapar"}))
-    acceptChoice(g, "Escapar (", C::destreza, "Intentas escapar y ...");
+    acceptChoice(g, FightPhase::Escape, "Escapar (", C::destreza, "Intentas escapar y ...");
   if (containsAny(g.command(), {"a"}) && s.enlucha == 0)
-    acceptChoice(g, "1ºAtaque (", C::percepcion, "Intentas atacar primero y ...");
+    acceptChoice(g, FightPhase::FirstStrike, "1ºAtaque (", C::percepcion,
+                 "Intentas atacar primero y ...");
   if (containsAny(g.command(), {"a"}) && s.enlucha == 1)
-    acceptChoice(g, "Atacar (", C::fortaleza, "Atacas al enemigo y ...");
+    acceptChoice(g, FightPhase::Attack, "Atacar (", C::fortaleza, "Atacas al enemigo y ...");
   g.setCommand("");
   g.setText(el::DiceLog, "");
   g.setText(el::marcador, "0");
@@ -72,11 +75,10 @@ void roll(Game &g) {
   s.totaljugador = 0;
   s.totalenemigo = 0;
   g.setText(el::DiceLog, "");
-  // The announcement names the roll; the attribute counts as it is now.
-  const std::string announced = g.text(el::RollKind);
-  const bool firstStrike = containsNoCase(announced, "1º");
-  const bool attack = containsNoCase(announced, "atacar");
-  const bool escape = containsNoCase(announced, "escapar");
+  // The chosen roll; the attribute counts as it is now.
+  const bool firstStrike = s.fightPhase == FightPhase::FirstStrike;
+  const bool attack = s.fightPhase == FightPhase::Attack;
+  const bool escape = s.fightPhase == FightPhase::Escape;
   int64_t n = s.numdados;
   if (firstStrike) n = g.value(C::percepcion);
   if (attack) n = g.value(C::fortaleza);
@@ -99,6 +101,7 @@ void roll(Game &g) {
 
 // Two seconds after a fight ends the dice panel is idle again.
 void resetDicePanel(Game &g) {
+  g.st.fightPhase = FightPhase::None;
   g.setText(el::RollKind, "");
   g.setText(el::marcador, "0");
   g.setText(el::DiceLog, "");

@@ -85,10 +85,16 @@ void disableRoll(Game &g) {
   g.disable(el::RollItem);
 }
 
+// The monster's turn comes after its delay.
+void monsterTurnDue(Game &g) {
+  g.st.fightPhase = FightPhase::MonsterTurn;
+  g.timers.arm(Timer::MonsterTurn);
+}
+
 // The monster acts after its delay; the attack stage runs first, only to close
 // the roll controls.
 void monsterActsFirst(Game &g) {
-  g.timers.arm(Timer::MonsterTurn);
+  monsterTurnDue(g);
   g.timers.arm(Timer::PlayerAttack);
   disableRoll(g);
 }
@@ -160,6 +166,7 @@ void kill(Game &g, int kind) {
     s.respiro = 1;
   else if (s.sala >= 1 && s.sala <= 350)
     s.salaestado[s.sala] = 1;
+  s.monsterKind = 0;
   g.timers.arm(Timer::DisplayStage1);
   g.timers.arm(Timer::DicePanelReset);
 }
@@ -168,7 +175,7 @@ void kill(Game &g, int kind) {
 void attackStage(Game &g) {
   GameState &s = g.st;
   const monsters::Kind *row = fought(g);
-  if (text::containsNoCase(g.text(el::RollKind), "atacar") && row) {
+  if (s.fightPhase == FightPhase::Attack && row) {
     s.totaljugador += s.ataquearma;
     s.totalenemigo = static_cast<int16_t>(
         monsters::applyModifiers(row->defence, rollDice(g, row->f), g.dice, s.bonodragon));
@@ -180,13 +187,13 @@ void attackStage(Game &g) {
       s.pvmonstruo[row->kind] -= damage;
       if (s.pvmonstruo[row->kind] > 0) {
         g.appendAnswer("Has dañado al enemigo quitándole " + numberText(damage) + texts->suffix);
-        g.timers.arm(Timer::MonsterTurn);
+        monsterTurnDue(g);
       } else if (killCounts(*row, s.sala)) {
         kill(g, row->kind);
       }
     } else {
       g.setAnswer(s.totaljugador < s.totalenemigo ? texts->dodge : texts->stop);
-      g.timers.arm(Timer::MonsterTurn);
+      monsterTurnDue(g);
     }
   }
   disableRoll(g);
@@ -256,6 +263,7 @@ void resolveFirstStrike(Game &g) {
   }
   g.appendAnswer(byCoin ? "Consigues atacar el primero." : "Consigues atacar primero.");
   g.appendAnswer("Atacas al enemigo y ...");
+  s.fightPhase = FightPhase::Attack;
   g.setText(el::RollKind, "Atacar (" + numberText(g.value(C::fortaleza)) + "D)");
   s.numdados = g.value(C::fortaleza);
 }
@@ -272,6 +280,7 @@ void resolveEscape(Game &g) {
     return;
   }
   g.appendAnswer("Consigues escapar del enemigo.");
+  s.monsterKind = 0; // left behind
   if (monsters::isDesert(s.sala)) {
     s.respiro = 1;
   } else {

@@ -9,8 +9,8 @@ class Game;
 
 namespace vk::combat {
 
-// The monster being fought: the kind whose image is visible, the small bat by
-// the room (rooms 3 and 6); 0 when no monster shows.
+// The monster being fought: the kind met last (meetMonster), 0 once it is
+// dead or left behind, or when the screen is back in exploring mode.
 int currentKind(const Game &g);
 
 // Rolls `n` six-sided dice and returns their sum (no display).

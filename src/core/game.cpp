@@ -137,6 +137,7 @@ void Game::newGameStage() {
   setText(el::repetidor, "");
   setText(el::repetidor2, "");
   setText(el::DiceLog, "");
+  st.fightPhase = FightPhase::None;
   setText(el::RollKind, "");
   setText(el::marcador, "0");
   setText(el::DiceTotal, "Total=--");
@@ -213,6 +214,7 @@ void Game::setFightSpeed(Speed s, int delay1, int delay2) {
 }
 
 void Game::exploringMode() {
+  st.monsterKind = 0; // no monster faces the player
   for (int e : kMonsterImages)
     hide(e);
   for (int e : {el::ConfirmButton, el::ClearButton, el::RepeatAnswerButton, el::RepeatCommandButton,

@@ -27,6 +27,14 @@ public:
 
   GameState st;
   Screen ui;
+
+  // What belongs to this run of the program rather than to the game played:
+  // a new game and a load leave it as it is, and no saved game holds it.
+  struct Session {
+    // Room 15 has drawn its fourth small stone, out or pushed in.
+    bool fourthStoneDrawn = false;
+  } session;
+
   Scheduler &timers;
   Random &dice;
   Host &host;

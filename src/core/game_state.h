@@ -169,6 +169,10 @@ const char *charName(C c);
 // Fight speed, as the "Velocidad de la lucha" menu sets it.
 enum class Speed : int { Lenta, Normal, Rapida };
 
+// Where a fight stands: the roll the player has chosen (the dice panel
+// announces it), or the monster's turn that a lost or answered roll brings.
+enum class FightPhase : int { None, FirstStrike, Attack, Escape, MonsterTurn };
+
 struct GameState {
   // Core fields.
   int16_t sala = 0;                      // current room (0..327, 1000; 328 after the end)
@@ -190,6 +194,11 @@ struct GameState {
   Speed velocidad = Speed::Normal;
   int retardo1 = 5000; // the monster's turn
   int retardo2 = 1500; // the prompt after it
+
+  // The fight on hand. Neither is saved: a load starts the dice panel afresh,
+  // and the room display that follows names the monster again.
+  int monsterKind = 0;                      // the kind the player faces (1..20); 0: none
+  FightPhase fightPhase = FightPhase::None; // None until a roll is chosen
 
 #define VK_X(name, type, reset, how) type name = 0;
   VK_STORY_VARIABLES(VK_X)

@@ -338,6 +338,7 @@ void applyScreen(Game &g, const Aside &a) {
   g.ui.setPointer(W::GameScreen, p);
 
   g.setText(el::DiceLog, "");
+  g.st.fightPhase = FightPhase::None;
   g.setText(el::RollKind, "");
   g.setText(el::marcador, "0");
   g.setText(el::DiceTotal, "Total=--");

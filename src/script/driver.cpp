@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "combat/encounter.h"
 #include "combat/monsters.h"
 #include "inventory/inventory_list.h"
 #include "persistence/savegame.h"
@@ -142,6 +143,7 @@ bool performSetUp(Game &g, const ScriptLine &line, int number) {
     } else {
       g.show(row->image);
     }
+    combat::meetMonster(g, row->kind);
     g.setAnswer(monsters::encounterPrompt(row->kind));
     g.st.encuentro = 1;
     g.encounterMode();

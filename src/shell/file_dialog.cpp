@@ -30,11 +30,11 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
 
   // Left: the name box over the saved games of the folder.
   auto *name = new QLineEdit;
-  bind(dlg::Text1, name);
+  bind(dlg::NameBox, name);
   auto *files = new QListWidget;
   files->setMinimumSize(200, 180);
   files->setIconSize(QSize(16, 16));
-  bind(dlg::File1, files);
+  bind(dlg::Files, files);
   connect(files, &QListWidget::itemClicked, this, [this, files](QListWidgetItem *item) {
     const int row = files->row(item);
     shell_.run([this, row] { persistence::clickFile(game(), w_, row); });
@@ -49,9 +49,9 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   auto *folders = new QListWidget;
   folders->setMinimumSize(200, 150);
   folders->setIconSize(QSize(16, 16));
-  bind(dlg::Dir1, folders);
+  bind(dlg::Folders, folders);
   drives_ = new QComboBox;
-  drives_->setObjectName(QString::fromStdString(element(dlg::Drive1).name));
+  drives_->setObjectName(QString::fromStdString(element(dlg::Drives).name));
   connect(drives_, &QComboBox::activated, this, [this](int row) {
     shell_.run([this, row] { persistence::chooseDrive(game(), w_, row); });
   });
@@ -59,12 +59,12 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   // Right: the two buttons.
   auto *ok = new QPushButton;
   auto *cancel = new QPushButton;
-  bind(dlg::Command1, ok);
-  bind(dlg::Command2, cancel);
+  bind(dlg::Accept, ok);
+  bind(dlg::Cancel, cancel);
   ok->setDefault(true);
 
   auto *hidden = new QLineEdit(top);
-  bind(dlg::Text2, hidden);
+  bind(dlg::ProgramFolder, hidden);
 
   auto caption = [](const char *text) {
     auto *l = new QLabel(QString::fromUtf8(text));
@@ -85,13 +85,13 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   buttons->addStretch(1);
   g->addLayout(buttons, 1, 2, 4, 1);
   g->setRowStretch(2, 1);
-  elementChanged(dlg::Drive1, Prop::Entries);
-  elementChanged(dlg::Dir1, Prop::Text);
+  elementChanged(dlg::Drives, Prop::Entries);
+  elementChanged(dlg::Folders, Prop::Text);
   top->setFixedSize(top->sizeHint().expandedTo(QSize(560, 300)));
 }
 
 void FileDialogWindow::elementChanged(int e, Prop p) {
-  if (e == dlg::Drive1 && (p == Prop::Entries || p == Prop::Text)) {
+  if (e == dlg::Drives && (p == Prop::Entries || p == Prop::Text)) {
     const Element &x = element(e);
     QSignalBlocker block(drives_);
     if (p == Prop::Entries) {
@@ -102,13 +102,14 @@ void FileDialogWindow::elementChanged(int e, Prop p) {
     drives_->setCurrentIndex(drives_->findText(QString::fromStdString(x.text)));
     return;
   }
-  if (e == dlg::Dir1 && p == Prop::Text) folder_->setText(QString::fromStdString(element(e).text));
+  if (e == dlg::Folders && p == Prop::Text)
+    folder_->setText(QString::fromStdString(element(e).text));
   WindowBinding::elementChanged(e, p);
   // Folders and saved games with their little pictures.
-  if (p == Prop::Entries && (e == dlg::Dir1 || e == dlg::File1))
+  if (p == Prop::Entries && (e == dlg::Folders || e == dlg::Files))
     if (auto *list = qobject_cast<QListWidget *>(widgetOf(e))) {
       const QIcon icon =
-          list->style()->standardIcon(e == dlg::Dir1 ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
+          list->style()->standardIcon(e == dlg::Folders ? QStyle::SP_DirIcon : QStyle::SP_FileIcon);
       for (int i = 0; i < list->count(); ++i)
         list->item(i)->setIcon(icon);
     }
@@ -119,7 +120,7 @@ bool FileDialogWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
   if (WindowBinding::keyPreview(receiver, key)) return true; // Enter, Escape
   // Any key sends the focus to the name box, and a typed letter goes with it.
   shell_.key(w_);
-  return forwardTypedKey(receiver, key, dlg::Text1);
+  return forwardTypedKey(receiver, key, dlg::NameBox);
 }
 
 void FileDialogWindow::activated() {

@@ -1,5 +1,6 @@
 #include "world/room_entry.h"
 
+#include "combat/encounter.h"
 #include "combat/monsters.h"
 #include "world/display.h"
 
@@ -40,6 +41,7 @@ void applyRow(Game &g, const Row &row) {
   if (row.enc.kind == 0) {
     g.st.encuentro = 0;
   } else if (row.enc.kind > 0) {
+    combat::meetMonster(g, row.enc.kind);
     g.setAnswer(monsters::encounterPrompt(row.enc.kind));
     g.st.encuentro = 1;
   }

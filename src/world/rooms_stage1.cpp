@@ -56,12 +56,11 @@ constexpr const char *kWardrobe = "Es el interior de una casa.Hay un armario;lo 
 
 // ---- Cells that a row cannot say ------------------------------------------------------
 
-// Room 4: the big stone is named only while `piedra4` has never received a
-// picture, that is until room 15 has been shown once in this run of the program;
-// the dagger shows in the crack while `dagagrieta` = 1.
+// Room 4: the big stone is named only until room 15 has drawn its fourth
+// small stone once in this run of the program (a new game does not bring it
+// back); the dagger shows in the crack while `dagagrieta` = 1.
 void room4(Game &g) {
-  if (g.ui.el(W::GameScreen, el::piedra4).picture.empty())
-    g.appendDescription("Aquí hay una piedra enorme.");
+  if (!g.session.fourthStoneDrawn) g.appendDescription("Aquí hay una piedra enorme.");
   if (g.st.dagagrieta == 1)
     g.show(el::daga2);
   else
@@ -114,6 +113,8 @@ void room15(Game &g) {
       g.copyPicture(el::StoneInHolder, elements[i]);
     g.show(elements[i]);
   }
+  // From now on room 4 no longer names its big stone.
+  if (s.piedrachica4 == 0 || s.piedrachica4 == 1) g.session.fourthStoneDrawn = true;
   // 5. Picture, exits, the skeleton.
   g.setRoomPicture(3, 1);
   g.enable(el::izquierda);

@@ -5,6 +5,7 @@
 // catalogue's order; the columns are those of room_entry.h. The rules that the
 // cells cannot say follow the catalogue: the random desert, the guide's
 // remarks, the great door and the end of the game.
+#include "combat/encounter.h"
 #include "combat/monsters.h"
 #include "core/game.h"
 #include "world/display.h"
@@ -116,6 +117,7 @@ void randomDesert(Game &g) {
     for (const DesertMonster &m : kDesertMonsters)
       if (k >= m.from && k <= m.to) {
         g.show(m.image);
+        combat::meetMonster(g, m.kind);
         g.setAnswer(monsters::encounterPrompt(m.kind));
         g.appendDescription(m.sighting);
         s.encuentro = 1;

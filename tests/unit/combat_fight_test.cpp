@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "script/driver.h"
+#include "support/play.h"
 
 namespace {
 
@@ -108,6 +109,82 @@ TEST(CombatDice, EachDieTurnsThroughTheFacesAndStopsOnItsValue) {
   want.insert(want.end(), turn.begin(), turn.end());
   want.push_back("2");
   EXPECT_EQ(watcher.faces, want);
+}
+
+// The fight is against the monster that came at the player: pictures shown or
+// hidden meanwhile do not change it.
+TEST(CombatState, TheMonsterFoughtIsTheOneMetNotTheOneShown) {
+  vk::script::Driver d;
+  ASSERT_EQ(play(d, "new\nset sala 45\nencounter 1\nset inteligencia 1\n"), 0);
+  vk::Game &g = *d.game;
+  EXPECT_EQ(g.st.monsterKind, 1);
+  g.hide(vk::el::lobo);
+  g.show(vk::el::orco);
+  d.line("choose v", 1);
+  EXPECT_EQ(g.answer(), "El lobo tiene 5 puntos de vida (P.V).");
+}
+
+// What "Tirar" rolls follows the fight's phase, not the dice panel's caption:
+// the dice counted, and what the roll leads to.
+TEST(CombatState, TheRollFollowsThePhase) {
+  using vk::FightPhase;
+  struct Case {
+    FightPhase phase;
+    const char *dice; // the player's dice, then the wolf's
+    int64_t counted;  // numdados after the roll
+    bool results;     // the totals are written at once
+    bool attackDue;   // the attack resolution is due
+    FightPhase after; // the phase the roll leads to
+  };
+  // A won first strike goes on to the attack with the strength's dice.
+  // clang-format off
+  const Case cases[] = {
+    {FightPhase::None,        "dice 6",           1, false, false, FightPhase::None},
+    {FightPhase::FirstStrike, "dice 6 6 1 1",     3, true,  false, FightPhase::Attack},
+    {FightPhase::Attack,      "dice 6 6 6",       3, false, true,  FightPhase::Attack},
+    {FightPhase::Escape,      "dice 6 6 6 6 1 1", 4, true,  false, FightPhase::Escape},
+    {FightPhase::MonsterTurn, "dice 6",           1, false, false, FightPhase::MonsterTurn},
+  };
+  // clang-format on
+  for (const Case &c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.phase));
+    vk::script::Driver d;
+    ASSERT_EQ(play(d, "new\nset sala 45\nencounter 1\nset percepcion 2\nset fortaleza 3\n"
+                      "set destreza 4\nchoose a\nset numdados 1\n" +
+                          std::string(c.dice) + "\n"),
+              0);
+    vk::Game &g = *d.game;
+    g.st.fightPhase = c.phase;
+    g.setText(vk::el::RollKind, "Escapar (4D)"); // the caption is only a display
+    g.setAnswer("");
+    ASSERT_TRUE(g.click(vk::W::GameScreen, vk::el::tirada));
+    EXPECT_EQ(g.st.numdados, c.counted);
+    EXPECT_EQ(g.answer().rfind("Tu resultado fue de ", 0) == 0, c.results) << g.answer();
+    EXPECT_EQ(d.timers.isArmed(vk::Timer::PlayerAttack), c.attackDue);
+    EXPECT_EQ(g.st.fightPhase, c.after);
+  }
+}
+
+// Room 4's big stone stays unnamed once room 15 has drawn its stones, through
+// new games, until the program starts again.
+TEST(WorldRoom4, AfterRoom15TheBigStoneGoesUnnamedUntilTheProgramEnds) {
+  const std::string stone = "Aquí hay una piedra enorme.";
+  auto named = [&](vk::test::Play &p) {
+    p.display(4);
+    return p.g.text(vk::el::Description).find(stone) != std::string::npos;
+  };
+  {
+    vk::test::Play p;
+    EXPECT_TRUE(named(p));
+    p.reset();
+    EXPECT_TRUE(named(p));
+    p.display(15);
+    EXPECT_FALSE(named(p));
+    p.reset();
+    EXPECT_FALSE(named(p));
+  }
+  vk::test::Play again;
+  EXPECT_TRUE(named(again));
 }
 
 } // namespace

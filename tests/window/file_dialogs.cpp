@@ -19,8 +19,8 @@ class FileDialogsTest : public QObject {
 
   std::unique_ptr<Program> p;
   QTemporaryDir dir;
-  QLineEdit *nameBox(W w) { return p->widget<QLineEdit>(w, dlg::Text1); }
-  QListWidget *files(W w) { return p->widget<QListWidget>(w, dlg::File1); }
+  QLineEdit *nameBox(W w) { return p->widget<QLineEdit>(w, dlg::NameBox); }
+  QListWidget *files(W w) { return p->widget<QListWidget>(w, dlg::Files); }
 
 private slots:
   void init() {
@@ -76,7 +76,7 @@ private slots:
     nameBox(W::SaveDialog)->setFocus();
     QTest::keyClicks(nameBox(W::SaveDialog), QString(45, 'n'));
     QCOMPARE(nameBox(W::SaveDialog)->text().size(), 40);
-    QCOMPARE(p->game().ui.el(W::SaveDialog, dlg::Text1).text.size(), size_t(40));
+    QCOMPARE(p->game().ui.el(W::SaveDialog, dlg::NameBox).text.size(), size_t(40));
   }
 };
 

@@ -459,7 +459,7 @@ private:
       QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top,
                       Qt::Key_Shift);
     } else if (verb == "dialog-name") {
-      QLineEdit *name = qobject_cast<QLineEdit *>(widget(dialog(verb, number), dlg::Text1));
+      QLineEdit *name = qobject_cast<QLineEdit *>(widget(dialog(verb, number), dlg::NameBox));
       if (!name) cannot(number, "find the name box");
       bringToFront(name);
       QTest::mouseClick(name, Qt::LeftButton);
@@ -471,8 +471,8 @@ private:
     } else if (verb == "dialog-pick" || verb == "dialog-double-click" || verb == "dialog-enter") {
       needRest();
       const W w = dialog(verb, number);
-      auto *list =
-          qobject_cast<QListWidget *>(widget(w, verb == "dialog-enter" ? dlg::Dir1 : dlg::File1));
+      auto *list = qobject_cast<QListWidget *>(
+          widget(w, verb == "dialog-enter" ? dlg::Folders : dlg::Files));
       if (!list) cannot(number, "find the dialog's lists");
       QListWidgetItem *item = findEntry(list, rest, number, s(list->objectName()) + " entry");
       if (verb == "dialog-pick")
