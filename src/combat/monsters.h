@@ -50,6 +50,14 @@ struct Kind {
   Recovery recovery;
 };
 
+// A room where a monster waits: the kind, and the room an escape from it
+// leads to (-1: the player stays).
+struct Lair {
+  int room;
+  int kind;
+  int escapeTo;
+};
+
 // The kind's row, or nullptr for numbers that are no kind (0, 6, > 20).
 const Kind *kind(int k);
 const std::vector<Kind> &all();

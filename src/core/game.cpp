@@ -2,6 +2,7 @@
 
 #include "core/subsystems.h"
 #include "inventory/inventory_list.h"
+#include "world/stages.h"
 
 namespace vk {
 
@@ -31,7 +32,7 @@ Game::Game(Scheduler &scheduler, Random &random, Host &host)
   defineWindows();
   timers.define("Timer11", 0, [this] { newGameStage(); });
   world::install(*this);
-  commands::install(*this);
+  commands::install(*this, world::reactionTables());
   combat::install(*this);
   inventory::install(*this);
   persistence::install(*this);

@@ -7,8 +7,9 @@ namespace world {
 void install(Game &g); // room display, room catalogues, movement
 }
 namespace commands {
-void install(Game &g); // command entry, interpreter stages, reactions
-}
+struct ReactionTables;
+void install(Game &g, const ReactionTables &tables); // command entry, interpreter stages
+} // namespace commands
 namespace combat {
 void install(Game &g); // encounters, dice, fights, character progression
 }
