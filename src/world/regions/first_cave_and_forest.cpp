@@ -69,14 +69,14 @@ void sideOfRoom12(Game &g) {
   if (g.st.ladopuente == 1) openExits(g, derecha);
 }
 
-// Room 15, in the catalogue's order.
+// Room 15: the stone code, the secret entrance and the skeleton.
 void room15(Game &g) {
   GameState &s = g.st;
-  // 1. The stone code "1-3": stones 1 and 3 pushed in, 2 and 4 out.
+  // The stone code "1-3": stones 1 and 3 pushed in, 2 and 4 out.
   s.entradasecreta =
       s.piedrachica1 == 1 && s.piedrachica2 == 0 && s.piedrachica3 == 1 && s.piedrachica4 == 0 ? 1
                                                                                                : 0;
-  // 2. Description, and the opening.
+  // Description, and the opening.
   g.setDescription("Aquí hay una montaña enorme.A sus pies yace el esqueleto de algún pobre "
                    "desgraciado.Junto al esqueleto hay una piedra muy grande.");
   if (s.entradasecreta == 1) {
@@ -85,7 +85,7 @@ void room15(Game &g) {
   } else {
     g.hide(el::entrada);
   }
-  // 3. The skeleton's dagger, head and leg while they lie there (0); taken
+  // The skeleton's dagger, head and leg while they lie there (0); taken
   //    (1, or the dagger's later 2) they are hidden.
   if (s.daga == 0)
     g.show(el::daga);
@@ -99,7 +99,7 @@ void room15(Game &g) {
     g.show(el::pata);
   else
     g.hide(el::pata);
-  // 4. The four small stones, out or pushed in.
+  // The four small stones, out or pushed in.
   const int64_t stones[4] = {s.piedrachica1, s.piedrachica2, s.piedrachica3, s.piedrachica4};
   const int elements[4] = {el::piedra1, el::piedra2, el::piedra3, el::piedra4};
   for (int i = 0; i < 4; ++i) {
@@ -109,7 +109,7 @@ void room15(Game &g) {
       g.copyPicture(el::Image4, elements[i]);
     g.show(elements[i]);
   }
-  // 5. Picture, exits, the skeleton.
+  // Picture, exits, the skeleton.
   g.setRoomPicture(3, 1);
   g.enable(el::izquierda);
   if (s.entradasecreta == 1)
@@ -363,32 +363,21 @@ void merchantStock(Ctx &c) {
 }
 
 // The four small stones of room 15: the first ordinal named together with a
-// stone picks the stone, which goes in or comes out again.
+// stone picks the stone, which goes in (1) or comes out again (0).
 struct SmallStone {
   const char *ordinal;
-  int64_t GameState::*position; // 0 out, 1 pushed in
+  const char *variable;
   const char *goesIn;
   const char *comesOut;
 };
 // clang-format off
 const SmallStone kSmallStones[] = {
-  {"primera", &GameState::piedrachica1, "Empujas la primera piedra chica y se mete hacia adrentro.", "Empujas la primera piedra chica y sale hacia afuera de nuevo."},
-  {"segunda", &GameState::piedrachica2, "Empujas la seguna piedra chica y se mete hacia adrentro.",  "Empujas la seguna piedra chica y sale hacia afuera de nuevo."},
-  {"tercera", &GameState::piedrachica3, "Empujas la tercera piedra chica y se mete hacia adrentro.", "Empujas la tercera piedra chica y sale hacia afuera de nuevo."},
-  {"cuarta",  nullptr,                  "Empujas la cuarta piedra chica y se mete hacia adrentro.",  "Empujas la cuarta piedra chica y sale hacia afuera de nuevo."},
+  {"primera", "piedrachica1", "Empujas la primera piedra chica y se mete hacia adrentro.", "Empujas la primera piedra chica y sale hacia afuera de nuevo."},
+  {"segunda", "piedrachica2", "Empujas la seguna piedra chica y se mete hacia adrentro.",  "Empujas la seguna piedra chica y sale hacia afuera de nuevo."},
+  {"tercera", "piedrachica3", "Empujas la tercera piedra chica y se mete hacia adrentro.", "Empujas la tercera piedra chica y sale hacia afuera de nuevo."},
+  {"cuarta",  "piedrachica4", "Empujas la cuarta piedra chica y se mete hacia adrentro.",  "Empujas la cuarta piedra chica y sale hacia afuera de nuevo."},
 };
 // clang-format on
-
-// The fourth stone is the one 16-bit variable of the four.
-int64_t stonePosition(const GameState &s, const SmallStone &k) {
-  return k.position ? s.*k.position : s.piedrachica4;
-}
-void setStonePosition(GameState &s, const SmallStone &k, int64_t v) {
-  if (k.position)
-    s.*k.position = v;
-  else
-    s.piedrachica4 = static_cast<int16_t>(v);
-}
 
 const SmallStone *namedStone(const Ctx &c) {
   for (const SmallStone &k : kSmallStones)
@@ -400,8 +389,9 @@ bool aStoneIsNamed(const Ctx &c) { return namedStone(c) != nullptr; }
 
 void toggleStone(Ctx &c) {
   const SmallStone &k = *namedStone(c);
-  const bool wasOut = stonePosition(c.st, k) == 0;
-  setStonePosition(c.st, k, wasOut ? 1 : 0);
+  const VarRef stone = findVariable(c.st, k.variable);
+  const bool wasOut = stone.get() == 0;
+  c.g.write(stone, wasOut ? 1 : 0);
   c.answer(wasOut ? k.goesIn : k.comesOut);
 }
 
@@ -424,15 +414,15 @@ const char *const kBoyRefuses =
 const Row kGnome[] = {
   //  rooms condition         keywords       effects  answer
     {"",             "adivinanza = 0", "no solution", "adivinanza := 1",
-             "El gnomo te dice:´¡Hola,amigo!.Llevo todo el día aburrido.Si resuelves esta adivinanza te "
-             "daré 500 monedas de oro:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
-             nullptr,                                                                                              riddleHint},
+     "El gnomo te dice:´¡Hola,amigo!.Llevo todo el día aburrido.Si resuelves esta adivinanza te "
+     "daré 500 monedas de oro:Hace dias fui a la plaza,y compré un pescado.¿Qué pescado compré?´",
+     nullptr,                                                                                              riddleHint},
     {"",             "",               "solution",    "gnomo := 1; display restarted; adivinanza := 1",
-             "El gnomo te dice:´¡Vaya!,pues sí,ésa es la respuesta.Ya volveré a pagarte un año de "
-             "estos.´Y,por arte de magia,el gnomo desaparece."                                                },
+     "El gnomo te dice:´¡Vaya!,pues sí,ésa es la respuesta.Ya volveré a pagarte un año de "
+     "estos.´Y,por arte de magia,el gnomo desaparece."                                                },
     {"", "adivinanza = 1",               "no solution",  "",
-             "El gnomo te dice:´¡No,no!.Esa no es la respuesta.Te la repito:Hace dias fui a la plaza,y "
-             "compré un pescado.¿Qué pescado compré?´",                                nullptr, riddleHint         },
+     "El gnomo te dice:´¡No,no!.Esa no es la respuesta.Te la repito:Hace dias fui a la plaza,y "
+     "compré un pescado.¿Qué pescado compré?´",                                nullptr, riddleHint         },
 };
 
 // The boy of room 40.

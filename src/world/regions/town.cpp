@@ -209,18 +209,18 @@ const char *const kSageFavour =
 const Row kLott[] = {
   //  rooms condition keywords                                                effects  answer
     {"", "", "greeting",                                              "",
-             "Te responde:´Hola,amigo.¿Cómo es que no estás escondido como el resto del pueblo?.´"                                                                      },
+     "Te responde:´Hola,amigo.¿Cómo es que no estás escondido como el resto del pueblo?.´"                                                                      },
     {"", "", "name",                                                  "",
-             "Te responde:´Me llamo Lott,y soy el adivino del pueblo.El dragón puede llegar en cualquier "
-             "momento.¿No te vas a esconder?.´"                                                                                                                            },
+     "Te responde:´Me llamo Lott,y soy el adivino del pueblo.El dragón puede llegar en cualquier "
+     "momento.¿No te vas a esconder?.´"                                                                                                                            },
     {"", "", R"("espada")",                                           "adivino := 1; display restarted", kLottSword                                                  },
     {"", "", R"(doing / "lucha" / "adivino" / "dragon")",             "",                                kLottWaitsAnswer.c_str()                                    },
     {"", "", R"("por que" / "gente" / "escond")",                     "",
-             "Te responde:´La gente se esconde en una fosa del cementerio,para que el dragón no encuentre "
-             "a nadie más que a mí.´"                                                                                                                                     },
+     "Te responde:´La gente se esconde en una fosa del cementerio,para que el dragón no encuentre "
+     "a nadie más que a mí.´"                                                                                                                                     },
     {"", "", R"("adivina" / "dime" / "donde" / "pasado" / "futuro")", "",                                kLottNoTime.c_str()                                         },
     {"", "", "insult",                                                "",
-             "Te responde:´¿¡QUÉ!?.Vete de aquí no sea que te convierta en loro cotorro.´"                                                                             },
+     "Te responde:´¿¡QUÉ!?.Vete de aquí no sea que te convierta en loro cotorro.´"                                                                             },
     {"", "", "farewell",                                              "",                                "Te responde:´Adiós.Vete antes de que venga el dragón.´"},
     {"", "", "",                                                      "",                                "Te responde:´No entiendo lo que me quieres decir.´"      },
 };

@@ -90,32 +90,30 @@ constexpr Remark kGuideRemarks[] = {
 
 void randomDesert(Game &g) {
   GameState &s = g.st;
-  // 1-3. The look of the sand: picture, then description.
+  // The look of the sand: picture, then description.
   const int p = g.dice.draw(4);
   const int d = g.dice.draw(4);
   g.setDescription(kDesertTexts[d - 1]);
   g.setRoomPicture(kDesertPictures[p - 1].strip, kDesertPictures[p - 1].cell);
-  // 4. The guide, when he goes with the player, names the two ways on.
+  // The guide, when he goes with the player, names the two ways on.
   if (s.anillodevuelto == 1)
     for (const Remark &r : kGuideRemarks)
       if (r.rooms.has(s.sala))
         g.appendDescription(std::string("El guía te dice:´Podemos ir hacia el ") + r.first +
                             ",o hacia el " + r.second + ".");
-  // 5. Every way looks the same in the sand.
+  // Every way looks the same in the sand.
   openExits(g, norte | sur | izquierda | derecha);
   s.encuentro = 0;
-  // 6. A monster, unless one was just killed or left behind here.
+  // A monster, unless one was just killed or left behind here.
   if (s.respiro != 1 && g.dice.draw(100) <= 20) {
     const int k = g.dice.draw(100);
     for (const DesertMonster &m : kDesertMonsters)
       if (k >= m.from && k <= m.to) {
         g.show(m.image);
-        g.setAnswer(monsters::encounterPrompt(m.kind));
+        applyEncounter(g, m.kind);
         g.appendDescription(m.sighting);
-        s.encuentro = 1;
       }
   }
-  // 7.
   s.respiro = 0;
 }
 
