@@ -33,7 +33,7 @@ Game::Game(Scheduler &scheduler, Random &random, Host &host)
   timers.define("Timer11", 0, [this] { newGameStage(); });
   world::install(*this);
   commands::install(*this, world::reactionTables());
-  combat::install(*this);
+  combat::install(*this, world::lairs());
   inventory::install(*this);
   persistence::install(*this);
   app::install(*this);

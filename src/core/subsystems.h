@@ -10,8 +10,12 @@ namespace commands {
 struct ReactionTables;
 void install(Game &g, const ReactionTables &tables); // command entry, interpreter stages
 } // namespace commands
+namespace monsters {
+struct Lairs;
+}
 namespace combat {
-void install(Game &g); // encounters, dice, fights, character progression
+void install(Game &g,
+             const monsters::Lairs &lairs); // encounters, dice, fights, character progression
 }
 namespace inventory {
 void install(Game &g); // using objects from the inventory list

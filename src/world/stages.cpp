@@ -6,6 +6,8 @@
 // segments of a stage in the order in which they run.
 #include "world/stages.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "core/game.h"
@@ -68,6 +70,40 @@ const std::vector<commands::Row> &reactionRows(int stage) {
   return rows[stage - 1];
 }
 
+// clang-format off
+const Lairs kLairsOf[] = {forest::lairs(), caves::lairs(), cemetery::lairs(), north::lairs(),
+                          sect::lairs(), desert::lairs(), castle::lairs()};
+// clang-format on
+
+bool inLairs(const std::vector<monsters::Lair> &lairs, int room, int kind) {
+  for (const monsters::Lair &l : lairs)
+    if (l.room == room && l.kind == kind) return true;
+  return false;
+}
+
+// Every room whose display row meets a monster is a lair of that kind, and
+// every lair has such a row; a disagreement is a fault of the program itself.
+void checkLairs(const std::vector<monsters::Lair> &lairs) {
+  bool broken = false;
+  std::vector<monsters::Lair> met;
+  for (int stage = 1; stage <= 4; ++stage)
+    for (const rooms::Row &row : displayRows(stage))
+      for (int i = 0; row.enc.kind > 0 && i < row.rooms.count; ++i) {
+        met.push_back({row.rooms.list[i], row.enc.kind, 0});
+        if (!inLairs(lairs, row.rooms.list[i], row.enc.kind)) {
+          std::fprintf(stderr, "room %d meets kind %d but is no lair of it\n", row.rooms.list[i],
+                       row.enc.kind);
+          broken = true;
+        }
+      }
+  for (const monsters::Lair &l : lairs)
+    if (!inLairs(met, l.room, l.kind)) {
+      std::fprintf(stderr, "lair %d of kind %d has no row that meets it\n", l.room, l.kind);
+      broken = true;
+    }
+  if (broken) std::abort();
+}
+
 void runStage(Game &g, int stage) {
   const std::vector<rooms::Row> &rows = displayRows(stage);
   rooms::runRows(g, rows.data(), rows.size());
@@ -84,6 +120,17 @@ commands::ReactionTables reactionTables() {
       everywhere::refusals(),
       everywhere::defaultAnswers()
   };
+}
+
+monsters::Lairs lairs() {
+  static const std::vector<monsters::Lair> all = [] {
+    std::vector<monsters::Lair> v;
+    for (Lairs region : kLairsOf)
+      v.insert(v.end(), region.begin(), region.end());
+    checkLairs(v);
+    return v;
+  }();
+  return {all, desert::desertKinds()};
 }
 
 void stage1Rooms(Game &g) { runStage(g, 1); }

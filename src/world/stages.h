@@ -16,5 +16,8 @@ std::span<const rooms::Row> displayStage(int stage);
 commands::Stage reactionStage(int stage);
 // The four interpreter stages, the refusals and the default answers.
 commands::ReactionTables reactionTables();
+// Where the monsters wait, gathered from the regions. The display rows that
+// meet a monster and the lairs are checked against each other on first use.
+monsters::Lairs lairs();
 
 } // namespace vk::world

@@ -1143,10 +1143,8 @@ private:
       if (s.encuentro == 1)
         for (const monsters::Kind &k : monsters::all())
           if (game.shown(k.image < 0 ? el::Image2 : k.image)) {
-            bool here = k.desert && monsters::isDesert(s.sala);
-            for (int r : k.rooms)
-              here = here || r == s.sala;
-            if (!here) return fail(std::string(k.name) + " is shown where it does not live");
+            if (!monsters::waitsIn(k.kind, s.sala))
+              return fail(std::string(k.name) + " is shown where it does not live");
           }
     }
 

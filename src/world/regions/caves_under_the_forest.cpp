@@ -540,6 +540,34 @@ const std::vector<Row> kStage3Deeper = {
 } // namespace reactions
 } // namespace
 
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {116,  7, 115},
+  {120,  7, 119},
+  {127,  4, 126},
+  {131,  7, 130},
+  {138,  7, 137},
+  {141,  8, 140},
+  {143,  8, 137},
+  {147,  8, 148},
+  {149,  8, 148},
+  {153,  9, 152},
+  {155,  7, 154},
+  {160,  8, 161},
+  {164,  7, 165},
+  {168,  8, 167},
+  {172,  7, 171},
+  {177,  4, 176},
+  {182,  7, 181},
+  {184,  8, 183},
+  {187,  7,   5},
+};
+// clang-format on
+
+Lairs lairs() { return kLairs; }
+
 DisplayRows display1() { return display::kStage1; }
 DisplayRows display2() { return display::kStage2; }
 DisplayRows display3() { return display::kStage3; }

@@ -77,6 +77,22 @@ const std::vector<Row> kStage3 = {
 } // namespace reactions
 } // namespace
 
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {196, 11, 189},
+  {200, 11, 191},
+  {201, 11, 198},
+  {202, 12, 201},
+  {203, 11, 195},
+  {207, 11, 193},
+  {209, 11, 208},
+};
+// clang-format on
+
+Lairs lairs() { return kLairs; }
+
 DisplayRows display3TownSign() { return display::kStage3TownSign; }
 DisplayRows display3() { return display::kStage3; }
 ReactionRows reactions3() { return reactions::kStage3; }

@@ -170,6 +170,21 @@ const std::vector<Row> kStage3 = {
 } // namespace reactions
 } // namespace
 
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {244,  2, 243},
+  {248,  4, 247},
+  {251,  2, 247},
+  {256,  4, 255},
+  {258,  4, 257},
+  {260, 14, 259},
+};
+// clang-format on
+
+Lairs lairs() { return kLairs; }
+
 DisplayRows display3() { return display::kStage3; }
 ReactionRows reactions3() { return reactions::kStage3; }
 

@@ -816,6 +816,35 @@ const std::vector<Row> kStage4BearCave = {
 } // namespace reactions
 } // namespace
 
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {  3,  3,   4},
+  {  6,  3,   5},
+  { 13,  2,  12},
+  { 38,  2,  17},
+  { 39,  2,  17},
+  { 43,  2,  19},
+  { 45,  1,  44},
+  { 47,  2,  37},
+  { 48,  1,  35},
+  { 49,  2,  32},
+  { 51,  2,  28},
+  { 52,  2,  24},
+  { 53,  2,  26},
+  { 54,  1,  27},
+  { 55,  1,  23},
+  { 56,  1,  57},
+  { 57,  4,  53},
+  { 61,  5,  56},
+  { 62,  5,  61},
+  {324, 19,  60},
+};
+// clang-format on
+
+Lairs lairs() { return kLairs; }
+
 DisplayRows display1() { return display::kStage1; }
 DisplayRows display3DenseWood() { return display::kStage3DenseWood; }
 DisplayRows display4Edge() { return display::kStage4Edge; }

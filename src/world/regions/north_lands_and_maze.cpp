@@ -128,6 +128,19 @@ const std::vector<Row> kStage3 = {
 } // namespace reactions
 } // namespace
 
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {107, 10, 106},
+  {214, 13, 213},
+  {218,  9, 217},
+  {220,  9, 219},
+};
+// clang-format on
+
+Lairs lairs() { return kLairs; }
+
 DisplayRows display3Wasteland() { return display::kStage3Wasteland; }
 DisplayRows display3() { return display::kStage3; }
 ReactionRows reactions3() { return reactions::kStage3; }

@@ -18,9 +18,10 @@ namespace vk::world {
 
 using DisplayRows = std::span<const rooms::Row>;
 using ReactionRows = std::span<const commands::Row>;
-using Lairs = std::span<const monsters::Lair>;
+using Lairs = std::span<const monsters::Lair>; // one region's lairs
 
 namespace first_cave_and_forest {
+Lairs lairs();
 DisplayRows display1();
 DisplayRows display3DenseWood();
 DisplayRows display4Edge();
@@ -43,6 +44,7 @@ ReactionRows reactions4();
 } // namespace town
 
 namespace caves_under_the_forest {
+Lairs lairs();
 DisplayRows display1();
 DisplayRows display2();
 DisplayRows display3();
@@ -54,29 +56,36 @@ bool enteredTwice(int room);
 } // namespace caves_under_the_forest
 
 namespace cemetery {
+Lairs lairs();
 DisplayRows display3TownSign();
 DisplayRows display3();
 ReactionRows reactions3();
 } // namespace cemetery
 
 namespace north_lands_and_maze {
+Lairs lairs();
 DisplayRows display3Wasteland();
 DisplayRows display3();
 ReactionRows reactions3();
 } // namespace north_lands_and_maze
 
 namespace far_forest_and_sect {
+Lairs lairs();
 DisplayRows display3();
 ReactionRows reactions3();
 } // namespace far_forest_and_sect
 
 namespace wasteland_and_desert {
+// The kinds that the random desert draws.
+std::span<const int> desertKinds();
+Lairs lairs();
 DisplayRows display4();
 ReactionRows reactions4Guide();
 ReactionRows reactions4River();
 } // namespace wasteland_and_desert
 
 namespace troglodytes_and_castle {
+Lairs lairs();
 DisplayRows display4Troglodytes();
 DisplayRows display4Castle();
 ReactionRows reactions4();

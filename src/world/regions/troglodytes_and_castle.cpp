@@ -143,6 +143,18 @@ const std::vector<Row> kStage4 = {
 } // namespace reactions
 } // namespace
 
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {320, 13, 270},
+  {321, 18, 320},
+  {326, 20, 325},
+};
+// clang-format on
+
+Lairs lairs() { return kLairs; }
+
 DisplayRows display4Troglodytes() { return display::kStage4Troglodytes; }
 DisplayRows display4Castle() { return display::kStage4Castle; }
 ReactionRows reactions4() { return reactions::kStage4; }

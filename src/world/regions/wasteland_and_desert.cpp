@@ -227,6 +227,39 @@ const std::vector<Row> kStage4River = {
 } // namespace reactions
 } // namespace
 
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {263,  9, 262},
+  {266,  9, 265},
+  {268, 15, 267},
+  {270, 17, 271},
+  {272, 15, 273},
+  {275, 15, 274},
+  {277, 15, 273},
+  {279, 16, 278},
+  {283, 17, 284},
+  {287, 15, 286},
+  {288, 16, 323},
+  {291,  9, 290},
+  {315, 13, 314},
+  {317, 17, 316},
+};
+// clang-format on
+
+Lairs lairs() { return kLairs; }
+
+std::span<const int> desertKinds() {
+  static const std::vector<int> kinds = [] {
+    std::vector<int> v;
+    for (const auto &m : display::kDesertMonsters)
+      v.push_back(m.kind);
+    return v;
+  }();
+  return kinds;
+}
+
 DisplayRows display4() { return display::kStage4; }
 ReactionRows reactions4Guide() { return reactions::kStage4Guide; }
 ReactionRows reactions4River() { return reactions::kStage4River; }
