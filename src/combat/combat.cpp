@@ -18,7 +18,8 @@ int64_t rollDice(Game &g, int64_t n) {
   return total;
 }
 
-void install(Game &g) {
+void install(Game &g, const monsters::Lairs &lairs) {
+  monsters::useLairs(lairs);
   installProgression(g);
   installEncounter(g);
   installFight(g);

@@ -111,12 +111,7 @@ bool playerWins(Game &g, bool &byCoin) {
   return g.st.totaljugador > g.st.totalenemigo;
 }
 
-bool killCounts(const monsters::Kind &row, int room) {
-  if (row.desert && monsters::isDesert(room)) return true;
-  for (int r : row.rooms)
-    if (r == room) return true;
-  return false;
-}
+bool killCounts(const monsters::Kind &row, int room) { return monsters::waitsIn(row.kind, room); }
 
 void grantLoot(Game &g, monsters::Reward::Loot loot) {
   using R = monsters::Reward;

@@ -14,44 +14,44 @@ using R = Recovery;
 // Dice: P first strike, D escape, F strength (defence and attack).
 // clang-format off
 const std::vector<Kind> kKinds = {
-//  kind name                    image            P.V   P   D   F  waits in rooms
-  { 1, "El lobo",               el::lobo,          5,  2,  2,  2, {45, 48, 54, 55, 56}, false,
+//  kind name                    image            P.V   P   D   F
+  { 1, "El lobo",               el::lobo,          5,  2,  2,  2,
     {}, {}, {}},
-  { 2, "La araña",              el::arana,         3,  1,  1,  2, {13, 38, 39, 43, 47, 49, 51, 52, 53, 244, 251}, false,
+  { 2, "La araña",              el::arana,         3,  1,  1,  2,
     {}, {}, {}},
-  { 3, "El murcielago",         -1,                1,  3,  2,  1, {3, 6}, false,
+  { 3, "El murcielago",         -1,                1,  3,  2,  1,
     {}, {}, {}},
-  { 4, "El murcielago",         el::murcielagoa,   2,  3,  2,  2, {57, 127, 177, 248, 256, 258}, false,
+  { 4, "El murcielago",         el::murcielagoa,   2,  3,  2,  2,
     {{M::Add, 2}}, {}, {}},
-  { 5, "El orco",               el::orco,          6,  1,  1,  3, {61, 62}, false,
+  { 5, "El orco",               el::orco,          6,  1,  1,  3,
     {}, {{M::Add, 1}}, {}},
-  { 7, "El enano",              el::enemalo,       8,  2,  1,  3, {116, 120, 131, 138, 155, 164, 172, 182, 187}, false,
+  { 7, "El enano",              el::enemalo,       8,  2,  1,  3,
     {{M::Add, 2}}, {{M::Add, 1}}, {}},
-  { 8, "El murcielago",         el::murcazul,     10,  3,  3,  3, {141, 143, 147, 149, 160, 168, 184}, false,
+  { 8, "El murcielago",         el::murcazul,     10,  3,  3,  3,
     {{M::Add, 2}}, {{M::Add, 2}}, {}},
-  { 9, "El troll",              el::troll,        15,  1,  2,  4, {153, 218, 220, 263, 266, 291}, true,
+  { 9, "El troll",              el::troll,        15,  1,  2,  4,
     {}, {{M::Add, 4}}, {}},
-  {10, "El dragón",             el::drago,        50,  2,  2, 12, {107}, false,
+  {10, "El dragón",             el::drago,        50,  2,  2, 12,
     {{M::MinusBono}}, {{M::Add, 10}, {M::MinusBono}}, {}},
-  {11, "El fantasma",           el::fantasma,     12,  4,  5,  4, {196, 200, 201, 203, 207, 209}, false,
+  {11, "El fantasma",           el::fantasma,     12,  4,  5,  4,
     {{M::Add, 4}}, {{M::Add, 2}}, {}},
-  {12, "El demonio",            el::demonio,       9,  3,  3,  6, {202}, true,
+  {12, "El demonio",            el::demonio,       9,  3,  3,  6,
     {}, {{M::Add, 2}}, {R::Add, 1, 0, 0, 9, 0}},
-  {13, "El troll de guerra",    el::trollg,       20,  2,  2,  5, {214, 315, 320}, true,
+  {13, "El troll de guerra",    el::trollg,       20,  2,  2,  5,
     {}, {{M::Add, 18}}, {}},
-  {14, "El Sacerdote Mayor",    el::sacerdote,    30,  3,  6,  7, {260}, false,
+  {14, "El Sacerdote Mayor",    el::sacerdote,    30,  3,  6,  7,
     {{M::AddDie, 10, 25}}, {{M::AddDie, 20, 25}}, {R::AddDie, 6, 1, 50, 30, 0}},
-  {15, "El vampiro",            el::vampiro,      25,  6,  5,  6, {268, 272, 275, 277, 287}, true,
+  {15, "El vampiro",            el::vampiro,      25,  6,  5,  6,
     {{M::Halve, 0, 25}}, {{M::Double, 0, 25}}, {R::Add, 5, 1, 50, 25, 0}},
-  {16, "El licantropo",         el::licantropo,   15,  8,  4,  6, {279, 288}, true,
+  {16, "El licantropo",         el::licantropo,   15,  8,  4,  6,
     {{M::Add, 5}}, {{M::Add, 5}}, {}},
-  {17, "El elemental de aire",  el::elemental,    20,  1,  1,  9, {270, 283, 317}, true,
+  {17, "El elemental de aire",  el::elemental,    20,  1,  1,  9,
     {{M::AddDie, 20}}, {{M::AddDie, 20}}, {}},
-  {18, "El demonio infernal",   el::di,           20,  5,  8,  8, {321}, true,
+  {18, "El demonio infernal",   el::di,           20,  5,  8,  8,
     {{M::AddDie, 20, 35}}, {{M::Double, 0, 15}}, {R::AddDie, 6, 1, 45, 20, 5}},
-  {19, "El oso",                el::oso,          35,  2,  5,  6, {324}, false,
+  {19, "El oso",                el::oso,          35,  2,  5,  6,
     {}, {{M::Add, 10}}, {}},
-  {20, "La bruja",              el::v,            20, 10,  7,  3, {326}, false,
+  {20, "La bruja",              el::v,            20, 10,  7,  3,
     {{M::WitchTimes}}, {{M::WitchTimes}}, {R::AddDie, 20, 26, 75, 20, 25}},
 };
 
@@ -128,34 +128,6 @@ const WitchRow kWitch[] = {
   {100, 2},
 };
 
-// Escapes: the room where the kind waits and the room the player flees to.
-struct Escape {
-  int kind, from, to;
-};
-const Escape kEscapes[] = {
-  { 3,   3,   4}, { 3,   6,   5},
-  { 2,  13,  12}, { 2,  38,  17}, { 2,  39,  17}, { 2,  43,  19}, { 2,  47,  37}, { 2,  49,  32},
-  { 2,  51,  28}, { 2,  52,  24}, { 2,  53,  26}, { 2, 244, 243}, { 2, 251, 247},
-  { 1,  45,  44}, { 1,  48,  35}, { 1,  54,  27}, { 1,  55,  23}, { 1,  56,  57},
-  { 4,  57,  53}, { 4, 127, 126}, { 4, 177, 176}, { 4, 248, 247}, { 4, 256, 255}, { 4, 258, 257},
-  { 5,  61,  56}, { 5,  62,  61},
-  { 7, 116, 115}, { 7, 120, 119}, { 7, 131, 130}, { 7, 138, 137}, { 7, 155, 154}, { 7, 164, 165},
-  { 7, 172, 171}, { 7, 182, 181}, { 7, 187,   5},
-  { 8, 141, 140}, { 8, 143, 137}, { 8, 147, 148}, { 8, 149, 148}, { 8, 160, 161}, { 8, 168, 167},
-  { 8, 184, 183},
-  { 9, 153, 152}, { 9, 218, 217}, { 9, 220, 219}, { 9, 263, 262}, { 9, 266, 265}, { 9, 291, 290},
-  {10, 107, 106},
-  {11, 196, 189}, {11, 200, 191}, {11, 201, 198}, {11, 203, 195}, {11, 207, 193}, {11, 209, 208},
-  {12, 202, 201},
-  {13, 214, 213}, {13, 315, 314}, {13, 320, 270},
-  {14, 260, 259},
-  {15, 268, 267}, {15, 272, 273}, {15, 275, 274}, {15, 277, 273}, {15, 287, 286},
-  {16, 279, 278}, {16, 288, 323},
-  {17, 270, 271}, {17, 283, 284}, {17, 317, 316},
-  {18, 321, 320},
-  {19, 324,  60},
-  {20, 326, 325},
-};
 // clang-format on
 
 const char *const kPromptTail =
@@ -293,9 +265,24 @@ int64_t recover(const Recovery &r, int64_t life, Random &dice) {
   return life;
 }
 
+namespace {
+Lairs gLairs;
+}
+
+void useLairs(const Lairs &lairs) { gLairs = lairs; }
+
+bool waitsIn(int k, int room) {
+  if (isDesert(room))
+    for (int d : gLairs.desertKinds)
+      if (d == k) return true;
+  for (const Lair &l : gLairs.rooms)
+    if (l.kind == k && l.room == room) return true;
+  return false;
+}
+
 int escapeRoom(int k, int room) {
-  for (const Escape &e : kEscapes)
-    if (e.kind == k && e.from == room) return e.to;
+  for (const Lair &l : gLairs.rooms)
+    if (l.kind == k && l.room == room) return l.escapeTo;
   return -1;
 }
 

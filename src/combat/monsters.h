@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -39,16 +40,32 @@ struct Recovery {
 
 struct Kind {
   int kind;
-  const char *name;       // as messages print it, with its article
-  int image;              // game-screen element showing it (-1: kind 3, shown through Image2)
-  int life;               // full P.V
-  int p, d, f;            // dice: first strike, escape, strength (defence and attack)
-  std::vector<int> rooms; // where it waits (the desert rooms are drawn by the display)
-  bool desert;            // may be met in the desert rooms 293..313
+  const char *name; // as messages print it, with its article
+  int image;        // game-screen element showing it (-1: kind 3, shown through Image2)
+  int life;         // full P.V
+  int p, d, f;      // dice: first strike, escape, strength (defence and attack)
   std::vector<Mod> defence;
   std::vector<Mod> attack;
   Recovery recovery;
 };
+
+// A room where a monster waits: the kind, and the room an escape from it
+// leads to (-1: the player stays).
+struct Lair {
+  int room;
+  int kind;
+  int escapeTo;
+};
+
+// Where the monsters wait: the rooms, and the kinds that the desert rooms
+// 293..313 may draw. The world hands them over when the game is built.
+struct Lairs {
+  std::span<const Lair> rooms;
+  std::span<const int> desertKinds;
+};
+void useLairs(const Lairs &lairs);
+// Whether a monster of `kind` waits in `room` (its lair, or the desert when it lives there).
+bool waitsIn(int kind, int room);
 
 // The kind's row, or nullptr for numbers that are no kind (0, 6, > 20).
 const Kind *kind(int k);
@@ -100,8 +117,8 @@ int64_t applyModifiers(const std::vector<Mod> &mods, int64_t total, Random &dice
 // The life after the recovery at the end of the monster's turn.
 int64_t recover(const Recovery &r, int64_t life, Random &dice);
 
-// Where the player lands after escaping from `kind` in `room`; -1 when the
-// table has no row (the desert rooms have none: the player stays).
+// Where the player lands after escaping from `kind` in `room`; -1 when no
+// lair holds it (the desert rooms have none: the player stays).
 int escapeRoom(int kind, int room);
 
 // Whether rooms 293 to 313, the desert, hold `room`.

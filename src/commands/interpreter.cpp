@@ -26,6 +26,8 @@ const char *const kPrompt = "¿Qué vas a hacer ahora? >>>>";
 
 struct Interpreter {
   std::array<std::shared_ptr<const CompiledStage>, 4> stages;
+  std::span<const Refusal> refusals;
+  std::span<const char *const> defaultAnswers;
   bool viaMenu = false; // the entry point of the command being answered
 };
 
@@ -42,13 +44,13 @@ void endOfChain(Game &g, Interpreter &in, bool jumped) {
   if (!jumped) {
     Ctx c(g, in.viaMenu);
     if (g.st.entendido < 1)
-      for (const Refusal &r : refusals())
+      for (const Refusal &r : in.refusals)
         if (c.has(r.keyword)) {
           g.setAnswer(r.answer);
           g.st.entendido = 1;
         }
     if (g.st.entendido < 1) {
-      const auto answers = defaultAnswers();
+      const auto answers = in.defaultAnswers;
       const int n = g.dice.draw(static_cast<int>(answers.size()));
       g.setAnswer(answers[n - 1]);
       g.st.entendido = 0;
@@ -90,12 +92,14 @@ void lastCommand(Game &g) {
 
 } // namespace
 
-void installWith(Game &g, const std::array<Stage, 4> &tables) {
+void install(Game &g, const ReactionTables &tables) {
   auto in = std::make_shared<Interpreter>();
+  in->refusals = tables.refusals;
+  in->defaultAnswers = tables.defaultAnswers;
   static const char *const names[] = {"stage 1", "stage 2", "stage 3", "stage 4"};
   bool broken = false;
   for (int i = 0; i < 4; ++i) {
-    Compiled c = compile(tables[i], names[i]);
+    Compiled c = compile(tables.stages[i], names[i]);
     for (const std::string &e : c.errors) {
       std::fprintf(stderr, "reaction table, %s\n", e.c_str());
       broken = true;
@@ -127,7 +131,5 @@ void installWith(Game &g, const std::array<Stage, 4> &tables) {
   g.onClick(W::GameScreen, el::RepeatAnswerButton, [&g] { previousAnswer(g); });
   g.onClick(W::GameScreen, el::RepeatCommandButton, [&g] { lastCommand(g); });
 }
-
-void install(Game &g) { installWith(g, {stage1(), stage2(), stage3(), stage4()}); }
 
 } // namespace vk::commands

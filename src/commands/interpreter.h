@@ -25,8 +25,9 @@ Compiled compile(const Stage &stage, const char *name);
 void runRows(Ctx &c, const CompiledStage &stage);
 
 // The confirm, clear and recall handlers and the stages `segundo`, `tercero`
-// and `Timer9`, running the given tables (the game's own by `install`).
-void installWith(Game &g, const std::array<Stage, 4> &stages);
+// and `Timer9`, running the given tables (the game's own are
+// world::reactionTables()).
+void install(Game &g, const ReactionTables &tables);
 
 } // namespace commands
 } // namespace vk

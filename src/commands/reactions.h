@@ -67,6 +67,7 @@
 // effects, and the others are not tried.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -102,19 +103,20 @@ struct Stage {
   std::span<const Words> words = {};
 };
 
-// The four stages' tables.
-Stage stage1();
-Stage stage2();
-Stage stage3();
-Stage stage4();
-
 // What the end of the last stage answers when no row did.
 struct Refusal {
   const char *keyword;
   const char *answer;
 };
-std::span<const Refusal> refusals(); // tried in order; a later match replaces an earlier one
-std::span<const char *const> defaultAnswers(); // drawn 1..N
+
+// Everything the interpreter answers with: the four stages' tables, then the
+// refusals (tried in order; a later match replaces an earlier one) and the
+// default answers (drawn 1..N).
+struct ReactionTables {
+  std::array<Stage, 4> stages;
+  std::span<const Refusal> refusals;
+  std::span<const char *const> defaultAnswers;
+};
 
 // What a row's functions see and do while a stage runs.
 class Ctx {

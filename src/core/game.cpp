@@ -2,6 +2,7 @@
 
 #include "core/subsystems.h"
 #include "inventory/inventory_list.h"
+#include "world/stages.h"
 
 namespace vk {
 
@@ -31,8 +32,8 @@ Game::Game(Scheduler &scheduler, Random &random, Host &host)
   defineWindows();
   timers.define(Timer::NewGame, 0, [this] { newGameStage(); });
   world::install(*this);
-  commands::install(*this);
-  combat::install(*this);
+  commands::install(*this, world::reactionTables());
+  combat::install(*this, world::lairs());
   inventory::install(*this);
   persistence::install(*this);
   app::install(*this);

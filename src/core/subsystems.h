@@ -7,10 +7,15 @@ namespace world {
 void install(Game &g); // room display, room catalogues, movement
 }
 namespace commands {
-void install(Game &g); // command entry, interpreter stages, reactions
+struct ReactionTables;
+void install(Game &g, const ReactionTables &tables); // command entry, interpreter stages
+} // namespace commands
+namespace monsters {
+struct Lairs;
 }
 namespace combat {
-void install(Game &g); // encounters, dice, fights, character progression
+void install(Game &g,
+             const monsters::Lairs &lairs); // encounters, dice, fights, character progression
 }
 namespace inventory {
 void install(Game &g); // using objects from the inventory list

@@ -71,14 +71,14 @@ bool boundElementBelongs(int element, int room) {
 
 void stage1(Game &g) {
   GameState &s = g.st;
-  // 1. Without an encounter the controls are in exploring mode.
+  // Without an encounter the controls are in exploring mode.
   if (s.encuentro == 0) g.exploringMode();
-  // 2. Every monster but the dragon and the witch is back at full life.
+  // Every monster but the dragon and the witch is back at full life.
   for (int k : kRefilled)
     s.pvmonstruo[k] = kFullLife[k];
-  // 3. The guard of the town gate forgets the password.
+  // The guard of the town gate forgets the password.
   s.pasoguarda = 0;
-  // 4. Pictures bound to other rooms disappear.
+  // Pictures bound to other rooms disappear.
   for (const Bound &b : kRoomBound) {
     bool here = false;
     for (int r : b.rooms)
@@ -87,16 +87,15 @@ void stage1(Game &g) {
       for (int e : b.elements)
         g.hide(e);
   }
-  // 5. No exit is open until a room entry opens it.
+  // No exit is open until a room entry opens it.
   for (int e : kExits)
     g.disable(e);
-  // 6. No monster has had its turn yet.
+  // No monster has had its turn yet.
   s.enlucha = 0;
-  // 7. The command box takes typing again.
+  // The command box takes typing again.
   g.enable(el::CommandBox);
-  // 8. The first part of the world.
+  // The rooms of the first stage, then the next stage.
   stage1Rooms(g);
-  // 9.
   g.timers.arm(Timer::DisplayStage2);
   g.timers.disarm(Timer::DisplayStage1);
 }

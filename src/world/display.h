@@ -13,7 +13,7 @@ void stage2(Game &g); // Timer5
 void stage3(Game &g); // Timer6
 void stage4(Game &g); // Timer7
 
-// The room entries of each stage (the room catalogues).
+// The room entries of each stage, laid out from the regions (world/stages.cpp).
 void stage1Rooms(Game &g);
 void stage2Rooms(Game &g);
 void stage3Rooms(Game &g);

@@ -11,6 +11,12 @@ void openExits(Game &g, unsigned exits) {
     if (exits & (1u << i)) g.enable(kExits[i]);
 }
 
+void applyEncounter(Game &g, int kind) {
+  combat::meetMonster(g, kind);
+  g.setAnswer(monsters::encounterPrompt(kind));
+  g.st.encuentro = 1;
+}
+
 void applyRow(Game &g, const Row &row) {
   // Description.
   if (row.text.op == Text::Set)
@@ -38,13 +44,10 @@ void applyRow(Game &g, const Row &row) {
     }
   }
   // Encounter.
-  if (row.enc.kind == 0) {
+  if (row.enc.kind == 0)
     g.st.encuentro = 0;
-  } else if (row.enc.kind > 0) {
-    combat::meetMonster(g, row.enc.kind);
-    g.setAnswer(monsters::encounterPrompt(row.enc.kind));
-    g.st.encuentro = 1;
-  }
+  else if (row.enc.kind > 0)
+    applyEncounter(g, row.enc.kind);
   // What the cells cannot say.
   if (row.then) row.then(g);
 }

@@ -1,6 +1,5 @@
-// The row of a room catalogue: one room entry or one
-// variant of it, written so that a reader can hold it against the
-// catalogue's table, column by column:
+// The row of the room display: one room entry or one
+// variant of it, written as a table that reads column by column:
 //
 //   Room        Rooms:   {12}, {16, 18, 21}, or Rooms::range(222, 241)
 //   Condition   Cond:    ALWAYS, or WHEN(s.seta < 2) / WHEN(alive(s)) ...
@@ -19,8 +18,9 @@
 // picture, exits (enabled; the common steps disabled them all before), shown
 // and hidden elements, encounter, special. A row never disables an exit.
 //
-// Stages 2 to 4 use the same rows: `constexpr Row kStageN[] = {...};` and
-// `runRows(g, kStageN);` from their stageNRooms.
+// Each region file (world/regions/) writes its rows of a stage as
+// `constexpr Row kStageN[] = {...};`, and world/stages.cpp lays every stage
+// out from the regions' rows in the order in which they run.
 #pragma once
 
 #include <cstddef>
@@ -144,6 +144,9 @@ struct Row {
   Special then = nullptr;
 };
 
+// A monster of `kind` comes at the player: its prompt in the answer box, and
+// the encounter begins (encuentro := 1).
+void applyEncounter(Game &g, int kind);
 // Runs one row on the game (its room and condition are not tested).
 void applyRow(Game &g, const Row &row);
 // Runs, in order, every row whose rooms hold `sala` and whose condition holds.

@@ -16,68 +16,73 @@ namespace {
 constexpr const char *kPrecipice = "No puedes.Hay un precipicio que te lo impide.";
 constexpr const char *kDark = "No puedes entrar ahí.Está todo oscuro.Te matarías.";
 
-// The notes of the graph, (a) to (n).
-// (a) Room 12 izquierda: across the precipice to 13 from its side, or over the bridge.
-constexpr ExitRule kNoteA{"a",
-                          [](const GameState &s) { return s.ladopuente == 0 || s.dagagrieta == 1; },
-                          kPrecipice, nullptr};
-// (b) Room 12 derecha: back to 11 from its side, or over the bridge.
-constexpr ExitRule kNoteB{"b",
-                          [](const GameState &s) { return s.ladopuente == 1 || s.dagagrieta == 1; },
-                          kPrecipice, nullptr};
-// (c) Room 59 izquierda: the desert needs a dexterity of 5 or more.
-constexpr ExitRule kNoteC{"c", [](const GameState &s) { return s.v(C::destreza) >= 5; }, kPrecipice,
-                          nullptr};
-// (d) Room 14 norte: the town, only while the guard's permission lasts.
-constexpr ExitRule kNoteD{"d", [](const GameState &s) { return s.pasoguarda != 0; },
-                          "No puedes entrar en la ciudad,el guarda te lo impide.", nullptr};
-// (e) Room 15 norte and room 58 bajar: the dark caves need the lit torch.
-constexpr ExitRule kNoteE{"e", [](const GameState &s) { return s.antorchaencendida == 1; }, kDark,
-                          nullptr};
-// (f) Room 254 norte: only the sect's brothers, in the black cloak.
-constexpr ExitRule kNoteF{
-    "f", [](const GameState &s) { return s.capa == 2; },
+// The rules of single exits.
+// Room 12 izquierda: across the precipice to 13 from its side, or over the bridge.
+constexpr ExitRule kBridgeWest{
+    "bridge west", [](const GameState &s) { return s.ladopuente == 0 || s.dagagrieta == 1; },
+    kPrecipice, nullptr};
+// Room 12 derecha: back to 11 from its side, or over the bridge.
+constexpr ExitRule kBridgeEast{
+    "bridge east", [](const GameState &s) { return s.ladopuente == 1 || s.dagagrieta == 1; },
+    kPrecipice, nullptr};
+// Room 59 izquierda: the desert needs a dexterity of 5 or more.
+constexpr ExitRule kDesertJump{
+    "desert jump", [](const GameState &s) { return s.v(C::destreza) >= 5; }, kPrecipice, nullptr};
+// Room 14 norte: the town, only while the guard's permission lasts.
+constexpr ExitRule kTownGate{"town gate", [](const GameState &s) { return s.pasoguarda != 0; },
+                             "No puedes entrar en la ciudad,el guarda te lo impide.", nullptr};
+// Room 15 norte and room 58 bajar: the dark caves need the lit torch.
+constexpr ExitRule kLitTorchCaves{
+    "lit torch caves", [](const GameState &s) { return s.antorchaencendida == 1; }, kDark, nullptr};
+// Room 254 norte: only the sect's brothers, in the black cloak.
+constexpr ExitRule kSectHouseDoor{
+    "sect house door", [](const GameState &s) { return s.capa == 2; },
     "Los hermanos te dicen:´No puede pasar.Solo los hermanos de la secta pueden seguir´.", nullptr};
-// (g) Room 259 norte: the high priest receives only with the sect's password.
-constexpr ExitRule kNoteG{
-    "g", [](const GameState &s) { return s.contrasenasecta != 0; },
+// Room 259 norte: the high priest receives only with the sect's password.
+constexpr ExitRule kHighPriestDoor{
+    "high priest door", [](const GameState &s) { return s.contrasenasecta != 0; },
     "El hermano que está junto a la puerta te dice:´No puedes entrar ahí,hermano.El Sacerdote "
     "Mayor solo atiende a aquellos hermanos que han hecho algo importante por nuestra secta´.",
     nullptr};
-// (h) Room 318 norte: the troglodytes let pass only the bear skin.
-constexpr ExitRule kNoteH{
-    "h", [](const GameState &s) { return s.pieloso == 2; },
+// Room 318 norte: the troglodytes let pass only the bear skin.
+constexpr ExitRule kTroglodyteCave{
+    "troglodyte cave", [](const GameState &s) { return s.pieloso == 2; },
     "Los trogloditas te dicen:´UNGA un BUNGA TUNGA paso más y TUNGA BUNGA te freimos a palos "
     "extranjero CHUNGA´.",
     nullptr};
-// (i) Room 325 norte: the door of the castle, once opened for good.
-constexpr ExitRule kNoteI{"i", [](const GameState &s) { return s.puertacaos == 2; },
-                          "La puerta está cerrada.", nullptr};
-// (j) Room 1 sur: always refused.
-constexpr ExitRule kNoteJ{"j", [](const GameState &) { return false; },
-                          "No puedes pasar,hay una barrera de energía que te lo impide.", nullptr};
-// (k) Room 259 izquierda and derecha: always refused.
-constexpr ExitRule kNoteK{
-    "k", [](const GameState &) { return false; },
+// Room 325 norte: the door of the castle, once opened for good.
+constexpr ExitRule kCastleDoor{"castle door", [](const GameState &s) { return s.puertacaos == 2; },
+                               "La puerta está cerrada.", nullptr};
+// Room 1 sur: always refused.
+constexpr ExitRule kBarredExit{"barred exit", [](const GameState &) { return false; },
+                               "No puedes pasar,hay una barrera de energía que te lo impide.",
+                               nullptr};
+// Room 259 izquierda and derecha: always refused.
+constexpr ExitRule kSectCorridors{
+    "sect corridors", [](const GameState &) { return false; },
     "Será mejor que no andes por ahí.Te podrías perder o,peor todavía,te podrían descubrir.",
     nullptr};
-// (l) Room 264 norte: always refused.
-constexpr ExitRule kNoteL{"l", [](const GameState &) { return false; },
-                          "No puedes pasar el rio.Es demasiado profundo y con mucha corriente.",
-                          nullptr};
-// (m) The moves into room 12 record the side of the precipice.
-constexpr ExitRule kNoteM11{"m", nullptr, nullptr, [](GameState &s) { s.ladopuente = 1; }};
-constexpr ExitRule kNoteM13{"m", nullptr, nullptr, [](GameState &s) { s.ladopuente = 0; }};
-// (n) The moves into room 59 record the side of the precipice.
-constexpr ExitRule kNoteN32{"n", nullptr, nullptr, [](GameState &s) { s.ladoprecipicio = 0; }};
-constexpr ExitRule kNoteN261{"n", nullptr, nullptr, [](GameState &s) { s.ladoprecipicio = 1; }};
+// Room 264 norte: always refused.
+constexpr ExitRule kDeepRiver{"deep river", [](const GameState &) { return false; },
+                              "No puedes pasar el rio.Es demasiado profundo y con mucha corriente.",
+                              nullptr};
+// The moves into room 12 record the side of the precipice.
+constexpr ExitRule kBridgeFrom11{"bridge side", nullptr, nullptr,
+                                 [](GameState &s) { s.ladopuente = 1; }};
+constexpr ExitRule kBridgeFrom13{"bridge side", nullptr, nullptr,
+                                 [](GameState &s) { s.ladopuente = 0; }};
+// The moves into room 59 record the side of the precipice.
+constexpr ExitRule kPrecipiceFromForest{"precipice side", nullptr, nullptr,
+                                        [](GameState &s) { s.ladoprecipicio = 0; }};
+constexpr ExitRule kPrecipiceFromDesert{"precipice side", nullptr, nullptr,
+                                        [](GameState &s) { s.ladoprecipicio = 1; }};
 
 // The room graph. {} is an empty cell: the button has no move from there.
 // clang-format off
 constexpr GraphRow kGraph[] = {
 // room    norte             sur               izquierda           derecha            subir bajar
   {   0, {2,                4,                {},                 {},                {},  {}}},
-  {   1, {3,                refused(&kNoteJ), {},                 {},                {},  {}}},
+  {   1, {3,                refused(&kBarredExit), {},                 {},                {},  {}}},
   {   2, {5,                0,                {},                 {},                {},  {}}},
   {   3, {4,                1,                {},                 {},                {},  {}}},
   {   4, {0,                3,                {},                 {},                {},  {}}},
@@ -87,11 +92,11 @@ constexpr GraphRow kGraph[] = {
   {   8, {{},               {},               5,                  15,                {},  {}}},
   {   9, {10,               6,                {},                 {},                {},  {}}},
   {  10, {11,               9,                {},                 {},                {},  {}}},
-  {  11, {14,               10,               {12, &kNoteM11},    {},                {},  {}}},
-  {  12, {{},               {},               {13, &kNoteA},      {11, &kNoteB},     {},  {}}},
-  {  13, {{},               {},               16,                 {12, &kNoteM13},   {},  {}}},
-  {  14, {{63, &kNoteD},    11,               {},                 {},                {},  {}}},
-  {  15, {{109, &kNoteE},   {},               8,                  {},                {},  {}}},
+  {  11, {14,               10,               {12, &kBridgeFrom11},    {},                {},  {}}},
+  {  12, {{},               {},               {13, &kBridgeWest},      {11, &kBridgeEast},     {},  {}}},
+  {  13, {{},               {},               16,                 {12, &kBridgeFrom13},   {},  {}}},
+  {  14, {{63, &kTownGate},    11,               {},                 {},                {},  {}}},
+  {  15, {{109, &kLitTorchCaves},   {},               8,                  {},                {},  {}}},
   {  16, {{},               {},               17,                 13,                {},  {}}},
   {  17, {39,               38,               18,                 16,                {},  {}}},
   {  18, {{},               {},               19,                 17,                {},  {}}},
@@ -108,7 +113,7 @@ constexpr GraphRow kGraph[] = {
   {  29, {30,               28,               {},                 {},                {},  {}}},
   {  30, {49,               29,               31,                 {},                {},  {}}},
   {  31, {{},               {},               58,                 30,                {},  {}}},
-  {  32, {{},               49,               {59, &kNoteN32},    46,                {},  {}}},
+  {  32, {{},               49,               {59, &kPrecipiceFromForest},    46,                {},  {}}},
   {  33, {{},               34,               46,                 44,                {},  {}}},
   {  34, {33,               1000,             {},                 {},                {},  {}}},
   {  35, {48,               46,               {},                 {},                {},  {}}},
@@ -134,8 +139,8 @@ constexpr GraphRow kGraph[] = {
   {  55, {23,               24,               {},                 {},                {},  {}}},
   {  56, {52,               {},               57,                 61,                {},  {}}},
   {  57, {{},               {},               53,                 56,                {},  {}}},
-  {  58, {{},               {},               {},                 31,                {},  {166, &kNoteE}}},
-  {  59, {{},               {},               {261, &kNoteC},     32,                {},  {}}},
+  {  58, {{},               {},               {},                 31,                {},  {166, &kLitTorchCaves}}},
+  {  59, {{},               {},               {261, &kDesertJump},     32,                {},  {}}},
   {  60, {324,              {},               25,                 {},                {},  {}}},
   {  61, {{},               {},               56,                 62,                {},  {}}},
   {  62, {{},               {},               61,                 {},                {},  {}}},
@@ -329,17 +334,17 @@ constexpr GraphRow kGraph[] = {
   { 251, {247,              252,              {},                 {},                {},  {}}},
   { 252, {251,              {},               253,                255,               {},  {}}},
   { 253, {{},               {},               254,                252,               {},  {}}},
-  { 254, {{259, &kNoteF},   {},               {},                 253,               {},  {}}},
+  { 254, {{259, &kSectHouseDoor},   {},               {},                 253,               {},  {}}},
   { 255, {{},               257,              252,                256,               {},  {}}},
   { 256, {{},               {},               255,                {},                {},  {}}},
   { 257, {255,              258,              {},                 {},                {},  {}}},
   { 258, {257,              {},               {},                 {},                {},  {}}},
-  { 259, {{260, &kNoteG},   254,              refused(&kNoteK),   refused(&kNoteK),  {},  {}}},
+  { 259, {{260, &kHighPriestDoor},   254,              refused(&kSectCorridors),   refused(&kSectCorridors),  {},  {}}},
   { 260, {{},               259,              {},                 {},                {},  {}}},
-  { 261, {{},               {},               262,                {59, &kNoteN261},  {},  {}}},
+  { 261, {{},               {},               262,                {59, &kPrecipiceFromDesert},  {},  {}}},
   { 262, {{},               {},               263,                261,               {},  {}}},
   { 263, {264,              274,              265,                262,               {},  {}}},
-  { 264, {refused(&kNoteL), 263,              {},                 {},                {},  {}}},
+  { 264, {refused(&kDeepRiver), 263,              {},                 {},                {},  {}}},
   { 265, {{},               {},               266,                263,               {},  {}}},
   { 266, {267,              273,              {},                 265,               {},  {}}},
   { 267, {{},               266,              268,                {},                {},  {}}},
@@ -393,14 +398,14 @@ constexpr GraphRow kGraph[] = {
   { 315, {314,              {},               316,                {},                {},  {}}},
   { 316, {{},               {},               317,                315,               {},  {}}},
   { 317, {{},               {},               318,                316,               {},  {}}},
-  { 318, {{319, &kNoteH},   {},               {},                 317,               {},  {}}},
+  { 318, {{319, &kTroglodyteCave},   {},               {},                 317,               {},  {}}},
   { 319, {{},               318,              {},                 {},                {},  {}}},
   { 320, {{},               {},               321,                270,               {},  {}}},
   { 321, {322,              {},               {},                 320,               {},  {}}},
   { 322, {325,              321,              {},                 {},                {},  {}}},
   { 323, {276,              288,              {},                 {},                {},  {}}},
   { 324, {{},               60,               {},                 {},                {},  {}}},
-  { 325, {{326, &kNoteI},   322,              {},                 {},                {},  {}}},
+  { 325, {{326, &kCastleDoor},   322,              {},                 {},                {},  {}}},
   { 326, {{},               {},               {},                 {},                {},  {}}},
   { 327, {{},               {},               {},                 {},                72,  {}}},
   {1000, {34,               27,               {},                 {},                {},  {}}},

@@ -1,6 +1,6 @@
 // The room graph: for every room the room that each of the six
 // exit buttons leads to, with the conditional exits, the refusals and the two
-// side records of its notes (a) to (n).
+// records of the side of a precipice that some moves make.
 #pragma once
 
 #include <cstdint>
@@ -16,11 +16,11 @@ enum class Dir : int { norte, sur, izquierda, derecha, subir, bajar };
 constexpr int kDirCount = 6;
 const char *dirName(Dir d);
 
-// A note of the graph: a condition on the exit, the message of a refusal, and
+// The rule of an exit: a condition on the exit, the message of a refusal, and
 // the side record that the move makes. An exit with a rule is open while
 // `open` holds (no `open`: always open); a rule without a room is always refused.
 struct ExitRule {
-  const char *note;                 // "a" .. "n", as the graph's notes name it
+  const char *name;                 // what the rule is about, e.g. "town gate"
   bool (*open)(const GameState &s); // nullptr: no condition
   const char *refusal;              // the answer box's text when refused
   void (*record)(GameState &s);     // nullptr: nothing recorded

@@ -5,6 +5,7 @@
 
 #include "combat/monsters.h"
 #include "core/random.h"
+#include "world/stages.h"
 
 namespace {
 using namespace vk::monsters;
@@ -157,6 +158,7 @@ TEST(CombatRules, RecoveryAtTheEndOfTheMonstersTurn) {
 }
 
 TEST(CombatRules, EscapeRooms) {
+  useLairs(vk::world::lairs());
   EXPECT_EQ(escapeRoom(1, 56), 57);
   EXPECT_EQ(escapeRoom(13, 320), 270); // a room with a monster of its own
   EXPECT_EQ(escapeRoom(17, 270), 271);

@@ -10,6 +10,7 @@
 #include "commands/interpreter.h"
 #include "script/driver.h"
 #include "support/script_fixture.h"
+#include "world/stages.h"
 
 namespace {
 
@@ -78,13 +79,14 @@ class Rows : public vk::test::ScriptFixture {
 protected:
   void SetUp() override {
     startProgram();
-    vk::commands::installWith(
-        *d.game, {
-                     Stage{kStage1, kWords1},
-                     Stage{kStage2      },
-                     Stage{kStage3},
-                     Stage{kStage4      }
-    });
+    vk::commands::ReactionTables tables = vk::world::reactionTables();
+    tables.stages = {
+        Stage{kStage1, kWords1},
+        Stage{kStage2      },
+        Stage{kStage3},
+        Stage{kStage4      }
+    };
+    vk::commands::install(*d.game, tables);
     play("new\nset sala 0");
   }
 };
@@ -217,8 +219,8 @@ TEST(RowTables, UnreadableRowsAreReported) {
 }
 
 TEST(RowTables, TheGamesTablesAreReadable) {
-  const Stage stages[] = {vk::commands::stage1(), vk::commands::stage2(), vk::commands::stage3(),
-                          vk::commands::stage4()};
+  const Stage stages[] = {vk::world::reactionStage(1), vk::world::reactionStage(2),
+                          vk::world::reactionStage(3), vk::world::reactionStage(4)};
   for (const Stage &s : stages) {
     const auto compiled = vk::commands::compile(s, "stage");
     for (const std::string &e : compiled.errors)

@@ -38,6 +38,7 @@
 #include "script/driver.h"
 #include "world/display.h"
 #include "world/room_graph.h"
+#include "world/stages.h"
 
 namespace {
 
@@ -456,8 +457,8 @@ private:
   // one keyword of each of its groups.
   std::string roomCommand(int room) {
     std::vector<std::string> found;
-    for (const commands::Stage &stage :
-         {commands::stage1(), commands::stage2(), commands::stage3(), commands::stage4()}) {
+    for (const commands::Stage &stage : {world::reactionStage(1), world::reactionStage(2),
+                                         world::reactionStage(3), world::reactionStage(4)}) {
       auto command = [&](const char *keywords) {
         std::string text;
         for (const std::string &group : pieces(keywords, " + "))
@@ -1154,10 +1155,8 @@ private:
       if (s.encuentro == 1)
         for (const monsters::Kind &k : monsters::all())
           if (game.shown(k.image < 0 ? el::CaveBat : k.image)) {
-            bool here = k.desert && monsters::isDesert(s.sala);
-            for (int r : k.rooms)
-              here = here || r == s.sala;
-            if (!here) return fail(std::string(k.name) + " is shown where it does not live");
+            if (!monsters::waitsIn(k.kind, s.sala))
+              return fail(std::string(k.name) + " is shown where it does not live");
           }
     }
 

@@ -8,6 +8,7 @@
 
 #include "commands/interpreter.h"
 #include "script/driver.h"
+#include "world/stages.h"
 
 namespace {
 
@@ -33,8 +34,9 @@ TEST(LogRow, LaterStagesReadTheCommandBeforeTheDisplayEmptiesIt) {
   std::istringstream none;
   std::ostringstream err;
   ASSERT_EQ(d.run(none, "-", err), 0) << err.str();
-  vk::commands::installWith(
-      *d.game, {vk::commands::stage1(), Stage{kStage2}, Stage{kStage3}, Stage{kStage4}});
+  vk::commands::ReactionTables tables = vk::world::reactionTables();
+  tables.stages = {vk::world::reactionStage(1), Stage{kStage2}, Stage{kStage3}, Stage{kStage4}};
+  vk::commands::install(*d.game, tables);
   int number = 0;
   for (const char *text : {"new", "set gnomo 1", "place 42", "say coger el tronco"}) {
     try {

@@ -66,27 +66,27 @@ TEST(RoomGraph, EveryMoveHasItsWayBackBut325To326) {
     }
 }
 
-TEST(RoomGraph, NotesSitWhereTheGraphPutsThem) {
+TEST(RoomGraph, ExitRulesSitWhereTheGraphPutsThem) {
   std::map<std::string, std::set<std::string>> at;
   for (const world::GraphRow &row : world::roomGraph())
     for (int i = 0; i < 6; ++i)
       if (row.exits[i].rule)
-        at[row.exits[i].rule->note].insert(std::to_string(row.room) + " " + world::dirName(Dir(i)));
+        at[row.exits[i].rule->name].insert(std::to_string(row.room) + " " + world::dirName(Dir(i)));
   const std::map<std::string, std::set<std::string>> want = {
-      {"a", {"12 izquierda"}                },
-      {"b", {"12 derecha"}                  },
-      {"c", {"59 izquierda"}                },
-      {"d", {"14 norte"}                    },
-      {"e", {"15 norte", "58 bajar"}        },
-      {"f", {"254 norte"}                   },
-      {"g", {"259 norte"}                   },
-      {"h", {"318 norte"}                   },
-      {"i", {"325 norte"}                   },
-      {"j", {"1 sur"}                       },
-      {"k", {"259 izquierda", "259 derecha"}},
-      {"l", {"264 norte"}                   },
-      {"m", {"11 izquierda", "13 derecha"}  },
-      {"n", {"32 izquierda", "261 derecha"} },
+      {"bridge west",      {"12 izquierda"}                },
+      {"bridge east",      {"12 derecha"}                  },
+      {"desert jump",      {"59 izquierda"}                },
+      {"town gate",        {"14 norte"}                    },
+      {"lit torch caves",  {"15 norte", "58 bajar"}        },
+      {"sect house door",  {"254 norte"}                   },
+      {"high priest door", {"259 norte"}                   },
+      {"troglodyte cave",  {"318 norte"}                   },
+      {"castle door",      {"325 norte"}                   },
+      {"barred exit",      {"1 sur"}                       },
+      {"sect corridors",   {"259 izquierda", "259 derecha"}},
+      {"deep river",       {"264 norte"}                   },
+      {"bridge side",      {"11 izquierda", "13 derecha"}  },
+      {"precipice side",   {"32 izquierda", "261 derecha"} },
   };
   EXPECT_EQ(at, want);
 }

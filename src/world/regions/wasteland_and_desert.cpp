@@ -1,30 +1,33 @@
-// Room entries of the display's stage 4: the forest edge, the town
-// house with the sofa and the pantry below it, and the lands beyond the
-// precipice (the desert with its river, the guide's post, the troglodytes' and
-// the bear's caves, the witch's castle). One row per entry or variant, in the
-// catalogue's order; the columns are those of room_entry.h. The rules that the
-// cells cannot say follow the catalogue: the random desert, the guide's
-// remarks, the great door and the end of the game.
-#include "combat/encounter.h"
-#include "combat/monsters.h"
+// The lands beyond the precipice: the desert and its river (rooms 261 to
+// 317), the guide's post (292, 314) and the random desert (293 to 313).
+//
+// The display rows (columns in world/room_entry.h) and the reaction rows
+// (columns in commands/reactions.h) are kept per stage, in the order in which
+// they run; world/stages.cpp places them among the other regions' rows.
+#include <span>
+#include <string>
+#include <vector>
+
+#include "commands/reactions.h"
 #include "core/game.h"
-#include "world/display.h"
+#include "inventory/inventory_list.h"
+#include "world/regions/regions.h"
+#include "world/regions/texts.h"
 #include "world/room_entry.h"
 
-namespace vk::world {
+namespace vk::world::wasteland_and_desert {
 
 namespace {
-using namespace rooms;
 
-// ---- Texts that several rows share ----------------------------------------------
-constexpr const char *kThick = "Esta parte del bosque es bastante espesa.";
-constexpr const char *kWolf =
-    "Esta parte del bosque es bastante espesa.Un enorme lobo se dirige hacia ti.";
+namespace display {
+using namespace rooms;
+using namespace texts;
+
 constexpr const char *kSand =
     "Esto es un desierto.Lo único que hay es arena y unas pocas malas hierbas.";
 constexpr const char *kHeat = "El calor es enorme.No sabes cuanto tiempo podrás aguantar.";
 constexpr const char *kDesert = "Esto es un desierto.";
-constexpr const char *kInDesert = "Estás en un desierto.";
+
 constexpr const char *kTroll = "Estás en un desierto.Un troll te ha visto.El troll va a por ti.";
 constexpr const char *kVampire =
     "Estás en un desierto.Un vampiro te ha visto.El vampiro va a por ti.";
@@ -32,16 +35,6 @@ constexpr const char *kElemental =
     "Estás en un desierto.Un elemental de aire te ha visto.El elemental de aire va a por ti.";
 constexpr const char *kWerewolf =
     "Estás en un desierto.Un licantropo te ha visto.El licantropo va a por ti.";
-constexpr const char *kWarTroll =
-    "Estás en un desierto.Un troll de guerra te ha visto.El troll de guerra va a por ti.";
-constexpr const char *kCaveOfFolk =
-    "Estás en la cueva.Hay varios trogloditas.Parece que creen que eres uno de ellos.";
-
-// Room 327, the pantry under the sofa, and what may still lie in it.
-constexpr const char *kPantry = "Ésto parece una despensa secreta.No hay salida por aquí.";
-constexpr const char *kPantryGold = "¡Hay 300 Monedas de oro en el suelo!.";
-constexpr const char *kPantryShield = "Contra la pared hay un escudo caído.Según la inscripción "
-                                      "que tiene,se llama Escudo del Fénix.";
 
 // ---- The random desert, rooms 293 to 313 ---------------------------------------------
 
@@ -97,68 +90,35 @@ constexpr Remark kGuideRemarks[] = {
 
 void randomDesert(Game &g) {
   GameState &s = g.st;
-  // 1-3. The look of the sand: picture, then description.
+  // The look of the sand: picture, then description.
   const int p = g.dice.draw(4);
   const int d = g.dice.draw(4);
   g.setDescription(kDesertTexts[d - 1]);
   g.setRoomPicture(kDesertPictures[p - 1].strip, kDesertPictures[p - 1].cell);
-  // 4. The guide, when he goes with the player, names the two ways on.
+  // The guide, when he goes with the player, names the two ways on.
   if (s.anillodevuelto == 1)
     for (const Remark &r : kGuideRemarks)
       if (r.rooms.has(s.sala))
         g.appendDescription(std::string("El guía te dice:´Podemos ir hacia el ") + r.first +
                             ",o hacia el " + r.second + ".");
-  // 5. Every way looks the same in the sand.
+  // Every way looks the same in the sand.
   openExits(g, norte | sur | izquierda | derecha);
   s.encuentro = 0;
-  // 6. A monster, unless one was just killed or left behind here.
+  // A monster, unless one was just killed or left behind here.
   if (s.respiro != 1 && g.dice.draw(100) <= 20) {
     const int k = g.dice.draw(100);
     for (const DesertMonster &m : kDesertMonsters)
       if (k >= m.from && k <= m.to) {
         g.show(m.image);
-        combat::meetMonster(g, m.kind);
-        g.setAnswer(monsters::encounterPrompt(m.kind));
+        applyEncounter(g, m.kind);
         g.appendDescription(m.sighting);
-        s.encuentro = 1;
       }
   }
-  // 7.
   s.respiro = 0;
 }
 
-// ---- Cells that a row cannot say ------------------------------------------------------
-
-// Room 325, before its rows: the four Chaos locks filled open the great door for good.
-void openTheGreatDoor(Game &g) {
-  GameState &s = g.st;
-  if (s.cerradura1 == 1 && s.cerradura2 == 1 && s.cerradura3 == 1 && s.cerradura4 == 1)
-    s.puertacaos = 2;
-}
-
-// Room 326 with the witch dead: the castle stays on screen, the way back closes,
-// the game is over (room 328) and the ending opens 10 ms later.
-void theEnd(Game &g) {
-  g.disable(el::sur);
-  g.st.sala = 328;
-  g.timers.arm(Timer::EndingOpens);
-}
-
-// ---- The catalogue ----------------------------------------------------------------------
 // clang-format off
 constexpr Row kStage4[] = {
-// ===== Forest edge =======================================================================
-// room  condition                   description                                                             picture     exits                              shown                        enc.
-{{55},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1),  0,                                 {on(el::lobo)},              meets(1)},
-{{55},   WHEN(dead(s)),              kThick,                                                               pic(2, 1),  norte | sur,                       {off(el::lobo)},             quiet},
-{{56},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1),  0,                                 {on(el::lobo)},              meets(1)},
-{{56},   WHEN(dead(s)),              kThick,                                                               pic(2, 1),  norte | izquierda | derecha,       {off(el::lobo)},             quiet},
-
-// ===== The town house with the sofa =======================================================
-{{72},   WHEN(s.sofamovido == 0),    "Estas en una casa.El sofá parece bastante viejo.",                   pic(7, 0),  izquierda,                         {},                          quiet},
-{{72},   WHEN(s.sofamovido == 1),    "Estas en una casa.Al mover el sofá ha quedado al descubierto un agujero en el suelo por el que puedes bajar.",
-                                                                                                           pic(7, 2),  izquierda | bajar,                 {},                          quiet},
-
 // ===== The desert, the river, the guide ===================================================
 {{261, 262, 265, 316}, ALWAYS,       kSand,                                                                pic(15, 3), izquierda | derecha,               {},                          quiet},
 {{263},  WHEN(alive(s)),             kTroll,                                                               pic(15, 3), 0,                                 {on(el::troll)},             meets(9)},
@@ -203,54 +163,105 @@ constexpr Row kStage4[] = {
 {{315},  WHEN(alive(s)),             kWarTroll,                                                            pic(15, 3), 0,                                 {on(el::trollg)},            meets(13)},
 {{315},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | izquierda,                 {off(el::trollg)},           quiet},
 
-// ===== The troglodytes ====================================================================
-{{318},  WHEN(s.pieloso != 2),
-         "Aquí hay varios trogloditas.Al norte está la entrada de su cueva.Al verte te dicen con sus gruñidos:´UNGA BUNGA extranjero irse o morir TUNGA CHUNGA´.",
-                                                                                                           pic(17, 1), norte | derecha,                   {on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
-{{318},  WHEN(s.pieloso == 2),
-         "Aquí hay varios trogloditas.Creen que eres uno de ellos y te invitan a entrar en su cueva:´UNGA BUNGA pasa hermano,comida TUNGA ya lista´.",
-                                                                                                           pic(17, 1), norte | derecha,                   {on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
-{{319},  WHEN(s.llavecaos4 == 0),    "Estás en la cueva.Hay varios trogloditas.Parece que creen que eres uno de ellos.¡Una llave!,en el suelo hay una llave.",
-                                                                                                           pic(14, 0), sur,                               {on(el::lla), on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
-{{319},  WHEN(s.llavecaos4 != 0),    kCaveOfFolk,                                                          pic(14, 0), sur,                               {off(el::lla), on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
+};
+// clang-format on
+} // namespace display
 
-// ===== The way to the castle ==============================================================
-{{320},  WHEN(alive(s)),             kWarTroll,                                                            pic(15, 3), 0,                                 {on(el::trollg)},            meets(13)},
-{{320},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), izquierda | derecha,               {off(el::trollg)},           quiet},
-{{321},  WHEN(alive(s)),             "Estás en un desierto.Un demonio infernal te ha visto.El demonio infernal va a por ti.",
-                                                                                                           pic(15, 3), 0,                                 {on(el::di)},                meets(18)},
-{{321},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | derecha,                   {off(el::di)},               quiet},
-{{322},  WHEN(s.arbolhablo == 0),    "Estás en el desierto.",                                              pic(17, 2), sur,                               {},                          quiet},
-{{322},  WHEN(s.arbolhablo == 1),    "Estás en el desierto.Al norte puedes ver un castillo.",              pic(17, 3), norte | sur,                       {},                          quiet},
+namespace reactions {
+using namespace commands;
 
-// ===== The bear's cave ====================================================================
-{{324},  WHEN(alive(s)),             "La cueva es oscura.Un enorme oso te ve llegar y sale corriendo hacia ti.",
-                                                                                                           pic(14, 0), 0,                                 {on(el::oso), off(el::osom), off(el::osod)}, meets(19)},
-{{324},  WHEN(dead(s) && s.pielcogida == 0), "La cueva es oscura.La piel del oso está llena de su propia sangre.",
-                                                                                                           pic(14, 0), sur,                               {on(el::osom), off(el::osod)}, quiet},
-{{324},  WHEN(dead(s) && s.pielcogida == 1), "La cueva es oscura.El oso está muerto y despellejado.",      pic(14, 0), sur,                               {on(el::osod), off(el::osom)}, quiet},
+const char *const kRingReturned =
+    "Al hombre se le abren mucho los ojos y,sonriendo,te dice:´¡Muchas gracias!.Este anillo era "
+    "de mi abuelo,que se lo dio a mi padre,y mi padre me lo dio a mí.Como agradecimiento,te "
+    "guiaré por el Desierto Tenebroso.Es lo único que sé hacer´.";
+const char *const kRingStory =
+    "Te dice:´Ayer me robaron mi anillo.Me golpearon por detrás,aquí mismo.Es un recuerdo de mi "
+    "familia.Si lo encuentras y me lo traes,te ayudaré a cruzar el Desierto Tenebroso.Me sé el "
+    "camino de memoria´.";
 
-// ===== The witch's castle =================================================================
-// room 325: the four locks filled open the door for good (openTheGreatDoor), then its rows
-{{325},  ALWAYS,                     {},                                                                   {},         0,                                 {},                          keep,  openTheGreatDoor},
-{{325},  WHEN(s.puertacaos == 0),    "Estás frente a un castillo.La puerta está cerrada.En el muro hay cuatro cerraduras.",
-                                                                                                           pic(18, 1), sur,                               {},                          quiet},
-{{325},  WHEN(s.puertacaos != 0),    "Estás frente a un castillo.La puerta está abierta.",                 pic(18, 2), norte | sur,                       {},                          quiet},
-{{326},  WHEN(alive(s)),
-         "Estás en el castillo de la bruja que os obligó a entrar a todos aquí.Oyes los lamentos de tus compañeros de viaje;al menos están vivos.La bruja,aturdida,te pregunta:´¿Cómo has encontrado mi castillo?´.Luego añade:´Da igual.¡Te voy a MATAR!´.",
-                                                                                                           pic(18, 0), 0,                                 {on(el::v)},                 meets(20)},
-// the witch dead: description, picture and encounter as they were; `sur` disabled, room 328, the ending (theEnd)
-{{326},  WHEN(dead(s)),              {},                                                                   {},         0,                                 {off(el::v)},                keep,  theEnd},
+// clang-format off
+const std::vector<Row> kStage4Guide = {
+// ===== Room 292: Lune, the weeping guide ==================================================
+  {"292", "",                                      R"("ex" + "cartel")",                                      "",
+   "El letrero dice:´Desierto Tenebroso.No intente cruzarlo,morirá´."},
+  {"292", "anillodevuelto = 0",                    R"("ex" + guide)",                                         "",
+   "Está llorando.Tiene que pasarle algo."},
+  {"292", "anillodevuelto = 1",                    R"("ex" + guide)",                                         "",
+   "El hombre,contento con el anillo que le has devuelto,está dispuesto a guiarte por el Desierto Tenebroso."},
+  {"292", "",                                      R"("golpear" + guide)",                                    "",
+   "No tiene sentido que le golpees."},
+  {"292", "anillodorado = 1, anillodevuelto = 0",  R"("dar" + "anillo" + guide)",                             R"(anillodevuelto := 1; remove "Anillo dorado"; display restarted)",
+   kRingReturned},
+  {"292", "anillodevuelto = 0",                    R"(talk + guide + "llama")",                               "",
+   "Te dice:´Me llamo Lune´."},
+  {"292", "anillodevuelto = 0",                    R"(talk + guide + no "llama" + asking)",                   "",
+   kRingStory},
+  {"292", "anillodevuelto = 0",                    R"(talk + guide + no "llama" + no asking)",                "",
+   "Déjame llorar en paz.He perdido mi anillo..."},
+  {"292", "anillodevuelto = 1",                    R"(talk + guide)",                                         "",
+   "Te dice:´Cuando quieras podemos cruzar el Desierto Tenebroso´."},
 
-// ===== The pantry under the sofa ==========================================================
-{{327},  ALWAYS,                     kPantry,                                                              pic(14, 0), subir,                             {},                          quiet},
-{{327},  WHEN(s.monedasescudo == 0), plus(kPantryGold),                                                    {},         0,                                 {},                          keep},
-{{327},  WHEN(s.escudofenix == 0),   plus(kPantryShield),                                                  {},         0,                                 {},                          keep},
+// ===== Room 314: Lune at the far side of the desert =======================================
+  {"314", "",                                      R"("ex" + "cartel")",                                      "",
+   "El letrero dice:´Ciudad UNGA-BUMGA a pocos metros al oeste´."},
+  {"314", "anillodevuelto = 1",                    R"("ex" + guide)",                                         "",
+   "El hombre,contento con el anillo que le has devuelto,está dispuesto a guiarte por el Desierto Tenebroso de nuevo."},
+  {"314", "anillodevuelto = 1",                    R"("golpear" + guide)",                                    "",
+   "No tiene sentido que le golpees."},
+  {"314", "anillodevuelto = 1",                    R"(talk + guide)",                                         "",
+   "Te dice:´Cuando quieras podemos cruzar el Desierto Tenebroso´."},
+
+};
+const std::vector<Row> kStage4River = {
+// ===== Room 264: the river ================================================================
+  {"264", "",                                      R"(look + "rio" / "agua")",                                "",
+   "Es un profundo rio.Sus aguas parecen poco sanas."},
+  {"264", "cantimplora = 1",                       R"("usar" + "rio" / "agua")",                              R"x(add "Cantimplora(agua)"; cantimplora := 3; remove "Cantimplora(vacía)")x",
+   "Llenas la cantimplora con agua del rio."},
+  {"264", "",                                      R"("beber" + "rio" / "agua")",                             "",
+   "Bebes agua del rio,pero no sientes ningún efecto."},
+  {"264", "",                                      R"("pasar" / "saltar" / "cruzar" + "rio")",                "",
+   "No puedes cruzar el rio.Es muy ancho y la corriente te llevaría."},
+};
+// clang-format on
+} // namespace reactions
+} // namespace
+
+// The monsters that wait here: {room, kind, the room an escape leads to}.
+// clang-format off
+const monsters::Lair kLairs[] = {
+//  room kind escape
+  {263,  9, 262},
+  {266,  9, 265},
+  {268, 15, 267},
+  {270, 17, 271},
+  {272, 15, 273},
+  {275, 15, 274},
+  {277, 15, 273},
+  {279, 16, 278},
+  {283, 17, 284},
+  {287, 15, 286},
+  {288, 16, 323},
+  {291,  9, 290},
+  {315, 13, 314},
+  {317, 17, 316},
 };
 // clang-format on
 
-} // namespace
+Lairs lairs() { return kLairs; }
 
-void stage4Rooms(Game &g) { rooms::runRows(g, kStage4); }
+std::span<const int> desertKinds() {
+  static const std::vector<int> kinds = [] {
+    std::vector<int> v;
+    for (const auto &m : display::kDesertMonsters)
+      v.push_back(m.kind);
+    return v;
+  }();
+  return kinds;
+}
 
-} // namespace vk::world
+DisplayRows display4() { return display::kStage4; }
+ReactionRows reactions4Guide() { return reactions::kStage4Guide; }
+ReactionRows reactions4River() { return reactions::kStage4River; }
+
+} // namespace vk::world::wasteland_and_desert

@@ -1,20 +1,104 @@
-// Reactions of interpreter stage 2 (`segundo`): what works in every room
-// (eating, drinking, the clothes), the precipice of the wasteland, the town of
-// Sylma with its fountain, houses, seer, shops, wardrobe and sage, and the
-// first caves with their inscription, gold and skeleton.
+// The town of Sylma (rooms 63 to 106): its streets and poor houses, the
+// fountain, the seer, Nacho's shop, Ulok's armoury, the wardrobe, the sage,
+// the house with the sofa (72) and the pantry under it (327).
 //
-// One row per reaction, in evaluation order; the columns are described in
-// commands/reactions.h. The rows for every room come first, then the rooms.
-#include <cstdint>
+// The display rows (columns in world/room_entry.h) and the reaction rows
+// (columns in commands/reactions.h) are kept per stage, in the order in which
+// they run; world/stages.cpp places them among the other regions' rows.
 #include <span>
 #include <string>
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/game.h"
+#include "inventory/inventory_list.h"
+#include "world/regions/regions.h"
+#include "world/regions/texts.h"
+#include "world/room_entry.h"
 
-namespace vk::commands {
+namespace vk::world::town {
 
 namespace {
+
+namespace display {
+using namespace rooms;
+using namespace texts;
+
+constexpr const char *kQuietTown = "La ciudad está muy tranquila.No ves a nadie.";
+constexpr const char *kStreet =
+    "La ciudad está muy tranquila.No ves a nadie.Hay casas a cada lado de la calle.";
+constexpr const char *kHouse = "Es el interior de una casa.";
+constexpr const char *kHouseNorth =
+    "La ciudad está muy tranquila.No ves a nadie.Hay una casa al norte.";
+constexpr const char *kSignedHouse = "Hay una casa al norte con un cartel al lado.";
+
+// Room 73.
+constexpr const char *kFountain =
+    "La ciudad está muy tranquila.En una especie de plaza hay una fuente preciosa.";
+// Room 85.
+constexpr const char *kWardrobe = "Es el interior de una casa.Hay un armario;lo demás es tan "
+                                  "pobre como en las otras casas del pueblo.";
+
+// Room 327, the pantry under the sofa, and what may still lie in it.
+constexpr const char *kPantry = "Ésto parece una despensa secreta.No hay salida por aquí.";
+constexpr const char *kPantryGold = "¡Hay 300 Monedas de oro en el suelo!.";
+constexpr const char *kPantryShield = "Contra la pared hay un escudo caído.Según la inscripción "
+                                      "que tiene,se llama Escudo del Fénix.";
+
+// clang-format off
+constexpr Row kStage1[] = {
+// ===== Town ===============================================================================
+{{63, 82, 86, 100, 102}, ALWAYS,     kQuietTown,                                                           pic(5, 0), norte | sur,      {},                                         quiet},
+{{64, 65, 66, 87, 98}, ALWAYS,       kStreet,                                                              pic(5, 1), norte | sur | izquierda | derecha, {},                        quiet},
+{{67, 69, 71, 88, 99, 104}, ALWAYS,  kHouse,                                                               pic(7, 0), derecha,          {},                                         quiet},
+{{68, 70, 84, 89, 96}, ALWAYS,       kHouse,                                                               pic(7, 1), izquierda,        {},                                         quiet},
+{{73},   WHEN(s.aguafuente > 0),     kFountain,                                                            pic(5, 3), norte | sur | izquierda | derecha, {},                        quiet},
+{{73},   WHEN(s.aguafuente < 1),
+         "La ciudad está muy tranquila.En una especie de plaza hay una fuente preciosa,pero parece que se le ha acabado el agua.Ya no se puede coger ni beber más agua de ella.",
+                                                                                                           pic(18, 3), norte | sur | izquierda | derecha, {},                       quiet},
+{{74, 91, 95, 106}, ALWAYS,          kQuietTown,                                                           pic(6, 0), izquierda | derecha, {},                                      quiet},
+{{75, 79, 93}, ALWAYS,               kHouseNorth,                                                          pic(6, 1), norte | izquierda | derecha, {},                              quiet},
+{{76},   ALWAYS,                     kSignedHouse,                                                         pic(6, 2), norte | izquierda | derecha, {},                              quiet},
+{{77},   ALWAYS,                     kHouse,                                                               pic(7, 1), sur,              {},                                         quiet},
+{{78},   ALWAYS,                     "Esto es una armería.Hay armas por todas partes,pero la mayoría deben de ser encargos ya vendidos.",
+                                                                                                           pic(6, 3), sur,              {},                                         quiet},
+{{80, 94}, ALWAYS,                   kHouse,                                                               pic(7, 0), sur,              {},                                         quiet},
+{{81},   ALWAYS,                     kQuietTown,                                                           pic(5, 0), norte | izquierda, {},                                        quiet},
+{{83},   ALWAYS,                     "Hay casas a cada lado de la calle.Al norte hay una casa con un cartel al lado.",
+                                                                                                           pic(5, 2), norte | sur | izquierda | derecha, {},                        quiet},
+{{85},   WHEN(s.armarioabierto == 0), kWardrobe,                                                           pic(8, 0), sur,              {},                                         quiet},
+{{85},   WHEN(s.armarioabierto == 1), kWardrobe,                                                           pic(8, 1), sur,              {},                                         quiet},
+{{92},   WHEN(s.adivino == 0),
+         "Hay una casa al norte con un cartel al lado.Delante de la casa hay un viejo vestido de adivino.",
+                                                                                                           pic(6, 2), norte | izquierda | derecha, {on(el::adivino)},               quiet},
+{{92},   WHEN(s.adivino == 1),       kSignedHouse,                                                         pic(6, 2), norte | izquierda | derecha, {off(el::adivino)},              quiet},
+{{97},   ALWAYS,                     kQuietTown,                                                           pic(5, 0), norte | derecha,  {},                                         quiet},
+{{101},  ALWAYS,                     "Estás en una tienda.El tio más cabezón del mundo parece que es el dependiente.",
+                                                                                                           pic(7, 3), sur,              {},                                         quiet},
+{{103},  ALWAYS,                     "El pueblo está muy tranquilo.A la derecha parte un casi invisible caminito.",
+                                                                                                           pic(5, 0), norte | sur | derecha, {},                                    quiet},
+{{105},  WHEN(s.anciano == 0),       "Un anciano te mira mientras llegas.El camino se corta aquí.",       pic(6, 0), sur,              {on(el::sabio)},                            quiet},
+{{105},  WHEN(s.anciano == 1),       "El camino se corta aquí.",                                           pic(6, 0), sur,              {off(el::sabio)},                           quiet},
+
+};
+constexpr Row kStage4SofaHouse[] = {
+// ===== The town house with the sofa =======================================================
+{{72},   WHEN(s.sofamovido == 0),    "Estas en una casa.El sofá parece bastante viejo.",                   pic(7, 0),  izquierda,                         {},                          quiet},
+{{72},   WHEN(s.sofamovido == 1),    "Estas en una casa.Al mover el sofá ha quedado al descubierto un agujero en el suelo por el que puedes bajar.",
+                                                                                                           pic(7, 2),  izquierda | bajar,                 {},                          quiet},
+
+};
+constexpr Row kStage4Pantry[] = {
+// ===== The pantry under the sofa ==========================================================
+{{327},  ALWAYS,                     kPantry,                                                              pic(14, 0), subir,                             {},                          quiet},
+{{327},  WHEN(s.monedasescudo == 0), plus(kPantryGold),                                                    {},         0,                                 {},                          keep},
+{{327},  WHEN(s.escudofenix == 0),   plus(kPantryShield),                                                  {},         0,                                 {},                          keep},
+};
+// clang-format on
+} // namespace display
+
+namespace reactions {
+using namespace commands;
 
 // ---- The shops: what is left, as the shopkeeper tells it ------------------------------
 
@@ -84,34 +168,8 @@ void ulokSeen(Ctx &c) {
 }
 void ulokOffers(Ctx &c) { offerGoods(c, kUlokGoods); }
 
-// ---- Keyword lists ---------------------------------------------------------------------
-// clang-format off
-const std::vector<Words> kWords = {
-  {"talk",     R"("hablar" / "decir")"},
-  {"look",     R"("ex" / "examinar")"},
-  {"greeting", R"("hola" / "buenos" / "buenas")"},
-  {"name",     R"("nombre" / "llamas")"},
-  {"doing",    R"("haces" / "haciendo")"},
-  {"insult",   R"("mamón" / "mamon" / "cabezón" / "cabeza" / "cabezon" / "cabron" / "hijo de" / "mariqu" / "maricon" / "maricón")"},
-  {"farewell", R"("adiós" / "adios" / "nos vemos" / "hasta luego")"},
-  {"lott",     R"("hombre" / "viejo" / "adivino" / "Lott")"},            // room 92
-  {"nacho",    R"("vendedor" / "nacho" / "dependiente")"},               // room 101
-  {"ulok",     R"("vendedor" / "ulok" / "dependiente")"},                // room 78
-  {"asking",   R"("que" / "qué" / "producto" / "precio" / "cuanto" / "está" / "esta")"},
-  {"sage",     R"("sabio" / "viejo" / "anciano" / "hombre")"},            // room 105
-  {"placing",  R"("poner" / "meter" / "usar" / "colocar")"},              // room 122
-};
-
 // The poor houses of the town.
 const char *const kHouses = "67, 68, 69, 70, 71, 77, 80, 84, 88, 89, 94, 96, 99, 104";
-
-// ---- Answers told at length ------------------------------------------------------------
-
-const char *const kFivyThanks =
-    "La dama te dice:´¡Muchas gracias por salvarme!.Estaba cogiendo setas cuando ese orco me "
-    "sorprendió.Me llamo Fivy.Toma,quiero que te quedes con esta cuerda;la hicieron los grandes "
-    "elfos que viven más allá de las montañas.Ahora me vuelvo a mi casa.Ven a visitarme cuando "
-    "quieras.´Fivy se marcha a su casa.";
 
 // Lott waits for the dragon; asked for a divination he has no time and says the same.
 const std::string kLottWaits =
@@ -149,72 +207,30 @@ const char *const kSageFavour =
 
 // Lott, the seer of room 92.
 const Row kLott[] = {
-//  rooms condition keywords                                                effects                           answer
-  {"",  "",  "greeting",                                                    "",
-   "Te responde:´Hola,amigo.¿Cómo es que no estás escondido como el resto del pueblo?.´"},
-  {"",  "",  "name",                                                        "",
-   "Te responde:´Me llamo Lott,y soy el adivino del pueblo.El dragón puede llegar en cualquier momento.¿No te vas a esconder?.´"},
-  {"",  "",  R"("espada")",                                                 "adivino := 1; display restarted", kLottSword},
-  {"",  "",  R"(doing / "lucha" / "adivino" / "dragon")",                   "",                               kLottWaitsAnswer.c_str()},
-  {"",  "",  R"("por que" / "gente" / "escond")",                           "",
-   "Te responde:´La gente se esconde en una fosa del cementerio,para que el dragón no encuentre a nadie más que a mí.´"},
-  {"",  "",  R"("adivina" / "dime" / "donde" / "pasado" / "futuro")",       "",                               kLottNoTime.c_str()},
-  {"",  "",  "insult",                                                      "",
-   "Te responde:´¿¡QUÉ!?.Vete de aquí no sea que te convierta en loro cotorro.´"},
-  {"",  "",  "farewell",                                                    "",
-   "Te responde:´Adiós.Vete antes de que venga el dragón.´"},
-  {"",  "",  "",                                                            "",
-   "Te responde:´No entiendo lo que me quieres decir.´"},
+  //  rooms condition keywords                                                effects  answer
+    {"", "", "greeting",                                              "",
+     "Te responde:´Hola,amigo.¿Cómo es que no estás escondido como el resto del pueblo?.´"                                                                      },
+    {"", "", "name",                                                  "",
+     "Te responde:´Me llamo Lott,y soy el adivino del pueblo.El dragón puede llegar en cualquier "
+     "momento.¿No te vas a esconder?.´"                                                                                                                            },
+    {"", "", R"("espada")",                                           "adivino := 1; display restarted", kLottSword                                                  },
+    {"", "", R"(doing / "lucha" / "adivino" / "dragon")",             "",                                kLottWaitsAnswer.c_str()                                    },
+    {"", "", R"("por que" / "gente" / "escond")",                     "",
+     "Te responde:´La gente se esconde en una fosa del cementerio,para que el dragón no encuentre "
+     "a nadie más que a mí.´"                                                                                                                                     },
+    {"", "", R"("adivina" / "dime" / "donde" / "pasado" / "futuro")", "",                                kLottNoTime.c_str()                                         },
+    {"", "", "insult",                                                "",
+     "Te responde:´¿¡QUÉ!?.Vete de aquí no sea que te convierta en loro cotorro.´"                                                                             },
+    {"", "", "farewell",                                              "",                                "Te responde:´Adiós.Vete antes de que venga el dragón.´"},
+    {"", "", "",                                                      "",                                "Te responde:´No entiendo lo que me quieres decir.´"      },
 };
 
-// ---- The rows ---------------------------------------------------------------------------
+const char *const kSofaMoved =
+    "Empujas el sofá y se desplaza hacia la izquierda.¡Escondía un agujero en el suelo por el "
+    "que puedes bajar!.";
 
-const std::vector<Row> kRows = {
-//  rooms condition                          keywords                                             effects                                                   answer
-
-// ===== Every room: the clothes, food and the canteen ======================================
-  {"any", "",                                R"("quitar" + "ropa")",                             "",
-   "No seas puerco,hombre."},
-  {"any", "pan > 0",                         R"("usar" / "comer" / "tomar" + "pan")",            R"(life +2; pan −1; remove one "Pan"; if removed: stage ends)",
-   "Te tomas un poco de pan."},
-  {"any", "carne > 0",                       R"("usar" / "comer" / "tomar" + "carne")",          R"(life +4; carne −1; remove one "Carne"; if removed: stage ends)",
-   "Te comes un poco de carne."},
-  {"any", "fruta > 0",                       R"("usar" / "comer" / "tomar" + "fruta")",          R"(life := max; fruta −1; remove one "Fruta"; if removed: stage ends)",
-   "Te comes un poco de fruta."},
-  // Not at the fountain, the old tree or the river, which have water of their own.
-  {"any but 73, 250, 264", "cantimplora = 2", R"("beber" / "tomar" / "usar" + "agua" / "cantimplora" + no "arbol" / "viejo")",
-                                                                                                 R"x(cantimplora := 1; add "Cantimplora(vacía)"; remove one "Cantimplora(agua)"; if removed: life +2; if removed: stage ends)x",
-   "Te tomas el agua de la cantimplora.Te sientes mejor."},
-  {"any but 73, 250, 264", "cantimplora = 3", R"("beber" / "tomar" / "usar" + "agua" / "cantimplora" + no "arbol" / "viejo")",
-                                                                                                 R"x(cantimplora := 1; add "Cantimplora(vacía)"; remove one "Cantimplora(agua)"; if removed: stage ends)x",
-   "Te tomas el agua de la cantimplora.No sientes nungún efecto."},
-
-// ===== Room 58: a giant anthill ===========================================================
-  {"58", "",                                 R"(look + "hormiguero")",                           "",
-   "Es un hormiguero de una dimension descomunal.Podrías incluso entrar en él."},
-
-// ===== Room 59: the precipice between the forest and the wasteland ========================
-  // The jump lands on the side the player did not come from; the rows after
-  // it still belong to room 59.
-  {"59", "ladoprecipicio = 0, Destreza < 5", R"("saltar" + "precipicio")",                       "life := 0; stage ends; not answered",
-   "Saltas con toda tu destreza y...¡¡ PAFF !!,te espachurras al caer al fondo."},
-  {"59", "ladoprecipicio = 0, Destreza ≥ 5", R"("saltar" + "precipicio")",                       "sala := 261; display restarted",
-   "¿Qué vas a hacer ahora? >>>>"},
-  {"59", "ladoprecipicio = 1, Destreza < 5", R"("saltar" + "precipicio")",                       "life := 0; stage ends; not answered",
-   "Saltas con toda tu destreza y...¡¡ PAFF !!,te espachurras al caer al fondo."},
-  {"59", "ladoprecipicio = 1, Destreza ≥ 5", R"("saltar" + "precipicio")",                       "sala := 32; display restarted",
-   "¿Qué vas a hacer ahora? >>>>"},
-  {"59", "",                                 R"(look + "precipicio")",                           "",
-   "Tiene 8 metros de ancho."},
-  {"59", "",                                 R"(look + "cartel")",                               "",
-   "El cartel dice:´Tierras Baldías al otro lado del precipicio.´"},
-
-// ===== Room 62: the lady rescued from an orc ==============================================
-  {"62", "damasalvada = 0",                  R"(look + "dama" / "mujer" / "preciosa")",          "",
-   "Es muy guapa,y te está muy agradecida."},
-  {"62", "damasalvada = 0",                  R"(talk + "dama" / "mujer" / "preciosa")",          R"(cuerda := 1; damasalvada := 1; add "Cuerda élfica"; display restarted)",
-   kFivyThanks},
-
+// clang-format off
+const std::vector<Row> kStage2 = {
 // ===== Room 73: the town square and its fountain ==========================================
   {"73", "aguafuente > 0",                   R"(look + "fuente" / "agua")",                      "",
    "Es una hermosa fuente.Tiene un agua muy cristalina.Hay una inscripción en la fuente."},
@@ -418,42 +434,39 @@ const std::vector<Row> kRows = {
   {"105", "anciano = 0",                     R"(talk + sage)",                                   "",
    kSageFavour},
 
-// ===== Room 110: a cave wall with an inscription ==========================================
-  {"110", "Inteligencia < 3",                R"(look + "pared" / "muro" / "inscripcion" / "inscripción")", "",
-   "No logras comprender la inscripción."},
-  {"110", "Inteligencia ≥ 3",                R"(look + "pared" / "muro" / "inscripcion" / "inscripción")", "",
-   "Es una sola letra,la ´H´."},
+};
+const std::vector<Row> kStage4 = {
+// ===== Room 72: the house with the sofa ===================================================
+  {"72",  "",                                      R"("ex" + sofa)",                                          "",
+   "Está muy viejo."},
+  {"72",  "",                                      R"("ex" + "mesa" / "silla")",                              "",
+   "Está hecha con madera de mala calidad."},
+  {"72",  "",                                      R"("ex" + "cuadro")",                                      "",
+   "Es la cosa más horrible que has visto jamás."},
+  {"72",  "",                                      R"("coger" / "robar")",                                    "",
+   "Cómo vas a robar eso aquí tan cerca de la puerta.Te podrían ver."},
+  {"72",  "sofamovido = 0",                        R"("mover" / "empujar" / "tirar" + sofa)",                 "sofamovido := 1; display restarted",
+   kSofaMoved},
 
-// ===== Rooms 125 and 133: gold lying in the caves =========================================
-  {"125", "monedas125 = 0",                  R"("coger" + "moneda")",                            "gold +2; monedas125 := 1; display restarted",
-   "Coges las monedas de oro."},
-  {"125", "monedas125 = 0",                  R"(look + "moneda")",                               "",
-   "Son dos monedas de oro."},
-  {"133", "moneda133 = 0",                   R"("coger" + "moneda")",                            "gold +1; moneda133 := 1; display restarted",
-   "Coges la moneda de oro."},
-  {"133", "moneda133 = 0",                   R"(look + "moneda")",                               "",
-   "Es una moneda de oro."},
+// ===== Room 327: the Fénix shield and its coins ===========================================
+  {"327", "monedasescudo = 0",                     R"("ex" + "moneda")",                                      "",
+   "Son 300 Monedas de oro."},
+  {"327", "escudofenix = 0",                       R"("ex" + "escudo")",                                      "",
+   "En una inscripción pone que se llama Escudo del Fénix."},
+  {"327", "monedasescudo = 0",                     R"("coger" / "robar" + "moneda")",                         "gold +300; monedasescudo := 1; display restarted",
+   "Coges 300 Monedas de oro."},
+  {"327", "escudofenix = 0",                       R"("coger" / "robar" + "escudo")",                         R"x(escudofenix := 1; add "Escudo del Fénix(n.p)"; display restarted)x",
+   "Has cogido un escudo."},
 
-// ===== Room 122: the skeleton that lacks its head and a leg ===============================
-  {"122", "",                                R"(look + "esqueleto")",                            "",
-   "Es de algún pobre desgraciado."},
-  {"122", "cabezapuesta = 1",                R"("coger" + "cabeza")",                            "",
-   "No puedes.Parece que encajó bien."},
-  {"122", "piernapuesta = 1",                R"("coger" + "pierna")",                            "",
-   "No puedes.Parece que encajó bien."},
-  {"122", "esqueletocompleto = 0, cabezapuesta = 0, cabeza = 1", R"(placing + "esqueleto" + "cabeza")", R"(cabezapuesta := 1; remove "Cabeza de esqueleto"; display restarted)",
-   "Colocas la cabeza en el esqueleto."},
-  {"122", "esqueletocompleto = 0, piernapuesta = 0, pierna = 1", R"(placing + "esqueleto" + "pierna")", R"(piernapuesta := 1; remove "Pierna de esqueleto"; display restarted)",
-   "Colocas la pierna en el esqueleto."},
-
-// ===== The caves, rooms 109 to 186 ========================================================
-  {"109-186", "",                            R"(look + "cueva")",                                "",
-   "Es una cueva muy extraña.No se escucha ni el más remoto sonido."},
 };
 // clang-format on
-
+} // namespace reactions
 } // namespace
 
-Stage stage2() { return {kRows, kWords}; }
+DisplayRows display1() { return display::kStage1; }
+DisplayRows display4SofaHouse() { return display::kStage4SofaHouse; }
+DisplayRows display4Pantry() { return display::kStage4Pantry; }
+ReactionRows reactions2() { return reactions::kStage2; }
+ReactionRows reactions4() { return reactions::kStage4; }
 
-} // namespace vk::commands
+} // namespace vk::world::town
