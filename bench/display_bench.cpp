@@ -32,7 +32,7 @@ BENCHMARK(BM_RoomDisplay);
 void BM_NewGame(benchmark::State &state) {
   Session s;
   for (auto _ : state) {
-    s.d.game->timers.arm(Timer::NewGame);
+    s.d.game->timers.arm(vk::Timer::NewGame);
     s.d.timers.runDue();
   }
 }
