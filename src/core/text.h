@@ -1,6 +1,6 @@
-// Text helpers. The game's text is UTF-8 everywhere inside the program; files
-// of the original format are Windows-1252 and are converted only where they are
-// read and written.
+// Text helpers. The game's text is UTF-8 everywhere inside the program; saved
+// games are Windows-1252 and are converted only where they are read and
+// written.
 #pragma once
 
 #include <string>

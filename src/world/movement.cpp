@@ -7,27 +7,27 @@ namespace vk::world {
 
 namespace {
 
-// Go (direction), step by step.
+// A click on an exit button.
 void go(Game &g, Dir d) {
   GameState &s = g.st;
-  // 1-2. Look the room up under the direction; a condition that does not hold
-  //      now refuses the move: its message replaces the answer box, and nothing
-  //      else happens.
+  // Look the room up under the direction; a condition that does not hold now
+  // refuses the move: its message replaces the answer box, and nothing else
+  // happens.
   const Move m = resolveMove(s, s.sala, d);
   if (m.kind == Move::Refused) {
     g.setAnswer(m.refusal);
     return;
   }
-  // 3. The new room and the side of the precipice that the move records; an
-  //    empty cell keeps the room (maze and desert).
+  // The new room and the side of the precipice that the move records; an
+  // empty cell keeps the room (maze and desert).
   if (m.kind == Move::To) {
     s.sala = static_cast<int16_t>(m.room);
     if (m.rule && m.rule->record) m.rule->record(s);
   }
-  // 4. The room display, whose stages run on later turns of the loop.
+  // The room display, whose stages run on later turns of the loop.
   g.startDisplay();
-  // 5. The prompt, before the display's stages: a waiting monster's prompt
-  //    replaces it.
+  // The prompt, before the display's stages: a waiting monster's prompt
+  // replaces it.
   g.setAnswer("¿Qué vas a hacer ahora? >>>>");
 }
 
