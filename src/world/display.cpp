@@ -1,55 +1,18 @@
 #include "world/display.h"
 
-#include <initializer_list>
-
 #include "core/game.h"
 #include "core/subsystems.h"
+#include "world/stages.h"
 
 namespace vk::world {
 
 const int kExits[6] = {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar};
 
 namespace {
-// Picture elements that belong to single rooms, and the rooms in which the
-// first stage leaves them alone (anywhere else it hides them).
-struct Bound {
-  std::initializer_list<int> elements;
-  std::initializer_list<int> rooms;
-};
-// clang-format off
-const Bound kRoomBound[] = {
-  {{el::lla},                                      {319}},
-  {{el::trog1, el::trog2, el::trog3},              {318, 319}},
-  {{el::osom, el::osod},                           {324}},
-  {{el::gu},                                       {292, 314}},
-  {{el::bruja},                                    {260}},
-  {{el::cuerd},                                    {5}},
-  {{el::boton1, el::boton2, el::boton3, el::boton4, el::boton5, el::boton6, el::boton7,
-    el::boton8, el::boton9, el::boton10, el::boton11, el::boton12, el::ed}, {163}},
-  {{el::her3},                                     {259}},
-  {{el::her1, el::her2},                           {254}},
-  {{el::setin},                                    {142}},
-  {{el::cofa, el::cofc},                           {123, 186}},
-  {{el::sabio},                                    {105}},
-  {{el::adivino},                                  {92, 107}},
-  {{el::elfa},                                     {62}},
-  {{el::vendedor},                                 {44}},
-  {{el::gnomo1, el::tronco1},                      {42}},
-  {{el::can},                                      {41}},
-  {{el::nene, el::papeles},                        {40}},
-  {{el::maurkv, el::maurkm},                       {38}},
-  {{el::puente, el::hogueras},                     {12}},
-  {{el::palo, el::eru},                            {2}},
-  {{el::piedra1, el::piedra2, el::piedra3, el::piedra4, el::entrada, el::daga}, {15}},
-  {{el::esqueleto, el::pata, el::cabeza},          {15, 122}},
-  {{el::guarda},                                   {14}},
-  {{el::daga2},                                    {4}},
-  {{el::v},                                        {326}},
-};
-// clang-format on
+using Bound = rooms::BoundPictures;
 
 const Bound *boundOf(int element) {
-  for (const Bound &b : kRoomBound)
+  for (const Bound &b : boundPictures())
     for (int e : b.elements)
       if (e == element) return &b;
   return nullptr;
@@ -79,7 +42,7 @@ void stage1(Game &g) {
   // The guard of the town gate forgets the password.
   s.pasoguarda = 0;
   // Pictures bound to other rooms disappear.
-  for (const Bound &b : kRoomBound) {
+  for (const Bound &b : boundPictures()) {
     bool here = false;
     for (int r : b.rooms)
       here = here || r == s.sala;

@@ -130,6 +130,15 @@ constexpr Enc keep{-1};
 constexpr Enc quiet{0};
 constexpr Enc meets(int kind) { return Enc{static_cast<int8_t>(kind)}; }
 
+// ---- Pictures bound to rooms -------------------------------------------------------
+// Picture elements that belong to some rooms only (figures, objects, the altar's
+// buttons): the display's first stage hides them in every other room and leaves
+// them as they are in these, where the rows show or hide them.
+struct BoundPictures {
+  std::initializer_list<int> elements;
+  std::initializer_list<int> rooms;
+};
+
 // ---- The row ------------------------------------------------------------------------
 using Special = void (*)(Game &g);
 

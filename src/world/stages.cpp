@@ -133,6 +133,17 @@ monsters::Lairs lairs() {
   return {all, desert::desertKinds()};
 }
 
+std::span<const rooms::BoundPictures> boundPictures() {
+  static const std::vector<rooms::BoundPictures> all = [] {
+    std::vector<rooms::BoundPictures> v;
+    for (RoomPictures region : {forest::pictures(), town::pictures(), caves::pictures(),
+                                sect::pictures(), desert::pictures(), castle::pictures()})
+      v.insert(v.end(), region.begin(), region.end());
+    return v;
+  }();
+  return all;
+}
+
 void stage1Rooms(Game &g) { runStage(g, 1); }
 
 void stage2Rooms(Game &g) {

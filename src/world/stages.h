@@ -19,5 +19,7 @@ commands::ReactionTables reactionTables();
 // Where the monsters wait, gathered from the regions. The display rows that
 // meet a monster and the lairs are checked against each other on first use.
 monsters::Lairs lairs();
+// The pictures bound to rooms, gathered from the regions.
+std::span<const rooms::BoundPictures> boundPictures();
 
 } // namespace vk::world

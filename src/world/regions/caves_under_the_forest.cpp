@@ -540,6 +540,16 @@ const std::vector<Row> kStage3Deeper = {
 } // namespace reactions
 } // namespace
 
+// The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
+// clang-format off
+const rooms::BoundPictures kPictures[] = {
+  {{el::boton1, el::boton2, el::boton3, el::boton4, el::boton5, el::boton6, el::boton7,
+    el::boton8, el::boton9, el::boton10, el::boton11, el::boton12, el::ed}, {163}},
+  {{el::setin},                                    {142}},
+  {{el::cofa, el::cofc},                           {123, 186}},
+};
+// clang-format on
+
 // The monsters that wait here: {room, kind, the room an escape leads to}.
 // clang-format off
 const monsters::Lair kLairs[] = {
@@ -575,5 +585,7 @@ bool enteredTwice(int room) { return display::kEnteredTwice.has(room); }
 ReactionRows reactions2() { return reactions::kStage2; }
 ReactionRows reactions3() { return reactions::kStage3; }
 ReactionRows reactions3Deeper() { return reactions::kStage3Deeper; }
+
+RoomPictures pictures() { return kPictures; }
 
 } // namespace vk::world::caves_under_the_forest

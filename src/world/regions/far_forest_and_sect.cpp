@@ -170,6 +170,15 @@ const std::vector<Row> kStage3 = {
 } // namespace reactions
 } // namespace
 
+// The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
+// clang-format off
+const rooms::BoundPictures kPictures[] = {
+  {{el::bruja},                                    {260}},
+  {{el::her3},                                     {259}},
+  {{el::her1, el::her2},                           {254}},
+};
+// clang-format on
+
 // The monsters that wait here: {room, kind, the room an escape leads to}.
 // clang-format off
 const monsters::Lair kLairs[] = {
@@ -187,5 +196,7 @@ Lairs lairs() { return kLairs; }
 
 DisplayRows display3() { return display::kStage3; }
 ReactionRows reactions3() { return reactions::kStage3; }
+
+RoomPictures pictures() { return kPictures; }
 
 } // namespace vk::world::far_forest_and_sect

@@ -817,6 +817,26 @@ const std::vector<Row> kStage4BearCave = {
 } // namespace reactions
 } // namespace
 
+// The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
+// clang-format off
+const rooms::BoundPictures kPictures[] = {
+  {{el::osom, el::osod},                           {324}},
+  {{el::cuerd},                                    {5}},
+  {{el::elfa},                                     {62}},
+  {{el::vendedor},                                 {44}},
+  {{el::gnomo1, el::tronco1},                      {42}},
+  {{el::can},                                      {41}},
+  {{el::nene, el::papeles},                        {40}},
+  {{el::maurkv, el::maurkm},                       {38}},
+  {{el::puente, el::hogueras},                     {12}},
+  {{el::palo, el::eru},                            {2}},
+  {{el::piedra1, el::piedra2, el::piedra3, el::piedra4, el::entrada, el::daga}, {15}},
+  {{el::esqueleto, el::pata, el::cabeza},          {15, 122}},
+  {{el::guarda},                                   {14}},
+  {{el::daga2},                                    {4}},
+};
+// clang-format on
+
 // The monsters that wait here: {room, kind, the room an escape leads to}.
 // clang-format off
 const monsters::Lair kLairs[] = {
@@ -857,5 +877,7 @@ ReactionRows reactions3FirstCaves() { return reactions::kStage3FirstCaves; }
 ReactionRows reactions3Scenery() { return reactions::kStage3Scenery; }
 ReactionRows reactions4ResinTrees() { return reactions::kStage4ResinTrees; }
 ReactionRows reactions4BearCave() { return reactions::kStage4BearCave; }
+
+RoomPictures pictures() { return kPictures; }
 
 } // namespace vk::world::first_cave_and_forest

@@ -18,9 +18,11 @@ namespace vk::world {
 
 using DisplayRows = std::span<const rooms::Row>;
 using ReactionRows = std::span<const commands::Row>;
-using Lairs = std::span<const monsters::Lair>; // one region's lairs
+using Lairs = std::span<const monsters::Lair>;              // one region's lairs
+using RoomPictures = std::span<const rooms::BoundPictures>; // one region's bound pictures
 
 namespace first_cave_and_forest {
+RoomPictures pictures();
 Lairs lairs();
 DisplayRows display1();
 DisplayRows display3DenseWood();
@@ -36,6 +38,7 @@ ReactionRows reactions4BearCave();
 } // namespace first_cave_and_forest
 
 namespace town {
+RoomPictures pictures();
 DisplayRows display1();
 DisplayRows display4SofaHouse();
 DisplayRows display4Pantry();
@@ -44,6 +47,7 @@ ReactionRows reactions4();
 } // namespace town
 
 namespace caves_under_the_forest {
+RoomPictures pictures();
 Lairs lairs();
 DisplayRows display1();
 DisplayRows display2();
@@ -70,12 +74,14 @@ ReactionRows reactions3();
 } // namespace north_lands_and_maze
 
 namespace far_forest_and_sect {
+RoomPictures pictures();
 Lairs lairs();
 DisplayRows display3();
 ReactionRows reactions3();
 } // namespace far_forest_and_sect
 
 namespace wasteland_and_desert {
+RoomPictures pictures();
 // The kinds that the random desert draws.
 std::span<const int> desertKinds();
 Lairs lairs();
@@ -85,6 +91,7 @@ ReactionRows reactions4River();
 } // namespace wasteland_and_desert
 
 namespace troglodytes_and_castle {
+RoomPictures pictures();
 Lairs lairs();
 DisplayRows display4Troglodytes();
 DisplayRows display4Castle();

@@ -463,10 +463,20 @@ const std::vector<Row> kStage4 = {
 } // namespace reactions
 } // namespace
 
+// The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
+// clang-format off
+const rooms::BoundPictures kPictures[] = {
+  {{el::sabio},                                    {105}},
+  {{el::adivino},                                  {92, 107}},
+};
+// clang-format on
+
 DisplayRows display1() { return display::kStage1; }
 DisplayRows display4SofaHouse() { return display::kStage4SofaHouse; }
 DisplayRows display4Pantry() { return display::kStage4Pantry; }
 ReactionRows reactions2() { return reactions::kStage2; }
 ReactionRows reactions4() { return reactions::kStage4; }
+
+RoomPictures pictures() { return kPictures; }
 
 } // namespace vk::world::town

@@ -143,6 +143,15 @@ const std::vector<Row> kStage4 = {
 } // namespace reactions
 } // namespace
 
+// The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
+// clang-format off
+const rooms::BoundPictures kPictures[] = {
+  {{el::lla},                                      {319}},
+  {{el::trog1, el::trog2, el::trog3},              {318, 319}},
+  {{el::v},                                        {326}},
+};
+// clang-format on
+
 // The monsters that wait here: {room, kind, the room an escape leads to}.
 // clang-format off
 const monsters::Lair kLairs[] = {
@@ -158,5 +167,7 @@ Lairs lairs() { return kLairs; }
 DisplayRows display4Troglodytes() { return display::kStage4Troglodytes; }
 DisplayRows display4Castle() { return display::kStage4Castle; }
 ReactionRows reactions4() { return reactions::kStage4; }
+
+RoomPictures pictures() { return kPictures; }
 
 } // namespace vk::world::troglodytes_and_castle

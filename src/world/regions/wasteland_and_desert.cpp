@@ -227,6 +227,13 @@ const std::vector<Row> kStage4River = {
 } // namespace reactions
 } // namespace
 
+// The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
+// clang-format off
+const rooms::BoundPictures kPictures[] = {
+  {{el::gu},                                       {292, 314}},
+};
+// clang-format on
+
 // The monsters that wait here: {room, kind, the room an escape leads to}.
 // clang-format off
 const monsters::Lair kLairs[] = {
@@ -263,5 +270,7 @@ std::span<const int> desertKinds() {
 DisplayRows display4() { return display::kStage4; }
 ReactionRows reactions4Guide() { return reactions::kStage4Guide; }
 ReactionRows reactions4River() { return reactions::kStage4River; }
+
+RoomPictures pictures() { return kPictures; }
 
 } // namespace vk::world::wasteland_and_desert
