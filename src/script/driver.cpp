@@ -19,7 +19,8 @@ namespace vk::script {
 }
 
 void Words::check(Arg arg) const {
-  if (arg == Arg::Some && rest.empty()) malformed(number, "'" + name + "' needs an argument");
+  if (arg == Arg::Some && rest.empty())
+    malformed(number, "'" + std::string(prefix) + name + "' needs an argument");
 }
 
 void Words::wrongArgument() const {
