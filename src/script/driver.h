@@ -105,6 +105,10 @@ struct HostRecord {
 // stands for "@/" in file paths.
 void checkExpectation(Game &g, const HostRecord &host, const std::string &text, int number,
                       const std::string &scriptFolder);
+// The names of the language's verbs (the set-up verbs included) and of its
+// expectations, in the order of their tables.
+std::vector<std::string> verbNames();
+std::vector<std::string> expectationNames();
 
 class Driver {
 public:
@@ -120,6 +124,8 @@ public:
   std::unique_ptr<Game> game;
 
 private:
+  struct Verbs; // the table of the verbs (verbs.cpp)
+  friend std::vector<std::string> verbNames();
   // Opens the program's first window and runs the loading window's work.
   void startUp(int number);
   // Ends the running program and starts it afresh (the `restart` verb).
@@ -127,7 +133,6 @@ private:
   void settleNow(int number);
   int findElement(const std::string &name, W &w) const;
   void expect(const std::string &rest, int number);
-  int current_ = 0;
   std::string scriptFolder_; // relative `folder` paths start here
   // A file path of the saved-game verbs: "@/" stands for the script's own folder.
   std::string filePath(const std::string &path) const;
