@@ -21,6 +21,8 @@ int64_t rollDice(Game &g, int64_t n) {
 }
 
 void install(Game &g) {
+  g.fillMonsterLife = [&g] { monsters::fillLife(g.st); };
+  g.monsterImages = monsters::images();
   installProgression(g);
   installEncounter(g);
   installFight(g);

@@ -158,7 +158,7 @@ void kill(Game &g, int kind) {
   }
   if (desert)
     s.respiro = 1;
-  else if (s.sala >= 1 && s.sala <= 350)
+  else if (s.sala >= 1 && s.sala <= kRoomStates)
     s.salaestado[s.sala] = 1;
   g.timers.arm("Timer1");
   g.timers.arm("Timer2");

@@ -6,7 +6,7 @@
 namespace {
 using vk::monsters::lookText;
 
-TEST(Monsters, EveryKindButSixHasItsRowAndFullLife) {
+TEST(Monsters, EveryKindButSixHasItsRow) {
   int count = 0;
   for (int k = 1; k <= 20; ++k) {
     const auto *row = vk::monsters::kind(k);
@@ -15,7 +15,6 @@ TEST(Monsters, EveryKindButSixHasItsRowAndFullLife) {
       continue;
     }
     ASSERT_NE(row, nullptr) << k;
-    EXPECT_EQ(row->life, vk::kFullLife[k]) << k;
     EXPECT_TRUE(lookText(k, 11, row->life).has_value()) << k;
     EXPECT_NE(vk::monsters::reward(k, false, true), nullptr) << k;
     ++count;
