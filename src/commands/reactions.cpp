@@ -408,8 +408,7 @@ struct Reader {
         fx.var = varNamed(name);
         if (!fx.var.id) return fail("effects: no variable '" + name + "'");
         if (fx.kind == Fx::SetMax) {
-          if (!fx.var.isLife())
-            return fail("effects: only life can be set to max");
+          if (!fx.var.isLife()) return fail("effects: only life can be set to max");
         } else {
           auto n = number(rest);
           if (!n) return fail("effects: cannot read '" + e + "'");

@@ -27,7 +27,9 @@ VarRef ref(int64_t &x) {
   return r;
 }
 
-// Where each row's `where` finds the variable in a GameState `s`, at index `i`.
+// Each row's place in a GameState `s` (at index `i`), its character value
+// and the type of its references.
+// clang-format off
 #define VK_PLACE_story(name)    s.name
 #define VK_PLACE_field(name)    s.name
 #define VK_PLACE_rooms(name)    s.name[i]
@@ -38,9 +40,18 @@ VarRef ref(int64_t &x) {
 #define VK_CHAR_rooms(name)     C::Count
 #define VK_CHAR_monsters(name)  C::Count
 #define VK_CHAR_value(name)     C::name
-
+#define VK_TYPE_story(type)     typeOf<type>()
+#define VK_TYPE_field(type)     typeOf<type>()
+#define VK_TYPE_rooms(type)     typeOf<type>()
+#define VK_TYPE_monsters(type)  typeOf<type>()
+#define VK_TYPE_value(type)     VarRef::Char
 #define VK_SAVED_yes            true
 #define VK_SAVED_no             false
+// clang-format on
+
+template <class T> constexpr VarRef::Type typeOf() {
+  return std::is_same_v<T, int16_t> ? VarRef::I16 : VarRef::Num;
+}
 
 // The variable at `place`, whose type must be the table's `T`.
 template <class T> VarRef at(C chr, T &place) {
@@ -52,21 +63,21 @@ template <class T> VarRef at(C chr, T &place) {
   return r;
 }
 
-// clang-format off
 constexpr Variable kVariables[] = {
 #define VK_X(name, type, start, reset, saved, where)                                               \
-  {#name, VK_CHAR_##where(name) != C::Count ? VarRef::Char                                         \
-          : std::is_same_v<type, int16_t>   ? VarRef::I16                                          \
-                                            : VarRef::Num,                                         \
-   start, Variable::Reset::reset, VK_SAVED_##saved, Variable::Where::where, VK_CHAR_##where(name),  \
-   [](GameState &s, int i) {                                                                       \
-     (void)i;                                                                                      \
-     return at<type>(VK_CHAR_##where(name), VK_PLACE_##where(name));                                  \
+  {#name,                                                                                          \
+   VK_TYPE_##where(type),                                                                          \
+   start,                                                                                          \
+   Variable::Reset::reset,                                                                         \
+   VK_SAVED_##saved,                                                                               \
+   Variable::Where::where,                                                                         \
+   VK_CHAR_##where(name),                                                                          \
+   [](GameState &s, [[maybe_unused]] int i) {                                                      \
+     return at<type>(VK_CHAR_##where(name), VK_PLACE_##where(name));                               \
    }},
-  VK_VARIABLES(VK_X)
+    VK_VARIABLES(VK_X)
 #undef VK_X
 };
-// clang-format on
 
 #undef VK_PLACE_story
 #undef VK_PLACE_field
@@ -78,6 +89,11 @@ constexpr Variable kVariables[] = {
 #undef VK_CHAR_rooms
 #undef VK_CHAR_monsters
 #undef VK_CHAR_value
+#undef VK_TYPE_story
+#undef VK_TYPE_field
+#undef VK_TYPE_rooms
+#undef VK_TYPE_monsters
+#undef VK_TYPE_value
 #undef VK_SAVED_yes
 #undef VK_SAVED_no
 

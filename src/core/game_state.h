@@ -206,13 +206,15 @@ enum class Speed : int { Lenta, Normal, Rapida };
 
 struct GameState {
   // Core fields.
-  int16_t sala = 0;                                   // current room (0..327, 1000; 328 after the end)
-  std::array<int16_t, kRoomStates + 1> salaestado{};  // 1 = the room's monster is dead
-  std::array<int64_t, kMonsterKinds + 1> pvmonstruo{}; // current life of each monster kind
-  int16_t encuentro = 0;                              // 1 while an encounter is pending or fought
-  int64_t entendido = 0;                              // 1 once a reaction answered the current command
-  int16_t aguafuente = 25;                            // draws of water left in the town fountain
-  int64_t oro = 0;                                    // mirror of the gold value (monedas)
+  int16_t sala = 0; // current room (0..327, 1000; 328 after the end)
+  // Room states, 1..kRoomStates: 1 = the room's monster is dead.
+  std::array<int16_t, kRoomStates + 1> salaestado{};
+  // Current life of each monster kind, 1..kMonsterKinds.
+  std::array<int64_t, kMonsterKinds + 1> pvmonstruo{};
+  int16_t encuentro = 0;   // 1 while an encounter is pending or fought
+  int64_t entendido = 0;   // 1 once a reaction answered the current command
+  int16_t aguafuente = 25; // draws of water left in the town fountain
+  int64_t oro = 0;         // mirror of the gold value (monedas)
 
   // Character values, by C.
   std::array<int64_t, static_cast<int>(C::Count)> valor{1, 1, 1, 1, 5, 5, 0, 100, 0, 0, 0};
@@ -267,7 +269,7 @@ struct Variable {
   Reset reset;
   bool saved;
   Where where;
-  C value;                              // the character value, or C::Count
+  C value;                               // the character value, or C::Count
   VarRef (*at)(GameState &s, int index); // the variable in `s` (index: 0, or 1..lastIndex())
 
   bool indexed() const { return where == Where::rooms || where == Where::monsters; }

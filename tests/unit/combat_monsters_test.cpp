@@ -22,6 +22,16 @@ TEST(Monsters, EveryKindButSixHasItsRow) {
   EXPECT_EQ(count, 19);
 }
 
+TEST(Monsters, ARoomDisplayHealsEveryKindButTheDragonAndTheWitch) {
+  vk::GameState s;
+  s.pvmonstruo.fill(1);
+  vk::monsters::refillLife(s);
+  for (int k = 1; k <= vk::kMonsterKinds; ++k) {
+    const auto *row = vk::monsters::kind(k);
+    EXPECT_EQ(s.pvmonstruo[k], k == 10 || k == 20 || !row ? 1 : row->life) << k;
+  }
+}
+
 TEST(Monsters, LookTexts) {
   EXPECT_EQ(*lookText(4, 2, 2), "El murcielago tiene 2 puntos de  vida (P.V).");
   EXPECT_EQ(*lookText(1, 3, 5),

@@ -201,6 +201,12 @@ TEST(SavedGame, LayoutCoversTheGameState) {
     const int want = notSaved.count(name) ? 0 : twice.count(name) ? 2 : 1;
     EXPECT_EQ(seen[name], want) << name;
   }
+  // The game's table says which variables a saved game carries.
+  for (const Variable &v : variables()) {
+    if (!v.indexed() && v.where != Variable::Where::value) {
+      EXPECT_EQ(v.saved, seen[v.name] > 0) << v.name;
+    }
+  }
 }
 
 TEST(SavedGame, RoundTripRestoresTheGameExactly) {
