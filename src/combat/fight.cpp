@@ -159,7 +159,7 @@ void kill(Game &g, int kind) {
   }
   if (desert)
     s.respiro = 1;
-  else if (s.sala >= 1 && s.sala <= 350)
+  else if (s.sala >= 1 && s.sala <= kRoomStates)
     s.salaestado[s.sala] = 1;
   s.monsterKind = 0;
   g.timers.arm(Timer::DisplayStage1);

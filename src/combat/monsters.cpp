@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "core/game_screen_elements.h"
+#include "core/game_state.h"
 #include "core/random.h"
 
 namespace vk::monsters {
@@ -147,6 +148,25 @@ int kindOfImage(int element) {
   for (const Kind &row : kKinds)
     if (row.image == element && element >= 0) return row.kind;
   return 0;
+}
+
+std::vector<int> images() {
+  std::vector<int> out;
+  for (const Kind &row : kKinds)
+    out.push_back(row.kind == 3 ? el::CaveBat : row.image);
+  return out;
+}
+
+void fillLife(GameState &s) {
+  for (const Kind &row : kKinds)
+    s.pvmonstruo[row.kind] = row.life;
+}
+
+bool keepsWounds(int k) { return k == 10 || k == 20; }
+
+void refillLife(GameState &s) {
+  for (const Kind &row : kKinds)
+    if (!keepsWounds(row.kind)) s.pvmonstruo[row.kind] = row.life;
 }
 
 const std::vector<Reward> &rewards() { return kRewards; }

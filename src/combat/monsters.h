@@ -9,7 +9,8 @@
 
 namespace vk {
 class Random;
-}
+struct GameState;
+} // namespace vk
 
 namespace vk::monsters {
 
@@ -72,6 +73,17 @@ const Kind *kind(int k);
 const std::vector<Kind> &all();
 // The kind whose image element is `element`, or 0.
 int kindOfImage(int element);
+// The game-screen elements that show the monsters, one per kind in the order
+// of the table (kind 3 through Image2).
+std::vector<int> images();
+
+// Every kind at its full life.
+void fillLife(GameState &s);
+// Whether a kind keeps its wounds from one meeting to the next: the dragon and
+// the witch do; every other kind is whole again whenever a room is shown.
+bool keepsWounds(int kind);
+// Every kind that does not keep its wounds at its full life (each room display).
+void refillLife(GameState &s);
 
 // What killing a monster gives.
 struct Reward {

@@ -41,86 +41,31 @@ bool Ctx::removeOne(const std::string &item) {
 
 namespace {
 
-// A game variable or character value, by name.
+// A game variable or character value, by name: a name of the game's table of
+// variables, or one of the names the rows also use for the character values.
 struct Var {
-  enum Kind { None, I16, Num, Char } kind = None;
-  int16_t GameState::*i16 = nullptr;
-  int64_t GameState::*num = nullptr;
-  C chr = C::Count;
+  VarId id;
 
-  int64_t get(const GameState &s) const {
-    switch (kind) {
-    case I16:
-      return s.*i16;
-    case Num:
-      return s.*num;
-    case Char:
-      return s.v(chr);
-    default:
-      return 0;
-    }
-  }
-  void set(Game &g, int64_t v) const {
-    switch (kind) {
-    case I16:
-      g.st.*i16 = static_cast<int16_t>(v);
-      break;
-    case Num:
-      g.st.*num = v;
-      break;
-    case Char:
-      g.setValue(chr, v);
-      break;
-    default:
-      break;
-    }
-  }
+  int64_t get(const GameState &s) const { return id.get(s); }
+  // Character values change through their labels and run their change handling.
+  void set(Game &g, int64_t v) const { g.write(id.in(g.st), v); }
+  bool isLife() const { return id.row && id.row->value == C::vidas; }
 };
 
-Var varOf(int16_t GameState::*m) {
-  Var v;
-  v.kind = Var::I16;
-  v.i16 = m;
-  return v;
-}
-Var varOf(int64_t GameState::*m) {
-  Var v;
-  v.kind = Var::Num;
-  v.num = m;
-  return v;
-}
-Var charVar(C c) {
-  Var v;
-  v.kind = Var::Char;
-  v.chr = c;
-  return v;
-}
-
-Var findVar(const std::string &name) {
-  static const std::pair<const char *, C> aliases[] = {
-      {"gold",         C::monedas     },
-      {"life",         C::vidas       },
-      {"experience",   C::experience  },
-      {"Fortaleza",    C::fortaleza   },
-      {"Destreza",     C::destreza    },
-      {"Percepción",  C::percepcion  },
-      {"Percepcion",   C::percepcion  },
-      {"Inteligencia", C::inteligencia}
+Var varNamed(const std::string &name) {
+  static const std::pair<const char *, const char *> aliases[] = {
+      {"gold",         "monedas"     },
+      {"life",         "vidas"       },
+      {"experience",   "Label20"     },
+      {"Fortaleza",    "fortaleza"   },
+      {"Destreza",     "destreza"    },
+      {"Percepción",  "percepcion"  },
+      {"Percepcion",   "percepcion"  },
+      {"Inteligencia", "inteligencia"}
   };
-  for (const auto &[alias, c] : aliases)
-    if (name == alias) return charVar(c);
-  for (int c = 0; c < static_cast<int>(C::Count); ++c)
-    if (name == charName(static_cast<C>(c))) return charVar(static_cast<C>(c));
-  if (name == "sala") return varOf(&GameState::sala);
-  if (name == "encuentro") return varOf(&GameState::encuentro);
-  if (name == "entendido") return varOf(&GameState::entendido);
-  if (name == "aguafuente") return varOf(&GameState::aguafuente);
-  if (name == "oro") return varOf(&GameState::oro);
-#define VK_X(var, type, reset, how)                                                                \
-  if (name == #var) return varOf(&GameState::var);
-  VK_STORY_VARIABLES(VK_X)
-#undef VK_X
-  return {};
+  for (const auto &[alias, known] : aliases)
+    if (name == alias) return {variableNamed(known)};
+  return {variableNamed(name)};
 }
 
 enum class Op { Eq, Ne, Lt, Gt, Le, Ge };
@@ -346,9 +291,9 @@ struct Reader {
         const size_t at = t.find(sym);
         if (at == std::string::npos) continue;
         const std::string name = trim(t.substr(0, at));
-        const Var v = findVar(name);
+        const Var v = varNamed(name);
         auto n = number(t.substr(at + std::string(sym).size()));
-        if (v.kind == Var::None) return fail("condition: no variable '" + name + "'");
+        if (!v.id) return fail("condition: no variable '" + name + "'");
         if (!n) return fail("condition: cannot read '" + t + "'");
         row.tests.push_back({v, op, *n});
         read = true;
@@ -460,11 +405,10 @@ struct Reader {
           rest = e.substr(at);
           fx.kind = Fx::Change;
         }
-        fx.var = findVar(name);
-        if (fx.var.kind == Var::None) return fail("effects: no variable '" + name + "'");
+        fx.var = varNamed(name);
+        if (!fx.var.id) return fail("effects: no variable '" + name + "'");
         if (fx.kind == Fx::SetMax) {
-          if (fx.var.kind != Var::Char || fx.var.chr != C::vidas)
-            return fail("effects: only life can be set to max");
+          if (!fx.var.isLife()) return fail("effects: only life can be set to max");
         } else {
           auto n = number(rest);
           if (!n) return fail("effects: cannot read '" + e + "'");

@@ -17,12 +17,6 @@ static_assert(sizeof kGameScreen / sizeof kGameScreen[0] == el::E_COUNT);
 
 constexpr uint32_t kDarkBlue = 0x000040;
 
-// The monster images that the exploring mode hides, in its order.
-const int kMonsterImages[] = {el::oso,    el::vampiro,     el::licantropo, el::elemental,
-                              el::di,     el::sacerdote,   el::demonio,    el::fantasma,
-                              el::trollg, el::drago,       el::troll,      el::murcazul,
-                              el::orco,   el::enemalo,     el::lobo,       el::CaveBat,
-                              el::arana,  el::murcielagoa, el::v};
 } // namespace
 
 std::string numberText(int64_t n) { return std::to_string(n); }
@@ -69,11 +63,6 @@ void Game::createGameScreen() {
   startDisplay();
 }
 
-void Game::fillMonsterLife() {
-  for (int k = 1; k <= 20; ++k)
-    if (k != 6) st.pvmonstruo[k] = kFullLife[k];
-}
-
 void Game::formLoadCounters() {
   st.fruta = 0;
   st.pan = 1;
@@ -93,46 +82,24 @@ void Game::formLoad() {
 }
 
 void Game::newGameStage() {
-  // 1. The town fountain is full again.
-  st.aguafuente = 25;
-  // 2. Fight speed "Normal".
+  // Fight speed "Normal".
   setFightSpeed(Speed::Normal, 5000, 1500);
-  // 3. Background colour and mouse pointer.
+  // Background colour and mouse pointer.
   ui.setBackground(W::GameScreen, kDarkBlue);
   ui.setPointer(W::GameScreen, Pointer::Default);
-  // 4. Every monster at full life.
-  fillMonsterLife();
-  // 5. The form-load assignments of the shop counters and provisions.
+  // The form-load assignments of the shop counters and provisions.
   formLoadCounters();
-  // 6. No room has seen a kill.
-  for (int r = 1; r <= 350; ++r)
-    st.salaestado[r] = 0;
-  // 7. The room and every story variable but the fight's working totals, in
-  // declaration order: 0, but for the shop stocks and provisions of the table.
-  st.sala = 0;
-#define VK_RESET_R(name, reset) st.name = reset;
-#define VK_RESET_N(name, reset)
-#define VK_X(name, type, reset, how) VK_RESET_##how(name, reset)
-  VK_STORY_VARIABLES(VK_X)
-#undef VK_X
-#undef VK_RESET_R
-#undef VK_RESET_N
-  st.encuentro = 0;
-  st.entendido = 0;
-  st.oro = 0;
-  // 8. Character values, each through its change handling.
-  setValue(C::percepcion, 1);
-  setValue(C::destreza, 1);
-  setValue(C::fortaleza, 1);
-  setValue(C::inteligencia, 1);
-  setValue(C::monedas, 0);
-  setValue(C::vidas, 5);
-  setValue(C::maxLife, 5);
-  setValue(C::skillPoints, 0);
-  setValue(C::level, 0);
-  setValue(C::experience, 0);
-  setValue(C::nextLevel, 100);
-  // 9. Screen texts.
+  // Every variable but the fight's working totals at its new-game value, in
+  // the order of the table: the town fountain is full again, every monster at
+  // full life, no room has seen a kill, the room, the story variables, and the
+  // character values, each through its change handling.
+  for (const Variable &v : variables()) {
+    if (v.reset == Variable::Reset::full) fillMonsterLife();
+    if (v.reset != Variable::Reset::set) continue;
+    for (int i = v.indexed() ? 1 : 0; i <= v.lastIndex(); ++i)
+      write(v.at(st, i), v.start);
+  }
+  // Screen texts.
   setCommand("");
   setAnswer("¿Qué vas a hacer ahora? >>>>");
   setText(el::repetidor, "");
@@ -142,15 +109,15 @@ void Game::newGameStage() {
   setText(el::RollKind, "");
   setText(el::marcador, "0");
   setText(el::DiceTotal, "Total=--");
-  // 10. The starting objects.
-  for (int i = 0; i < 101; ++i)
+  // The starting objects.
+  for (int i = 0; i < kInventoryPositions; ++i)
     if (!st.inventario.empty() && !st.inventario.front().empty())
       st.inventario.erase(st.inventario.begin());
   inventoryChanged();
   inventory::addItem(*this, "Carne");
   inventory::addItem(*this, "Pan");
   inventory::addItem(*this, "Ropa(p)");
-  // 11. Show room 0.
+  // Show room 0.
   st.encuentro = 0;
   startDisplay();
   timers.disarm(Timer::NewGame);
@@ -215,8 +182,7 @@ void Game::setFightSpeed(Speed s, int delay1, int delay2) {
 }
 
 void Game::exploringMode() {
-  st.monsterKind = 0; // no monster faces the player
-  for (int e : kMonsterImages)
+  for (int e : monsterImages)
     hide(e);
   for (int e : {el::ConfirmButton, el::ClearButton, el::RepeatAnswerButton, el::RepeatCommandButton,
                 el::SaveButton, el::LoadButton, el::InventoryList, el::BackToMenuItem,

@@ -49,8 +49,9 @@ public:
   bool gameScreenCreated() const { return created_; }
   // Form load: the defaults set when the game screen is created.
   void formLoad();
-  // Every monster kind at its full life.
-  void fillMonsterLife();
+  // Every monster kind at its full life (the fight rules install it: the
+  // monster table is theirs).
+  std::function<void()> fillMonsterLife = [] {};
   // The shop stocks and provisions that the form load sets.
   void formLoadCounters();
   // The new-game stage (`Timer11`).
@@ -127,6 +128,9 @@ public:
   void inventoryChanged() { ui.setEntries(W::GameScreen, el::InventoryList, st.inventario); }
 
   // ---- screen modes --------------------------------------------------------
+  // The game-screen elements that show a monster (the fight rules install
+  // them); the exploring mode hides them.
+  std::vector<int> monsterImages;
   void exploringMode();
   void encounterMode();
 

@@ -5,12 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
+
 namespace vk {
 class Game;
 namespace inventory {
 
 // Every search over the list covers positions 0 to 100.
-constexpr int kPositions = 101;
+constexpr int kPositions = kInventoryPositions;
 
 // Adds an entry at its sorted place (after any entries that sort equal to it).
 void addItem(Game &g, const std::string &item);

@@ -3,6 +3,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <string_view>
 
@@ -14,59 +16,69 @@ namespace vk::persistence {
 
 namespace {
 
-#define I16(x)                                                                                     \
-  Field { Item::Var16, #x, &GameState::x, nullptr, 0 }
-#define NUM(x)                                                                                     \
-  Field { Item::Var, #x, nullptr, &GameState::x, 0 }
-#define MONSTER(k)                                                                                 \
-  Field { Item::Monster, "pvmonstruo(" #k ")", nullptr, nullptr, k }
+// A game variable by its name in the game's table; the table must say that a
+// saved game carries it.
+Field var(const char *name) {
+  const VarId id = variableNamed(name);
+  if (!id || !id.row->saved) {
+    std::fprintf(stderr, "saved-game layout: '%s' is no variable a saved game carries\n", name);
+    std::abort();
+  }
+  return {Item::Variable, name, id, 0};
+}
+
+#define VAR(x)     var(#x)
+#define MONSTER(k) var("pvmonstruo(" #k ")")
+// The room states, one line each: salaestado(1 + position in the block).
+#define ROOMS                                                                                      \
+  Field { Item::RoomState, "salaestado", variableNamed("salaestado(1)"), 0 }
 #define CAPTION(c)                                                                                 \
-  Field { Item::Caption, charName(C::c), nullptr, nullptr, static_cast<int>(C::c) }
+  Field { Item::Caption, charName(C::c), {}, static_cast<int>(C::c) }
 #define CHECK(i, name)                                                                             \
-  Field { Item::Check, name, nullptr, nullptr, i }
+  Field { Item::Check, name, {}, i }
 #define ONLY(item, name)                                                                           \
-  Field { Item::item, name, nullptr, nullptr, 0 }
+  Field { Item::item, name, {}, 0 }
 
 // clang-format off
 const std::vector<Line> kLayout = {
   // lines      items, in order
-  {  1,   1, {MONSTER(10), I16(fruta), NUM(pan), NUM(carne), I16(reserva2), NUM(pantienda),
-              NUM(carnetienda), NUM(nachofruta), NUM(nachopan), NUM(oro)}},
-  {  2, 351, {ONLY(RoomState, "salaestado")}},
-  {352, 352, {I16(aguafuente)}},
-  {353, 353, {I16(sala), NUM(reserva1), NUM(contrasenasecta), I16(enlucha), NUM(oro),
-              NUM(cofreabierto), NUM(trampacofre), I16(encuentro), NUM(adivinanza),
-              NUM(carnetienda), NUM(pantienda), NUM(capa)}},
-  {354, 354, {NUM(antorcha), I16(reserva2), NUM(ladopuente), I16(anillodorado), NUM(tienepala),
-              NUM(tienecubo), I16(arbolregado), NUM(pan), NUM(carne), NUM(manzanacogida),
-              I16(fruta)}},
-  {355, 355, {NUM(nachofruta), NUM(nachopan), NUM(dagaarmario), NUM(monedaarmario),
-              NUM(monedas125), NUM(moneda133), NUM(monedascofre), I16(anciano)}},
-  {356, 356, {NUM(palometido), NUM(llaveroja), I16(pancogido), NUM(cabezapuesta),
-              NUM(piernapuesta), I16(esqueletocompleto), NUM(llaveblanca), NUM(puertasecreta185),
-              NUM(monedasllave), NUM(llaveazulmetida)}},
-  {357, 357, {I16(monedascueva), NUM(holadicho), NUM(altarresuelto), NUM(matadragones),
-              NUM(pulsado1), NUM(pulsado2), NUM(pulsado3), NUM(pulsado4), NUM(pulsado5),
-              NUM(pulsado6), NUM(pulsado7), NUM(pulsado8)}},
-  {358, 358, {NUM(pulsado9), NUM(pulsado10), NUM(pulsado11), I16(pulsado12), NUM(cofre2abierto),
-              NUM(trampacofre2), NUM(monedascofre2), NUM(llaveazul), I16(setablanca), NUM(cuerda),
-              NUM(llavecaos1), NUM(llavecaos2), NUM(llavecaos3)}},
-  {359, 359, {NUM(llavecaos4), NUM(bonodragon), I16(erupapel), NUM(tesorodragon),
-              NUM(ladoprecipicio), I16(anillodevuelto), NUM(respiro), NUM(pieloso),
-              NUM(puertacaos), NUM(cerradura1), NUM(cerradura2)}},
-  {360, 360, {NUM(cerradura3), I16(cerradura4), I16(carnecogida), I16(eruespada),
-              NUM(ulokespada), NUM(ulokescudo), NUM(ulokyelmo), NUM(ulokdaga), NUM(armaduracuero)}},
-  {361, 361, {NUM(ulokendurecido), NUM(espadafuego), I16(corazacogida), NUM(yelmosuerte),
-              NUM(armaduramithil), I16(escudofenix)}},
-  {362, 362, {NUM(ataquearma), I16(defensaequipo), NUM(espadafrio), I16(escudofrio),
-              NUM(armarioabierto), NUM(antorchaencendida), I16(pielcogida), NUM(cantimplora)}},
-  {363, 363, {NUM(monedasescudo), I16(sofamovido), NUM(palo), I16(bajadasalida), NUM(gnomo),
-              I16(tronco), NUM(pierna), NUM(entradasecreta), NUM(daga)}},
-  {364, 364, {NUM(dagasuelta), I16(cabeza), NUM(piedrachica1), NUM(piedrachica2),
-              NUM(piedrachica3), I16(piedrachica4), I16(damasalvada)}},
-  {365, 365, {NUM(pasoguarda), I16(dagagrieta), NUM(hoguera), NUM(hogueratronco), NUM(maurk),
-              I16(silbato), NUM(nino), I16(papelitos), NUM(entendido), NUM(adivino), NUM(seta),
-              I16(arbolhablo)}},
+  {  1,   1, {MONSTER(10), VAR(fruta), VAR(pan), VAR(carne), VAR(reserva2), VAR(pantienda),
+              VAR(carnetienda), VAR(nachofruta), VAR(nachopan), VAR(oro)}},
+  {  2, 1 + kRoomStates, {ROOMS}},
+  {352, 352, {VAR(aguafuente)}},
+  {353, 353, {VAR(sala), VAR(reserva1), VAR(contrasenasecta), VAR(enlucha), VAR(oro),
+              VAR(cofreabierto), VAR(trampacofre), VAR(encuentro), VAR(adivinanza),
+              VAR(carnetienda), VAR(pantienda), VAR(capa)}},
+  {354, 354, {VAR(antorcha), VAR(reserva2), VAR(ladopuente), VAR(anillodorado), VAR(tienepala),
+              VAR(tienecubo), VAR(arbolregado), VAR(pan), VAR(carne), VAR(manzanacogida),
+              VAR(fruta)}},
+  {355, 355, {VAR(nachofruta), VAR(nachopan), VAR(dagaarmario), VAR(monedaarmario),
+              VAR(monedas125), VAR(moneda133), VAR(monedascofre), VAR(anciano)}},
+  {356, 356, {VAR(palometido), VAR(llaveroja), VAR(pancogido), VAR(cabezapuesta),
+              VAR(piernapuesta), VAR(esqueletocompleto), VAR(llaveblanca), VAR(puertasecreta185),
+              VAR(monedasllave), VAR(llaveazulmetida)}},
+  {357, 357, {VAR(monedascueva), VAR(holadicho), VAR(altarresuelto), VAR(matadragones),
+              VAR(pulsado1), VAR(pulsado2), VAR(pulsado3), VAR(pulsado4), VAR(pulsado5),
+              VAR(pulsado6), VAR(pulsado7), VAR(pulsado8)}},
+  {358, 358, {VAR(pulsado9), VAR(pulsado10), VAR(pulsado11), VAR(pulsado12), VAR(cofre2abierto),
+              VAR(trampacofre2), VAR(monedascofre2), VAR(llaveazul), VAR(setablanca), VAR(cuerda),
+              VAR(llavecaos1), VAR(llavecaos2), VAR(llavecaos3)}},
+  {359, 359, {VAR(llavecaos4), VAR(bonodragon), VAR(erupapel), VAR(tesorodragon),
+              VAR(ladoprecipicio), VAR(anillodevuelto), VAR(respiro), VAR(pieloso),
+              VAR(puertacaos), VAR(cerradura1), VAR(cerradura2)}},
+  {360, 360, {VAR(cerradura3), VAR(cerradura4), VAR(carnecogida), VAR(eruespada),
+              VAR(ulokespada), VAR(ulokescudo), VAR(ulokyelmo), VAR(ulokdaga), VAR(armaduracuero)}},
+  {361, 361, {VAR(ulokendurecido), VAR(espadafuego), VAR(corazacogida), VAR(yelmosuerte),
+              VAR(armaduramithil), VAR(escudofenix)}},
+  {362, 362, {VAR(ataquearma), VAR(defensaequipo), VAR(espadafrio), VAR(escudofrio),
+              VAR(armarioabierto), VAR(antorchaencendida), VAR(pielcogida), VAR(cantimplora)}},
+  {363, 363, {VAR(monedasescudo), VAR(sofamovido), VAR(palo), VAR(bajadasalida), VAR(gnomo),
+              VAR(tronco), VAR(pierna), VAR(entradasecreta), VAR(daga)}},
+  {364, 364, {VAR(dagasuelta), VAR(cabeza), VAR(piedrachica1), VAR(piedrachica2),
+              VAR(piedrachica3), VAR(piedrachica4), VAR(damasalvada)}},
+  {365, 365, {VAR(pasoguarda), VAR(dagagrieta), VAR(hoguera), VAR(hogueratronco), VAR(maurk),
+              VAR(silbato), VAR(nino), VAR(papelitos), VAR(entendido), VAR(adivino), VAR(seta),
+              VAR(arbolhablo)}},
   {366, 366, {CAPTION(percepcion), CAPTION(destreza), CAPTION(inteligencia)}},
   {367, 367, {CAPTION(fortaleza), CAPTION(monedas), CAPTION(vidas), CAPTION(maxLife)}},
   {368, 368, {CAPTION(experience), CAPTION(nextLevel), CAPTION(level), CAPTION(skillPoints),
@@ -80,8 +92,8 @@ const std::vector<Line> kLayout = {
 };
 // clang-format on
 
-#undef I16
-#undef NUM
+#undef VAR
+#undef ROOMS
 #undef MONSTER
 #undef CAPTION
 #undef CHECK
@@ -92,7 +104,7 @@ struct Aside {
   std::array<int64_t, static_cast<int>(C::Count)> caption{};
   int64_t colour = 0, pointer = 0, delay1 = 0, delay2 = 0;
   std::array<int64_t, 3> check{};
-  std::array<std::string, 101> entry;
+  std::array<std::string, kInventoryPositions> entry;
 };
 
 // Where the value of an item lives.
@@ -106,18 +118,14 @@ struct Slot {
 Slot slotOf(const Field &f, int position, GameState &st, Aside &a) {
   Slot s{f.item};
   switch (f.item) {
-  case Item::Var16:
-    s.i16 = &(st.*f.i16);
+  case Item::Variable:
+  case Item::RoomState: {
+    const VarId id = f.item == Item::RoomState ? VarId{f.var.row, 1 + position} : f.var;
+    const VarRef r = id.in(st);
+    s.i16 = r.i16;
+    s.num = r.num;
     break;
-  case Item::Var:
-    s.num = &(st.*f.num);
-    break;
-  case Item::RoomState:
-    s.i16 = &st.salaestado[1 + position];
-    break;
-  case Item::Monster:
-    s.num = &st.pvmonstruo[f.arg];
-    break;
+  }
   case Item::Caption:
     s.num = &a.caption[f.arg];
     break;
@@ -158,12 +166,12 @@ template <class Visit> bool walk(GameState &st, Aside &a, Visit &&visit) {
 }
 
 // Whether a value fits the field of the item.
-bool fits(Item item, int64_t v) {
+bool fits(Item item, bool is16, int64_t v) {
   Pointer p;
   switch (item) {
-  case Item::Var16:
+  case Item::Variable:
   case Item::RoomState:
-    return v >= INT16_MIN && v <= INT16_MAX;
+    return !is16 || (v >= INT16_MIN && v <= INT16_MAX);
   case Item::Colour:
     return v >= 0 && v <= 0xFFFFFF;
   case Item::Pointer:
@@ -285,7 +293,7 @@ Fault readItems(std::string_view line, std::vector<Slot> &slots) {
   for (size_t i = 0; i < slots.size() && i < items.size(); ++i) {
     int64_t v = 0;
     if (Fault f = parseWhole(items[i], v); f != Fault::None) return f;
-    if (!fits(slots[i].item, v)) return Fault::OutOfRange;
+    if (!fits(slots[i].item, slots[i].i16 != nullptr, v)) return Fault::OutOfRange;
     if (slots[i].i16)
       *slots[i].i16 = static_cast<int16_t>(v);
     else

@@ -33,10 +33,9 @@ inline constexpr size_t kMaxFileBytes = kLines * (kMaxLineBytes + 2) + 1;
 
 // What an item of the file holds.
 enum class Item {
-  Var16,     // a 16-bit game variable (number item)
-  Var,       // a number game variable (number item)
+  Variable,  // a game variable a saved game carries, its type as the game's table gives it
+             // (number item)
   RoomState, // salaestado(1 + position in the block) (number item, 16-bit)
-  Monster,   // pvmonstruo(arg) (number item)
   Caption,   // the caption of character value `arg` (text item: a whole number)
   Colour,    // the game screen's background, blue in the high byte (number item)
   Pointer,   // the game screen's mouse pointer (number item)
@@ -49,8 +48,7 @@ enum class Item {
 struct Field {
   Item item;
   const char *name; // as the game knows it
-  int16_t GameState::*i16 = nullptr;
-  int64_t GameState::*num = nullptr;
+  VarId var = {};   // Variable and RoomState: the variable in the game's table
   int arg = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "world/display.h"
 
+#include "combat/monsters.h"
 #include "core/game.h"
 #include "core/subsystems.h"
 #include "world/stages.h"
@@ -17,9 +18,6 @@ const Bound *boundOf(int element) {
       if (e == element) return &b;
   return nullptr;
 }
-
-// Monster kinds whose life every display refills (not the dragon, not the witch).
-constexpr int kRefilled[] = {1, 2, 3, 4, 5, 7, 8, 9, 11, 12, 13, 14, 15, 16, 17, 18, 19};
 } // namespace
 
 bool isRoomBound(int element) { return boundOf(element) != nullptr; }
@@ -37,8 +35,7 @@ void stage1(Game &g) {
   // Without an encounter the controls are in exploring mode.
   if (s.encuentro == 0) g.exploringMode();
   // Every monster but the dragon and the witch is back at full life.
-  for (int k : kRefilled)
-    s.pvmonstruo[k] = kFullLife[k];
+  monsters::refillLife(s);
   // The guard of the town gate forgets the password.
   s.pasoguarda = 0;
   // Pictures bound to other rooms disappear.

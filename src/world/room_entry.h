@@ -63,7 +63,7 @@ using Cond = bool (*)(const GameState &s);
 
 // `salaestado` of the current room (0 for rooms without an entry, such as 1000).
 constexpr int roomState(const GameState &s) {
-  return s.sala >= 1 && s.sala <= 350 ? s.salaestado[s.sala] : 0;
+  return s.sala >= 1 && s.sala <= kRoomStates ? s.salaestado[s.sala] : 0;
 }
 // The room's monster is alive (salaestado = 0) or dead (salaestado = 1).
 constexpr bool alive(const GameState &s) { return roomState(s) == 0; }

@@ -6,7 +6,7 @@
 namespace {
 using vk::monsters::lookText;
 
-TEST(Monsters, EveryKindButSixHasItsRowAndFullLife) {
+TEST(Monsters, EveryKindButSixHasItsRow) {
   int count = 0;
   for (int k = 1; k <= 20; ++k) {
     const auto *row = vk::monsters::kind(k);
@@ -15,12 +15,21 @@ TEST(Monsters, EveryKindButSixHasItsRowAndFullLife) {
       continue;
     }
     ASSERT_NE(row, nullptr) << k;
-    EXPECT_EQ(row->life, vk::kFullLife[k]) << k;
     EXPECT_TRUE(lookText(k, 11, row->life).has_value()) << k;
     EXPECT_NE(vk::monsters::reward(k, false, true), nullptr) << k;
     ++count;
   }
   EXPECT_EQ(count, 19);
+}
+
+TEST(Monsters, ARoomDisplayHealsEveryKindButTheDragonAndTheWitch) {
+  vk::GameState s;
+  s.pvmonstruo.fill(1);
+  vk::monsters::refillLife(s);
+  for (int k = 1; k <= vk::kMonsterKinds; ++k) {
+    const auto *row = vk::monsters::kind(k);
+    EXPECT_EQ(s.pvmonstruo[k], k == 10 || k == 20 || !row ? 1 : row->life) << k;
+  }
 }
 
 TEST(Monsters, LookTexts) {

@@ -69,7 +69,7 @@ TEST_F(Inventory, TheRemovalScanPassesOverTheSecondOfTwoEqualEntries) {
 }
 
 TEST_F(Inventory, OnlyPositionsUpTo100AreSearched) {
-  List list(101, "Pan");
+  List list(vk::inventory::kPositions, "Pan");
   list.push_back("Llave roja"); // position 101
   g().st.inventario = list;
   EXPECT_FALSE(vk::inventory::hasItem(g(), "Llave roja"));

@@ -753,8 +753,9 @@ private:
         log("give " + item);
         inventory::addItem(g(), item);
       } else if (k < 8) {
-        const int at = chance(50) ? room : 1 + pick(350);
-        if (at >= 1 && at <= 350) setVariable("salaestado(" + std::to_string(at) + ")", pick(2));
+        const int at = chance(50) ? room : 1 + pick(kRoomStates);
+        if (at >= 1 && at <= kRoomStates)
+          setVariable("salaestado(" + std::to_string(at) + ")", pick(2));
       } else if (k < 9) {
         int kind = 1 + pick(20);
         if (kind == 6) kind = 10;

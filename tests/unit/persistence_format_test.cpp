@@ -69,7 +69,7 @@ void playALot(Play &p) {
   g.st.entendido = 1;
   g.st.aguafuente = 3;
   g.st.oro = 123456;
-  for (int r = 1; r <= 350; ++r)
+  for (int r = 1; r <= kRoomStates; ++r)
     g.st.salaestado[r] = static_cast<int16_t>(r % 7 == 0);
   g.st.pvmonstruo[10] = 17; // a wounded dragon
   g.st.pvmonstruo[20] = -4;
@@ -162,8 +162,7 @@ TEST(SavedGame, LayoutCoversTheGameState) {
     for (int line = row.first; line <= row.last; ++line) {
       items[line] = row.fields.size();
       for (const auto &f : row.fields)
-        if (f.item == persistence::Item::Var || f.item == persistence::Item::Var16)
-          seen[f.name] += line == row.first ? 1 : 0;
+        if (f.item == persistence::Item::Variable) seen[f.name] += line == row.first ? 1 : 0;
     }
   ASSERT_EQ(items.size(), 474u);
   const std::map<int, size_t> counts = {
@@ -201,6 +200,12 @@ TEST(SavedGame, LayoutCoversTheGameState) {
   for (const std::string &name : names) {
     const int want = notSaved.count(name) ? 0 : twice.count(name) ? 2 : 1;
     EXPECT_EQ(seen[name], want) << name;
+  }
+  // The game's table says which variables a saved game carries.
+  for (const Variable &v : variables()) {
+    if (!v.indexed() && v.where != Variable::Where::value) {
+      EXPECT_EQ(v.saved, seen[v.name] > 0) << v.name;
+    }
   }
 }
 

@@ -126,7 +126,7 @@ struct Variants {
         for (const char *v : kVariantVariables)
           for (int value = 0; value <= 2; ++value) {
             p.reset();
-            if (r >= 1 && r <= 350) p.g.st.salaestado[r] = static_cast<int16_t>(dead);
+            if (r >= 1 && r <= kRoomStates) p.g.st.salaestado[r] = static_cast<int16_t>(dead);
             p.set(v, value);
             // Room 15 computes its entrance from the stones: the code opens it.
             if (std::string(v) == "entradasecreta" && value == 1)
@@ -175,7 +175,7 @@ TEST(Movement, ClickOnEveryOpenExitOfStage1) {
       const world::Cell c = world::graphCell(room, Dir(i));
       // Open the way: every condition of the notes met, the monster dead.
       p.reset();
-      if (room >= 1 && room <= 350) p.g.st.salaestado[room] = 1;
+      if (room >= 1 && room <= kRoomStates) p.g.st.salaestado[room] = 1;
       for (auto [name, value] : std::initializer_list<std::pair<const char *, int>>{
                {"dagagrieta",        1                                             },
                {"cuerda",            2                                             },
