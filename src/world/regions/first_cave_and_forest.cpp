@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "inventory/inventory_list.h"
 #include "world/regions/regions.h"
+#include "world/regions/shops.h"
 #include "world/regions/texts.h"
 #include "world/room_entry.h"
 
@@ -296,6 +297,8 @@ constexpr Row kStage4BearCave[] = {
 
 namespace reactions {
 using namespace commands;
+using shops::kCounted;
+using shops::kSingle;
 
 // ---- Answers that the rows compute -----------------------------------------------------
 
@@ -339,6 +342,16 @@ const Good kOffered[] = {
   {[](const GameState &s) { return s.capa == 0; },       ",una capa negra (1500 Mon. oro)"},
   {[](const GameState &s) { return s.antorcha == 0; },   ",una antorcha (1 Mon. oro)"},
 };
+
+// What he sells at his counter (columns in world/regions/shops.h).
+constexpr shops::Good kMerchantCounter[] = {
+//  keywords         stock          kind      owned    price  entry                soldOut
+  {R"("carne")",    "carnetienda", kCounted, "carne", 5,     "Carne",             "carnes"},
+  {R"("pan")",      "pantienda",   kCounted, "pan",   2,     "Pan",               "panes"},
+  {R"("antorcha")", "antorcha",    kSingle,  nullptr, 1,     "Antorcha(apagada)", "antorchas"},
+  {R"("capa")",     "capa",        kSingle,  nullptr, 1500,  "Capa negra(n.p)",   "capas"},
+};
+constexpr shops::Shop kMerchant = {"44", "Gracias por comprarme.Vuelva.", kMerchantCounter};
 // clang-format on
 
 bool soldOut(const GameState &s) {
@@ -501,7 +514,7 @@ const char *const kSkinTorn =
     "has arrancado toda la piel.";
 
 // clang-format off
-const std::vector<Row> kStage1 = {
+const std::vector<Row> kStage1BeforeMerchant = {
 //  rooms condition                          keywords                                             effects                                                   answer
 
 // ===== Room 42: the gnome on the log ======================================================
@@ -555,34 +568,12 @@ const std::vector<Row> kStage1 = {
    nullptr, nullptr, merchantStock},
   {"44", "",                                 R"(talk / "pedir" / "pedirle" + seller + no asking)", "",
    "Te dice:´¡Carne fresca señores!,panes,antorchas,vendo de todo,oiga.´"},
-  // Meat, 5 gold.
-  {"44", "carnetienda > 0, gold < 5",        R"("comprar" + "carne")",                           "",
-   "No tienes suficiente oro,amigo."},
-  {"44", "carnetienda ≤ 0",                  R"("comprar" + "carne")",                           "",
-   "No me quedan carnes.Compre otro producto."},
-  {"44", "carnetienda > 0, gold ≥ 5",        R"("comprar" + "carne")",                           R"(carne +1; add "Carne"; gold −5; carnetienda −1)",
-   "Bien.Son 5 monedas de oro.Gracias por comprarme.Vuelva."},
-  // Bread, 2 gold.
-  {"44", "pantienda > 0, gold < 2",          R"("comprar" + "pan")",                             "",
-   "No tienes suficiente oro,amigo."},
-  {"44", "pantienda ≤ 0",                    R"("comprar" + "pan")",                             "",
-   "No me quedan panes.Compre otro producto."},
-  {"44", "pantienda > 0, gold ≥ 2",          R"("comprar" + "pan")",                             R"(pan +1; add "Pan"; gold −2; pantienda −1)",
-   "Bien.Son 2 monedas de oro.Gracias por comprarme.Vuelva."},
-  // The torch, 1 gold.
-  {"44", "antorcha = 0, gold < 1",           R"("comprar" + "antorcha")",                        "",
-   "No tienes suficiente oro,amigo."},
-  {"44", "antorcha ≠ 0",                     R"("comprar" + "antorcha")",                        "",
-   "No me quedan antorchas.Compre otro producto."},
-  {"44", "antorcha = 0, gold ≥ 1",           R"("comprar" + "antorcha")",                        R"x(antorcha := 1; add "Antorcha(apagada)"; gold −1)x",
-   "Bien.Son 1 monedas de oro.Gracias por comprarme.Vuelva."},
-  // The black cloak, 1500 gold.
-  {"44", "capa = 0, gold < 1500",            R"("comprar" + "capa")",                            "",
-   "No tienes suficiente oro,amigo."},
-  {"44", "capa ≠ 0",                         R"("comprar" + "capa")",                            "",
-   "No me quedan capas.Compre otro producto."},
-  {"44", "capa = 0, gold ≥ 1500",            R"("comprar" + "capa")",                            R"x(capa := 1; add "Capa negra(n.p)"; gold −1500)x",
-   "Bien.Son 1500 monedas de oro.Gracias por comprarme.Vuelva."},
+};
+
+// Here the merchant's counter (kMerchant) sells his goods; reactions1() sets its rows between.
+
+const std::vector<Row> kStage1AfterMerchant = {
+//  rooms condition                          keywords                                             effects                                                   answer
 
 // ===== Room 1: the barred exit ============================================================
   {"1",  "",                                 R"(look + "muro")",                                 "",
@@ -870,7 +861,12 @@ DisplayRows display1() { return display::kStage1; }
 DisplayRows display3DenseWood() { return display::kStage3DenseWood; }
 DisplayRows display4Edge() { return display::kStage4Edge; }
 DisplayRows display4BearCave() { return display::kStage4BearCave; }
-ReactionRows reactions1() { return reactions::kStage1; }
+ReactionRows reactions1() {
+  static const std::vector<commands::Row> rows =
+      shops::joined({reactions::kStage1BeforeMerchant, shops::counterRows(reactions::kMerchant),
+                     reactions::kStage1AfterMerchant});
+  return rows;
+}
 ReactionRows reactions2() { return reactions::kStage2; }
 ReactionRows reactions3Wood() { return reactions::kStage3Wood; }
 ReactionRows reactions3FirstCaves() { return reactions::kStage3FirstCaves; }

@@ -13,6 +13,7 @@
 #include "core/game.h"
 #include "inventory/inventory_list.h"
 #include "world/regions/regions.h"
+#include "world/regions/shops.h"
 #include "world/regions/texts.h"
 #include "world/room_entry.h"
 
@@ -99,6 +100,8 @@ constexpr Row kStage4Pantry[] = {
 
 namespace reactions {
 using namespace commands;
+using shops::kCounted;
+using shops::kSingle;
 
 // ---- The shops: what is left, as the shopkeeper tells it ------------------------------
 
@@ -128,6 +131,26 @@ const Good kUlokGoods[] = {
   {[](const GameState &s) { return s.armaduracuero == 0; },  ",una armadura de cuero(+1 defensa)",             ",una armadura de cuero(+1 defensa)[15 M.oro]"},
   {[](const GameState &s) { return s.ulokendurecido == 0; }, ",una armadura de cuero endurecido(+3 defensa)",  ",una armadura de cuero endurecido(+3 defensa)[50 M.oro]"},
 };
+
+// What they sell at their counters (columns in world/regions/shops.h).
+constexpr shops::Good kNachoCounter[] = {
+//  keywords      stock         kind      owned    price  entry                   soldOut
+  {R"("pan")",   "nachopan",   kCounted, "pan",   2,     "Pan",                  "panes"},
+  {R"("fruta")", "nachofruta", kCounted, "fruta", 10,    "Fruta",                "frutas"},
+  {R"("tinte")", "tienecubo",  kSingle,  nullptr, 50,    "Cubo con tinte negro", "tintes"},
+  {R"("pala")",  "tienepala",  kSingle,  nullptr, 70,    "Pala",                 "palas"},
+};
+constexpr shops::Good kUlokCounter[] = {
+//  keywords                        stock             kind     owned    price  entry                         soldOut
+  {R"("espada")",                  "ulokespada",     kSingle, nullptr, 50,    "Espada filo(n.p)",           "espadas"},
+  {R"("escudo")",                  "ulokescudo",     kSingle, nullptr, 25,    "Escudo corto(n.p)",          "escudos"},
+  {R"("yelmo")",                   "ulokyelmo",      kSingle, nullptr, 15,    "Yelmo(n.p)",                 "yelmos"},
+  {R"("daga")",                    "ulokdaga",       kSingle, nullptr, 75,    "Daga Del Lobo(n.p)",         "Dagas Del Lobo"},
+  {R"("endurecido")",              "ulokendurecido", kSingle, nullptr, 50,    "Armadura c.endurecido(n.p)", "armaduras de c.endurecido"},
+  {R"("cuero" + no "endurecido")", "armaduracuero",  kSingle, nullptr, 15,    "Armadura cuero(n.p)",        "armaduras"},
+};
+constexpr shops::Shop kNacho = {"101", "Gracias por comprar.Vuelva.", kNachoCounter};
+constexpr shops::Shop kUlok = {"78", "Gracias por comprar.Vuelva.", kUlokCounter};
 // clang-format on
 
 bool soldOut(std::span<const Good> goods, const GameState &s) {
@@ -230,7 +253,7 @@ const char *const kSofaMoved =
     "que puedes bajar!.";
 
 // clang-format off
-const std::vector<Row> kStage2 = {
+const std::vector<Row> kStage2BeforeNacho = {
 // ===== Room 73: the town square and its fountain ==========================================
   {"73", "aguafuente > 0",                   R"(look + "fuente" / "agua")",                      "",
    "Es una hermosa fuente.Tiene un agua muy cristalina.Hay una inscripción en la fuente."},
@@ -292,35 +315,11 @@ const std::vector<Row> kStage2 = {
    nullptr, nullptr, nachoOffers},
   {"101", "",                                R"(talk / "pedir" / "pedirle" + nacho / "hombre" + no asking)", "",
    "Te dice:´Me llamo Nacho y te pido que,si no vas a comprar nada te vayas,por favor.´"},
-  // Bread, 2 gold.
-  {"101", "nachopan > 0, gold < 2",          R"("comprar" + "pan")",                             "",
-   "No tienes suficiente oro,amigo."},
-  {"101", "nachopan ≤ 0",                    R"("comprar" + "pan")",                             "",
-   "No me quedan panes.Compre otro producto."},
-  {"101", "nachopan > 0, gold ≥ 2",          R"("comprar" + "pan")",                             R"(pan +1; add "Pan"; gold −2; nachopan −1)",
-   "Bien.Son 2 monedas de oro.Gracias por comprar.Vuelva."},
-  // Fruit, 10 gold.
-  {"101", "nachofruta > 0, gold < 10",       R"("comprar" + "fruta")",                           "",
-   "No tienes suficiente oro,amigo."},
-  {"101", "nachofruta ≤ 0",                  R"("comprar" + "fruta")",                           "",
-   "No me quedan frutas.Compre otro producto."},
-  {"101", "nachofruta > 0, gold ≥ 10",       R"("comprar" + "fruta")",                           R"(fruta +1; add "Fruta"; gold −10; nachofruta −1)",
-   "Bien.Son 10 monedas de oro.Gracias por comprar.Vuelva."},
-  // The bucket of black dye, 50 gold.
-  {"101", "tienecubo = 0, gold < 50",        R"("comprar" + "tinte")",                           "",
-   "No tienes suficiente oro,amigo."},
-  {"101", "tienecubo ≠ 0",                   R"("comprar" + "tinte")",                           "",
-   "No me quedan tintes.Compre otro producto."},
-  {"101", "tienecubo = 0, gold ≥ 50",        R"("comprar" + "tinte")",                           R"(tienecubo := 1; add "Cubo con tinte negro"; gold −50)",
-   "Bien.Son 50 monedas de oro.Gracias por comprar.Vuelva."},
-  // The shovel, 70 gold.
-  {"101", "tienepala = 0, gold < 70",        R"("comprar" + "pala")",                            "",
-   "No tienes suficiente oro,amigo."},
-  {"101", "tienepala ≠ 0",                   R"("comprar" + "pala")",                            "",
-   "No me quedan palas.Compre otro producto."},
-  {"101", "tienepala = 0, gold ≥ 70",        R"("comprar" + "pala")",                            R"(tienepala := 1; add "Pala"; gold −70)",
-   "Bien.Son 70 monedas de oro.Gracias por comprar.Vuelva."},
+};
 
+// Here Nacho's counter (kNacho) sells his goods; reactions2() sets its rows between.
+
+const std::vector<Row> kStage2BeforeUlok = {
 // ===== Room 78: Ulok's armoury ============================================================
   // What he has left (ulokSeen).
   {"78", "",                                 R"(look + "vendedor" / "armeria" / "dependiente" / "Ulok")", "",
@@ -340,49 +339,11 @@ const std::vector<Row> kStage2 = {
    nullptr, nullptr, ulokOffers},
   {"78", "",                                 R"(talk / "pedir" / "pedirle" + ulok / "hombre" + no asking)", "",
    "Te dice:´Me llamo Ulok y te pido que,si no vas a comprar nada te vayas,por favor.´"},
-  // The sword with an edge, 50 gold.
-  {"78", "ulokespada = 0, gold < 50",        R"("comprar" + "espada")",                          "",
-   "No tienes suficiente oro,amigo."},
-  {"78", "ulokespada ≠ 0",                   R"("comprar" + "espada")",                          "",
-   "No me quedan espadas.Compre otro producto."},
-  {"78", "ulokespada = 0, gold ≥ 50",        R"("comprar" + "espada")",                          R"x(ulokespada := 1; add "Espada filo(n.p)"; gold −50)x",
-   "Bien.Son 50 monedas de oro.Gracias por comprar.Vuelva."},
-  // The short shield, 25 gold.
-  {"78", "ulokescudo = 0, gold < 25",        R"("comprar" + "escudo")",                          "",
-   "No tienes suficiente oro,amigo."},
-  {"78", "ulokescudo ≠ 0",                   R"("comprar" + "escudo")",                          "",
-   "No me quedan escudos.Compre otro producto."},
-  {"78", "ulokescudo = 0, gold ≥ 25",        R"("comprar" + "escudo")",                          R"x(ulokescudo := 1; add "Escudo corto(n.p)"; gold −25)x",
-   "Bien.Son 25 monedas de oro.Gracias por comprar.Vuelva."},
-  // The helmet, 15 gold.
-  {"78", "ulokyelmo = 0, gold < 15",         R"("comprar" + "yelmo")",                           "",
-   "No tienes suficiente oro,amigo."},
-  {"78", "ulokyelmo ≠ 0",                    R"("comprar" + "yelmo")",                           "",
-   "No me quedan yelmos.Compre otro producto."},
-  {"78", "ulokyelmo = 0, gold ≥ 15",         R"("comprar" + "yelmo")",                           R"x(ulokyelmo := 1; add "Yelmo(n.p)"; gold −15)x",
-   "Bien.Son 15 monedas de oro.Gracias por comprar.Vuelva."},
-  // The Wolf's Dagger, 75 gold.
-  {"78", "ulokdaga = 0, gold < 75",          R"("comprar" + "daga")",                            "",
-   "No tienes suficiente oro,amigo."},
-  {"78", "ulokdaga ≠ 0",                     R"("comprar" + "daga")",                            "",
-   "No me quedan Dagas Del Lobo.Compre otro producto."},
-  {"78", "ulokdaga = 0, gold ≥ 75",          R"("comprar" + "daga")",                            R"x(ulokdaga := 1; add "Daga Del Lobo(n.p)"; gold −75)x",
-   "Bien.Son 75 monedas de oro.Gracias por comprar.Vuelva."},
-  // The hardened leather armour, 50 gold.
-  {"78", "ulokendurecido = 0, gold < 50",    R"("comprar" + "endurecido")",                      "",
-   "No tienes suficiente oro,amigo."},
-  {"78", "ulokendurecido ≠ 0",               R"("comprar" + "endurecido")",                      "",
-   "No me quedan armaduras de c.endurecido.Compre otro producto."},
-  {"78", "ulokendurecido = 0, gold ≥ 50",    R"("comprar" + "endurecido")",                      R"x(ulokendurecido := 1; add "Armadura c.endurecido(n.p)"; gold −50)x",
-   "Bien.Son 50 monedas de oro.Gracias por comprar.Vuelva."},
-  // The plain leather armour, 15 gold.
-  {"78", "armaduracuero = 0, gold < 15",     R"("comprar" + "cuero" + no "endurecido")",         "",
-   "No tienes suficiente oro,amigo."},
-  {"78", "armaduracuero ≠ 0",                R"("comprar" + "cuero" + no "endurecido")",         "",
-   "No me quedan armaduras.Compre otro producto."},
-  {"78", "armaduracuero = 0, gold ≥ 15",     R"("comprar" + "cuero" + no "endurecido")",         R"x(armaduracuero := 1; add "Armadura cuero(n.p)"; gold −15)x",
-   "Bien.Son 15 monedas de oro.Gracias por comprar.Vuelva."},
+};
 
+// Here Ulok's counter (kUlok) sells his goods; reactions2() sets its rows between.
+
+const std::vector<Row> kStage2AfterUlok = {
 // ===== Rooms 76 and 83: signs in the town =================================================
   {"76", "",                                 R"(look + "cartel")",                               "",
    "El letrero dice:´Armería de Ulok´."},
@@ -474,7 +435,13 @@ const rooms::BoundPictures kPictures[] = {
 DisplayRows display1() { return display::kStage1; }
 DisplayRows display4SofaHouse() { return display::kStage4SofaHouse; }
 DisplayRows display4Pantry() { return display::kStage4Pantry; }
-ReactionRows reactions2() { return reactions::kStage2; }
+ReactionRows reactions2() {
+  using namespace reactions;
+  static const std::vector<commands::Row> rows =
+      shops::joined({kStage2BeforeNacho, shops::counterRows(kNacho), kStage2BeforeUlok,
+                     shops::counterRows(kUlok), kStage2AfterUlok});
+  return rows;
+}
 ReactionRows reactions4() { return reactions::kStage4; }
 
 RoomPictures pictures() { return kPictures; }
