@@ -30,16 +30,16 @@ private slots:
 
   void fiveButtons() {
     QStringList captions;
-    for (int e : {mm::Command1, mm::Command2, mm::Command5, mm::Command4, mm::Command3})
+    for (int e : {mm::NewGame, mm::LoadGame, mm::Help, mm::About, mm::Quit})
       captions << button(W::MainMenu, e)->text();
     QCOMPARE(captions, QStringList({"Comenzar nueva partida...", "Cargar partida...", "Ayuda",
                                     "Acerca de...", "SALIR"}));
     // The fixture folder has no introduction: an empty box, not a failure.
-    QVERIFY(p->widget<QTextBrowser>(W::MainMenu, mm::RichTextBox1)->document()->isEmpty());
+    QVERIFY(p->widget<QTextBrowser>(W::MainMenu, mm::Introduction)->document()->isEmpty());
   }
 
   void helpAndBack() {
-    press(W::MainMenu, mm::Command5);
+    press(W::MainMenu, mm::Help);
     QVERIFY(p->shown(W::InstructionsFromMenu));
     QVERIFY(!p->shown(W::MainMenu));
     QVERIFY(p->shell->widget(W::InstructionsFromMenu)->windowState() & Qt::WindowMaximized);
@@ -51,13 +51,13 @@ private slots:
 
   // The about box keeps the main menu from taking input until "Volver".
   void aboutBox() {
-    press(W::MainMenu, mm::Command4);
+    press(W::MainMenu, mm::About);
     QVERIFY(p->shown(W::AboutFromMenu));
     QVERIFY(p->shown(W::MainMenu));
     QVERIFY(!p->shell->widget(W::MainMenu)->isEnabled());
     QCOMPARE(p->shell->widget(W::AboutFromMenu)->windowTitle(),
              QString("Acerca de \"El Velmarok V1.5\"..."));
-    QTest::mouseClick(button(W::MainMenu, mm::Command1), Qt::LeftButton); // ignored
+    QTest::mouseClick(button(W::MainMenu, mm::NewGame), Qt::LeftButton); // ignored
     QVERIFY(!p->shown(W::GameScreen));
     press(W::AboutFromMenu, app::about::Back);
     QVERIFY(!p->shown(W::AboutFromMenu));
@@ -65,14 +65,14 @@ private slots:
   }
 
   void newGame() {
-    press(W::MainMenu, mm::Command1);
+    press(W::MainMenu, mm::NewGame);
     QVERIFY(p->shown(W::GameScreen));
     QVERIFY(!p->shown(W::MainMenu));
   }
 
   // "Cargar partida..." opens the load dialog over a main menu that waits.
   void loadDialog() {
-    press(W::MainMenu, mm::Command2);
+    press(W::MainMenu, mm::LoadGame);
     QVERIFY(p->shown(W::LoadDialog));
     QVERIFY(!p->shell->widget(W::MainMenu)->isEnabled());
     QCOMPARE(p->shell->widget(W::LoadDialog)->windowTitle(), QString("Cargar..."));
@@ -85,7 +85,7 @@ private slots:
   }
 
   void leaving() {
-    press(W::MainMenu, mm::Command3);
+    press(W::MainMenu, mm::Quit);
     QVERIFY(p->shell->host().ended());
     QVERIFY(!p->shown(W::MainMenu));
   }

@@ -746,7 +746,7 @@ private slots:
     QTest::addColumn<QString>("file");
     // clang-format off
     const char *const rows[][2] = {
-        {"first part",             "reactions1/first_part.vks"       },
+        {"first part",             "playthrough/first_part.vks"      },
         {"forest, town and caves", "world/walk_forest_town_caves.vks"},
         {"the whole game",         "playthrough/whole_game.vks"      },
         {"start-up",               "app/startup.vks"                 },

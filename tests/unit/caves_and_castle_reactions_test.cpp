@@ -12,9 +12,9 @@
 
 namespace {
 
-class Reactions34 : public vk::test::ScriptFixture {};
+class CavesAndCastle : public vk::test::ScriptFixture {};
 
-TEST_F(Reactions34, InscriptionsNeedTheirRoomsIntelligence) {
+TEST_F(CavesAndCastle, InscriptionsNeedTheirRoomsIntelligence) {
   struct Case {
     int room, intelligence; // the least intelligence that reads it
     const char *command, *reading;
@@ -37,7 +37,7 @@ TEST_F(Reactions34, InscriptionsNeedTheirRoomsIntelligence) {
   }
 }
 
-TEST_F(Reactions34, EachAltarButtonAnswersToItsOrdinalAndItsNumber) {
+TEST_F(CavesAndCastle, EachAltarButtonAnswersToItsOrdinalAndItsNumber) {
   struct Case {
     int button;
     const char *ordinal, *number;
@@ -65,7 +65,7 @@ TEST_F(Reactions34, EachAltarButtonAnswersToItsOrdinalAndItsNumber) {
   }
 }
 
-TEST_F(Reactions34, ChestTrapsFireOnceAndHurtOnlyTheUnobservant) {
+TEST_F(CavesAndCastle, ChestTrapsFireOnceAndHurtOnlyTheUnobservant) {
   struct Case {
     int room, perception, loss; // the least perception that dodges; the blow
     const char *opened, *trap;
@@ -98,7 +98,7 @@ TEST_F(Reactions34, ChestTrapsFireOnceAndHurtOnlyTheUnobservant) {
   }
 }
 
-TEST_F(Reactions34, TheFirstLockWhoseKeyWasFoundAndIsEmptyTakesTheKey) {
+TEST_F(CavesAndCastle, TheFirstLockWhoseKeyWasFoundAndIsEmptyTakesTheKey) {
   struct Case {
     const char *found;  // llavecaos1..4, as digits
     const char *filled; // cerradura1..4 before
