@@ -24,5 +24,7 @@ void resolveEscape(Game &g);
 void installProgression(Game &g);
 void installEncounter(Game &g);
 void installFight(Game &g);
+// Encounters, dice, fights and character progression: the three parts.
+void install(Game &g);
 
 } // namespace vk::combat

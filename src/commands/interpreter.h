@@ -27,6 +27,8 @@ void runRows(Ctx &c, const CompiledStage &stage);
 // The confirm, clear and recall handlers and the stages `segundo`, `tercero`
 // and `Timer9`, running the given tables (the game's own by `install`).
 void installWith(Game &g, const std::array<Stage, 4> &stages);
+// Command entry, the interpreter's stages and the game's reactions.
+void install(Game &g);
 
 } // namespace commands
 } // namespace vk

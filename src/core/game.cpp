@@ -1,7 +1,6 @@
 #include "core/game.h"
 
-#include "core/subsystems.h"
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 
 namespace vk {
 
@@ -30,12 +29,6 @@ Game::Game(Scheduler &scheduler, Random &random, Host &host)
     : timers(scheduler), dice(random), host(host) {
   defineWindows();
   timers.define("Timer11", 0, [this] { newGameStage(); });
-  world::install(*this);
-  commands::install(*this);
-  combat::install(*this);
-  inventory::install(*this);
-  persistence::install(*this);
-  app::install(*this);
 }
 
 void Game::defineWindows() {

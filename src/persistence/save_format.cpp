@@ -7,8 +7,8 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/inventory_list.h"
 #include "core/text.h"
-#include "inventory/inventory_list.h"
 
 namespace vk::persistence {
 

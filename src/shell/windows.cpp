@@ -15,8 +15,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "core/app.h"
-#include "core/ending.h"
+#include "app/app.h"
+#include "app/ending.h"
 #include "core/game.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -281,7 +281,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
 
   auto *picture = new PictureBox(shell_.pictures(), w_);
   picture->setMinimumSize(480, 285);
-  bind(ending::Image1, picture);
+  bind(app::ending::Image1, picture);
   v->addWidget(picture, 1);
 
   auto *text = plainLabel();
@@ -294,7 +294,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
   bold.setBold(true);
   text->setFont(bold);
   fillBackground(text, QColor(48, 48, 48), QColor(240, 232, 208));
-  bind(ending::Label1, text);
+  bind(app::ending::Label1, text);
   v->addWidget(text);
 
   // The three buttons in a black band.
@@ -303,7 +303,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Form3) {
   auto *row = new QHBoxLayout(band);
   row->setContentsMargins(10, 8, 10, 8);
   row->setSpacing(10);
-  for (int e : {ending::Command1, ending::Command4, ending::Command6}) {
+  for (int e : {app::ending::Command1, app::ending::Command4, app::ending::Command6}) {
     auto *b = new QPushButton;
     b->setMinimumHeight(30);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -3,7 +3,6 @@
 #include <initializer_list>
 
 #include "core/game.h"
-#include "core/subsystems.h"
 
 namespace vk::world {
 

@@ -6,7 +6,7 @@
 #include <iterator>
 
 #include "core/game.h"
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 #include "world/display.h"
 #include "world/room_entry.h"
 

@@ -5,7 +5,7 @@
 
 namespace vk {
 class Game;
-namespace ending {
+namespace app::ending {
 
 // Elements of the ending window (Form3).
 //
@@ -26,5 +26,5 @@ inline constexpr const char *kButtonsOn = "Form3.Timer4"; // stage: the buttons 
 // Defines the window, its timers and its buttons, and the game screen's `Timer10`.
 void install(Game &g);
 
-} // namespace ending
+} // namespace app::ending
 } // namespace vk

@@ -1,0 +1,28 @@
+#include "assembly/assemble.h"
+
+#include "app/app.h"
+#include "combat/fight.h"
+#include "commands/interpreter.h"
+#include "core/game.h"
+#include "inventory/item_use.h"
+#include "persistence/savegame.h"
+#include "world/display.h"
+
+namespace vk {
+
+void assembleGame(Game &g) {
+  world::install(g);
+  commands::install(g);
+  combat::install(g);
+  inventory::install(g);
+  persistence::install(g);
+  app::install(g);
+}
+
+std::unique_ptr<Game> assembledGame(Scheduler &scheduler, Random &random, Host &host) {
+  auto g = std::make_unique<Game>(scheduler, random, host);
+  assembleGame(*g);
+  return g;
+}
+
+} // namespace vk
