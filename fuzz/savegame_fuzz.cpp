@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <string>
 
+#include "assembly/assemble.h"
 #include "persistence/save_format.h"
 #include "script/driver.h"
 
 namespace {
 struct Session {
   Session() : game(timers, dice, host) {
+    vk::assembleGame(game);
     game.createGameScreen();
     timers.runDue();
   }

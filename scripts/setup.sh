@@ -2,6 +2,7 @@
 # Installs what the build needs from Debian's packages (as root or with sudo).
 set -eu
 PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev googletest
+clang libclang-rt-14-dev
 libbenchmark-dev xvfb xauth clang-format fonts-dejavu-core"
 missing=""
 for p in $PACKAGES; do

@@ -3,7 +3,6 @@
 #include "combat/fight.h"
 #include "combat/monsters.h"
 #include "core/game.h"
-#include "core/subsystems.h"
 
 namespace vk::combat {
 

@@ -6,8 +6,8 @@
 
 #include "combat/monsters.h"
 #include "core/game.h"
+#include "core/inventory_list.h"
 #include "core/text.h"
-#include "inventory/inventory_list.h"
 
 namespace vk::combat {
 

@@ -1,6 +1,8 @@
 // The pieces of a fight that the choice, the roll and the monster's turn share.
 #pragma once
 
+#include "combat/monsters.h"
+
 #include <cstdint>
 
 namespace vk {
@@ -24,5 +26,8 @@ void resolveEscape(Game &g);
 void installProgression(Game &g);
 void installEncounter(Game &g);
 void installFight(Game &g);
+// Encounters, dice, fights and character progression: the three parts, with
+// the lairs that say where each kind waits (the game's own are world::lairs()).
+void install(Game &g, const monsters::Lairs &lairs);
 
 } // namespace vk::combat

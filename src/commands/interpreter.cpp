@@ -16,7 +16,6 @@
 #include <cstdlib>
 
 #include "core/game.h"
-#include "core/subsystems.h"
 
 namespace vk::commands {
 

@@ -5,8 +5,8 @@
 
 #include "commands/interpreter.h"
 #include "commands/reactions.h"
+#include "core/inventory_list.h"
 #include "core/text.h"
-#include "inventory/inventory_list.h"
 
 namespace vk::commands {
 

@@ -1,8 +1,6 @@
 #include "core/game.h"
 
-#include "core/subsystems.h"
-#include "inventory/inventory_list.h"
-#include "world/stages.h"
+#include "core/inventory_list.h"
 
 namespace vk {
 
@@ -25,12 +23,6 @@ Game::Game(Scheduler &scheduler, Random &random, Host &host)
     : timers(scheduler), dice(random), host(host) {
   defineWindows();
   timers.define(Timer::NewGame, 0, [this] { newGameStage(); });
-  world::install(*this);
-  commands::install(*this, world::reactionTables());
-  combat::install(*this, world::lairs());
-  inventory::install(*this);
-  persistence::install(*this);
-  app::install(*this);
 }
 
 void Game::defineWindows() {

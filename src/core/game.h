@@ -21,6 +21,8 @@ namespace vk {
 
 class Game {
 public:
+  // Defines the game screen and the new-game stage; the parts of the game
+  // install the rest of their rules afterwards (assembly/assemble.h).
   Game(Scheduler &scheduler, Random &random, Host &host);
   Game(const Game &) = delete;
   Game &operator=(const Game &) = delete;

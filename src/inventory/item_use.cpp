@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "core/game.h"
-#include "core/subsystems.h"
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
+#include "inventory/item_use.h"
 
 namespace vk::inventory {
 

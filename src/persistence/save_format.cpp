@@ -9,8 +9,8 @@
 #include <string_view>
 
 #include "core/game.h"
+#include "core/inventory_list.h"
 #include "core/text.h"
-#include "inventory/inventory_list.h"
 
 namespace vk::persistence {
 

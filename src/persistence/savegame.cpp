@@ -8,7 +8,6 @@
 #include <unordered_map>
 
 #include "core/game.h"
-#include "core/subsystems.h"
 #include "core/text.h"
 #include "persistence/save_format.h"
 

@@ -14,6 +14,9 @@ namespace vk {
 class Game;
 namespace persistence {
 
+// Saved games, their stages and their dialogs.
+void install(Game &g);
+
 // ---- saved games --------------------------------------------------------------
 
 // Saved games exist.

@@ -7,7 +7,12 @@
 #include <ostream>
 #include <sstream>
 
+#include "assembly/assemble.h"
+#include "combat/monsters.h"
+#include "core/inventory_list.h"
+#include "persistence/savegame.h"
 #include "script/language.h"
+#include "world/display.h"
 
 namespace vk::script {
 
@@ -138,7 +143,7 @@ int ScriptRandom::draw(int n) {
   return q.value;
 }
 
-Driver::Driver() { game = std::make_unique<Game>(timers, random, host); }
+Driver::Driver() { game = assembledGame(timers, random, host); }
 
 void Driver::startUp(int number) {
   game->startProgram();
@@ -158,7 +163,7 @@ void Driver::restart(int number) {
   host.boxes.clear();
   host.beeps = 0;
   host.ended = false;
-  game = std::make_unique<Game>(timers, random, host);
+  game = assembledGame(timers, random, host);
   startUp(number);
 }
 

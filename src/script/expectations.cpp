@@ -2,7 +2,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 #include "script/driver.h"
 #include "script/language.h"
 

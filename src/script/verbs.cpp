@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "combat/monsters.h"
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 #include "persistence/savegame.h"
 #include "script/driver.h"
 #include "script/language.h"

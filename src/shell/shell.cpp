@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "assembly/assemble.h"
 #include "shell/binding.h"
 #include "shell/file_dialog.h"
 #include "shell/game_window.h"
@@ -33,7 +34,7 @@ Shell::Shell(QString folder, Random *dice)
       if (w && w->top()) w->top()->hide();
     if (exitOnQuit) QCoreApplication::exit(0);
   };
-  game_ = std::make_unique<Game>(scheduler_, dice ? *dice : random_, host_);
+  game_ = assembledGame(scheduler_, dice ? *dice : random_, host_);
   game_->ui.addObserver(this);
   qApp->installEventFilter(this);
 }

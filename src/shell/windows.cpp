@@ -15,8 +15,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "core/app.h"
-#include "core/ending.h"
+#include "app/app.h"
+#include "app/ending.h"
 #include "core/game.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -281,7 +281,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Ending) {
 
   auto *picture = new PictureBox(shell_.pictures(), w_);
   picture->setMinimumSize(480, 285);
-  bind(ending::PagePicture, picture);
+  bind(app::ending::PagePicture, picture);
   v->addWidget(picture, 1);
 
   auto *text = plainLabel();
@@ -294,7 +294,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Ending) {
   bold.setBold(true);
   text->setFont(bold);
   fillBackground(text, QColor(48, 48, 48), QColor(240, 232, 208));
-  bind(ending::PageText, text);
+  bind(app::ending::PageText, text);
   v->addWidget(text);
 
   // The three buttons in a black band.
@@ -303,7 +303,7 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Ending) {
   auto *row = new QHBoxLayout(band);
   row->setContentsMargins(10, 8, 10, 8);
   row->setSpacing(10);
-  for (int e : {ending::Again, ending::BackToMenu, ending::Quit}) {
+  for (int e : {app::ending::Again, app::ending::BackToMenu, app::ending::Quit}) {
     auto *b = new QPushButton;
     b->setMinimumHeight(30);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);

@@ -2,7 +2,6 @@
 
 #include "combat/monsters.h"
 #include "core/game.h"
-#include "core/subsystems.h"
 #include "world/stages.h"
 
 namespace vk::world {

@@ -29,5 +29,8 @@ extern const int kExits[6];
 // Movement (the six exit buttons) and the room graph.
 void installMovement(Game &g);
 
+// Room display, room catalogues and movement.
+void install(Game &g);
+
 } // namespace world
 } // namespace vk

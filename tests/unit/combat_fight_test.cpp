@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "assembly/assemble.h"
 #include "script/driver.h"
 #include "support/play.h"
 
@@ -26,6 +27,7 @@ TEST(CombatDeath, TheAnswerSaysSoBeforeTheBoxAndIsEmptiedAfter) {
   vk::script::ScriptRandom dice;
   WitnessHost host;
   vk::Game g(timers, dice, host);
+  vk::assembleGame(g);
   host.game = &g;
   g.createGameScreen();
   g.ui.showWindow(vk::W::GameScreen, true);

@@ -1,6 +1,7 @@
 // The game's table of variables: the lookup by name and the new-game values.
 #include <gtest/gtest.h>
 
+#include "assembly/assemble.h"
 #include "combat/monsters.h"
 #include "core/game.h"
 #include "script/driver.h"
@@ -66,6 +67,7 @@ TEST(Variables, NewGameGivesTheTablesValues) {
   script::ScriptRandom dice;
   script::ScriptHost host;
   Game g(timers, dice, host);
+  assembleGame(g);
   g.createGameScreen();
   timers.runDue();
   for (const Variable &v : variables())

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 #include "script/driver.h"
 
 namespace {

@@ -28,11 +28,11 @@
 
 #include <unistd.h>
 
+#include "app/app.h"
+#include "app/ending.h"
 #include "combat/monsters.h"
 #include "commands/reactions.h"
-#include "core/app.h"
-#include "core/ending.h"
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 #include "persistence/save_format.h"
 #include "persistence/savegame.h"
 #include "script/driver.h"
@@ -43,6 +43,7 @@
 namespace {
 
 using namespace vk;
+namespace ending = app::ending;
 
 // clang-format off
 // Words the rooms react to, the combat choices, item names and their states.

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "assembly/assemble.h"
 #include "persistence/save_format.h"
 #include "persistence/savegame.h"
 #include "script/driver.h"
@@ -15,6 +16,7 @@ namespace dlg = persistence::dialog;
 // The program at its main menu, the game screen created behind it.
 struct AtMainMenu {
   AtMainMenu() : g(timers, dice, host) {
+    assembleGame(g);
     g.createGameScreen();
     g.ui.showWindow(W::MainMenu, true);
     timers.runDue();

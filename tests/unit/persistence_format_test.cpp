@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "inventory/inventory_list.h"
+#include "assembly/assemble.h"
+#include "core/inventory_list.h"
 #include "persistence/save_format.h"
 #include "persistence/savegame.h"
 #include "script/driver.h"
@@ -19,6 +20,7 @@ using persistence::Fault;
 // A game right after a new game, its screen shown.
 struct Play {
   Play() : g(timers, dice, host) {
+    assembleGame(g);
     g.createGameScreen();
     g.ui.showWindow(W::GameScreen, true);
     timers.runDue();
@@ -351,6 +353,7 @@ TEST(SavedGame, AWriteErrorLosesNothing) {
   script::ScriptRandom dice;
   FullDisk host;
   Game g(timers, dice, host);
+  assembleGame(g);
   g.createGameScreen();
   timers.runDue();
   const std::string path = testing::TempDir() + "velmarok_full_disk.sav";

@@ -3,7 +3,8 @@
 #include <random>
 #include <string>
 
-#include "inventory/inventory_list.h"
+#include "assembly/assemble.h"
+#include "core/inventory_list.h"
 #include "persistence/save_format.h"
 #include "script/driver.h"
 
@@ -65,6 +66,7 @@ TEST(SavedGameFuzz, DamagedFilesNeverBreakTheReader) {
   script::ScriptRandom dice;
   script::ScriptHost host;
   Game g(timers, dice, host);
+  assembleGame(g);
   g.createGameScreen();
   timers.runDue();
   inventory::addItem(g, "Capa negra(n.p)");

@@ -4,11 +4,12 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "core/ending.h"
+#include "app/ending.h"
 #include "support.h"
 
 using namespace vk;
 using vk::test::Program;
+namespace ending = vk::app::ending;
 
 class EndingTest : public QObject {
   Q_OBJECT

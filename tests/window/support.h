@@ -12,7 +12,7 @@
 
 #include <memory>
 
-#include "core/app.h"
+#include "app/app.h"
 #include "core/game.h"
 #include "shell/binding.h"
 #include "shell/shell.h"

@@ -10,7 +10,7 @@
 
 #include "commands/reactions.h"
 #include "core/game.h"
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 #include "world/regions/regions.h"
 #include "world/regions/texts.h"
 #include "world/room_entry.h"

@@ -1,4 +1,4 @@
-#include "inventory/inventory_list.h"
+#include "core/inventory_list.h"
 
 #include <algorithm>
 

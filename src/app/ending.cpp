@@ -1,12 +1,12 @@
 // The ending window and its timeline: page 1 at once, page 2 after 22 s, then
 // a page every 15 s, "FIN" after the sixth, and then the three buttons.
-#include "core/ending.h"
+#include "app/ending.h"
 
 #include <memory>
 
 #include "core/game.h"
 
-namespace vk::ending {
+namespace vk::app::ending {
 
 namespace {
 
@@ -150,4 +150,4 @@ void install(Game &g) {
   g.onClick(W::Ending, Quit, [&g] { g.quit(); });
 }
 
-} // namespace vk::ending
+} // namespace vk::app::ending

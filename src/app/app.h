@@ -6,7 +6,14 @@
 
 #include "core/screen.h"
 
+namespace vk {
+class Game;
+}
+
 namespace vk::app {
+
+// The loading window, main menu, help, about boxes, options and the ending.
+void install(Game &g);
 
 // Elements of the loading window (Formpre).
 namespace loader {

@@ -1,14 +1,13 @@
 // The windows around the game: the loading window, the main menu, the two
 // instruction windows, the two about boxes, and the game screen's menu items
 // that lead out of the game or change its looks.
-#include "core/app.h"
+#include "app/app.h"
 
 #include <cmath>
 #include <utility>
 
-#include "core/ending.h"
+#include "app/ending.h"
 #include "core/game.h"
-#include "core/subsystems.h"
 #include "persistence/savegame.h"
 
 namespace vk::app {

@@ -5,7 +5,7 @@
 
 namespace vk {
 class Game;
-namespace ending {
+namespace app::ending {
 
 // Elements of the ending window (Form3).
 //
@@ -18,5 +18,5 @@ enum E : int { PagePicture, PageText, Again, BackToMenu, Quit, Count };
 // Defines the window, its timers (Timer::Ending*) and its buttons.
 void install(Game &g);
 
-} // namespace ending
+} // namespace app::ending
 } // namespace vk
