@@ -1,6 +1,7 @@
 #!/bin/sh
-# Configures and builds everything into ./build.
+# Configures and builds everything into ./build; extra arguments go to cmake
+# (the test command adds the strict warnings).
 set -eu
 cd "$(dirname "$0")/.."
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
 cmake --build build -j "$(nproc)"

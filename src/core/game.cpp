@@ -19,8 +19,8 @@ constexpr uint32_t kDarkBlue = 0x000040;
 
 std::string numberText(int64_t n) { return std::to_string(n); }
 
-Game::Game(Scheduler &scheduler, Random &random, Host &host)
-    : timers(scheduler), dice(random), host(host) {
+Game::Game(Scheduler &scheduler, Random &random, Host &frontEnd)
+    : timers(scheduler), dice(random), host(frontEnd) {
   defineWindows();
   timers.define(Timer::NewGame, 0, [this] { newGameStage(); });
 }

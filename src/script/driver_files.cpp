@@ -23,9 +23,9 @@ std::optional<std::vector<FolderEntry>> ScriptHost::listFolder(const std::string
   std::vector<FolderEntry> out;
   for (const fs::directory_iterator end; it != end;) {
     std::error_code kind;
-    const bool folder = it->is_directory(kind);
-    if (folder || it->is_regular_file(kind))
-      out.push_back({it->path().filename().string(), folder});
+    const bool isFolder = it->is_directory(kind);
+    if (isFolder || it->is_regular_file(kind))
+      out.push_back({it->path().filename().string(), isFolder});
     if (it.increment(ec); ec) break;
   }
   return out;

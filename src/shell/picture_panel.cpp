@@ -155,7 +155,8 @@ QRectF PicturePanel::place(int e) const {
   const Place *p = findPlace(e);
   if (!p) return {};
   const QRect f = frame();
-  return {f.x() + p->x * f.width(), f.y() + p->y * f.height(), p->w * f.width(), p->h * f.height()};
+  const double x = f.x(), y = f.y(), w = f.width(), h = f.height();
+  return {x + p->x * w, y + p->y * h, p->w * w, p->h * h};
 }
 
 void PicturePanel::paintEvent(QPaintEvent *) {

@@ -971,15 +971,15 @@ private:
       if (at(a, C::experience) > at(b, C::experience)) ++kills;
       if (at(a, C::level) > at(b, C::level)) levels += at(a, C::level) - at(b, C::level);
       // Levels come only with experience, and each brings five points and a full life.
-      const int64_t levels = at(a, C::level) - at(b, C::level);
+      const int64_t gained = at(a, C::level) - at(b, C::level);
       if (rule == Rule::Move && !same(C::experience)) changed(C::experience, "on a move");
       if (at(a, C::experience) < at(b, C::experience)) changed(C::experience, "in a fight");
-      if (levels < 0) changed(C::level, "in a fight");
-      if (at(a, C::skillPoints) != at(b, C::skillPoints) + 5 * levels)
-        changed(C::skillPoints, "with " + std::to_string(levels) + " levels gained");
-      if (levels > 0 ? at(a, C::vidas) != at(a, C::maxLife) : !same(C::vidas))
-        changed(C::vidas, levels > 0 ? "at a level-up" : "without a level-up");
-      if (levels == 0 && !same(C::nextLevel)) changed(C::nextLevel, "without a level-up");
+      if (gained < 0) changed(C::level, "in a fight");
+      if (at(a, C::skillPoints) != at(b, C::skillPoints) + 5 * gained)
+        changed(C::skillPoints, "with " + std::to_string(gained) + " levels gained");
+      if (gained > 0 ? at(a, C::vidas) != at(a, C::maxLife) : !same(C::vidas))
+        changed(C::vidas, gained > 0 ? "at a level-up" : "without a level-up");
+      if (gained == 0 && !same(C::nextLevel)) changed(C::nextLevel, "without a level-up");
       if (C c = sameExcept({C::percepcion, C::monedas, C::experience, C::nextLevel, C::level,
                             C::skillPoints, C::vidas});
           c != C::Count)

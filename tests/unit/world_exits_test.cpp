@@ -317,8 +317,8 @@ TEST_P(DisplayStages, ClickOnEveryOpenExit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Pass, DisplayStages, testing::Range<size_t>(0, 4),
-                         [](const testing::TestParamInfo<size_t> &info) {
-                           return std::string("Stage") + stages()[info.param].name;
+                         [](const testing::TestParamInfo<size_t> &param) {
+                           return std::string("Stage") + stages()[param.param].name;
                          });
 
 // Every maze room is shown by one of the stages.

@@ -795,8 +795,8 @@ void airElemental(QPainter &p, Rng &rng) {
     const double rx = 80 * (1 - t) + 10;
     const QColor c(200, 230, 255, 60 + static_cast<int>(120 * (1 - t)));
     p.setPen(QPen(c, 3 - 2 * t));
-    p.drawArc(QRectF(95 - rx + rng.range(-6, 6), y - 8, rx * 2, 16), rng.range(0, 90) * 16,
-              250 * 16);
+    p.drawArc(QRectF(95 - rx + rng.range(-6, 6), y - 8, rx * 2, 16),
+              static_cast<int>(rng.range(0, 90) * 16), 250 * 16);
   }
   // A face in the storm.
   p.setPen(Qt::NoPen);
