@@ -34,19 +34,23 @@ bool loadFrom(Game &g, const std::string &path);
 //
 // Both dialogs have the same controls (element index = row of the table):
 //
-//  Drive1    FileList  entries: the drives (Host::drives); text: the chosen one
-//  Dir1      FileList  text: the folder's path, where files are saved and looked
-//                      for; entries: ".." (except at a root), then the
-//                      subfolders, sorted
-//  File1     FileList  text: the folder it lists; entries: its files matching
-//                      "*.sav", sorted
-//  Text1     TextBox   the name box, at most 40 characters typed
-//  Command1  Button    "Aceptar", the default button (its `shortcut` is "Enter")
-//  Command2  Button    "Cancelar", the cancel button (its `shortcut` is "Escape")
-//  Text2     TextBox   hidden: the program's folder, put there by the setup
+//  Drives (Drive1)          FileList  entries: the drives (Host::drives); text:
+//                                     the chosen one
+//  Folders (Dir1)           FileList  text: the folder's path, where files are
+//                                     saved and looked for; entries: ".." (except
+//                                     at a root), then the subfolders, sorted
+//  Files (File1)            FileList  text: the folder it lists; entries: its
+//                                     files matching "*.sav", sorted
+//  NameBox (Text1)          TextBox   the name box, at most 40 characters typed
+//  Accept (Command1)        Button    "Aceptar", the default button (its
+//                                     `shortcut` is "Enter")
+//  Cancel (Command2)        Button    "Cancelar", the cancel button (its
+//                                     `shortcut` is "Escape")
+//  ProgramFolder (Text2)    TextBox   hidden: the program's folder, put there by
+//                                     the setup
 //
-// Each dialog also has its first-showing setup, the timer "Form5.Timer1" or
-// "Form6.Timer1", armed when the dialog is created (first shown, or its list first
+// Each dialog also has its first-showing setup, Timer::SaveDialogSetup or
+// Timer::LoadDialogSetup, armed when the dialog is created (first shown, or its list first
 // refreshed) and run once.
 namespace dialog {
 enum E : int { Drives, Folders, Files, NameBox, Accept, Cancel, ProgramFolder, E_COUNT };

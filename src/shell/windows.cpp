@@ -140,7 +140,7 @@ LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Loader) {
   centre(top, nullptr);
 }
 
-// ---- Form1 ----------------------------------------------------------------------
+// ---- The main menu (Form1) --------------------------------------------------------
 
 MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::MainMenu) {
   auto *top = new QWidget(nullptr, Qt::Window);
@@ -176,7 +176,7 @@ MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::MainMenu)
   centre(top, nullptr);
 }
 
-// ---- Form7, Form8 ---------------------------------------------------------------
+// ---- The instructions (Form7, Form8) ----------------------------------------------
 
 InstructionsWindow::InstructionsWindow(Shell &shell, W w) : WindowBinding(shell, w) {
   auto *top = new QWidget(nullptr, Qt::Window | kNoTitleButtons);
@@ -211,7 +211,7 @@ void InstructionsWindow::showTop(bool on) {
   }
 }
 
-// ---- Form9, Form4 ---------------------------------------------------------------
+// ---- The about boxes (Form9, Form4) -----------------------------------------------
 
 AboutWindow::AboutWindow(Shell &shell, W w) : WindowBinding(shell, w) {
   auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
@@ -269,7 +269,7 @@ void AboutWindow::showTop(bool on) {
   }
 }
 
-// ---- Form3 ----------------------------------------------------------------------
+// ---- The ending (Form3) -----------------------------------------------------------
 
 EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Ending) {
   auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);

@@ -14,14 +14,14 @@ public:
   explicit LoaderWindow(Shell &shell);
 };
 
-// Form1: the introduction and the five buttons.
+// The main menu (Form1): the introduction and the five buttons.
 class MainMenuWindow : public WindowBinding {
   Q_OBJECT
 public:
   explicit MainMenuWindow(Shell &shell);
 };
 
-// Form7 and Form8: the instructions, maximised.
+// The instructions (Form7 and Form8), maximised.
 class InstructionsWindow : public WindowBinding {
   Q_OBJECT
 public:
@@ -31,7 +31,7 @@ protected:
   void showTop(bool on) override;
 };
 
-// Form9 and Form4: the about boxes, over the window that opened them.
+// The about boxes (Form9 and Form4), over the window that opened them.
 class AboutWindow : public WindowBinding {
   Q_OBJECT
 public:
@@ -41,7 +41,7 @@ protected:
   void showTop(bool on) override;
 };
 
-// Form3: the ending's pages, a picture over its text, and three buttons.
+// The ending (Form3)'s pages, a picture over its text, and three buttons.
 class EndingWindow : public WindowBinding {
   Q_OBJECT
 public:

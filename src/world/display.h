@@ -29,7 +29,7 @@ extern const int kExits[6];
 // Movement (the six exit buttons) and the room graph.
 void installMovement(Game &g);
 
-// Room display, room catalogues and movement.
+// The room display, the rooms of every region and movement.
 void install(Game &g);
 
 } // namespace world
