@@ -297,7 +297,7 @@ bool WindowBinding::forwardTypedKey(QWidget *receiver, QKeyEvent *key, int box) 
       !key->text().at(0).isPrint())
     return false;
   QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text(), key->isAutoRepeat(),
-                 key->count());
+                 static_cast<quint16>(key->count()));
   QCoreApplication::sendEvent(target, &copy);
   return true;
 }

@@ -556,9 +556,9 @@ const std::vector<Row> kStage1BeforeMerchant = {
   {"44", "",                                 R"("golpear" + seller)",                            "",
    "No creo que golpear al vendedor sea lo más adecuado."},
   {"44", "",                                 R"("coger")",                                       "",
-   "El vendedor te dice:´Aquí no se coge nada,amigo.Los productos se COMPRAN con Monedas de oro."},
+   shops::kNothingTaken},
   {"44", "",                                 R"("vender")",                                      "",
-   "El vendedor te dice:´Yo no compro las cosas,las vendo."},
+   shops::kNothingBought},
   // Sold out: no meat, no bread, the torch and the cloak gone.
   {"44", "carnetienda ≤ 0, pantienda ≤ 0, antorcha ≠ 0, capa ≠ 0",
                                              R"(talk / "pedir" / "pedirle" + seller + asking)",  "",

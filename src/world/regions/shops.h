@@ -42,6 +42,15 @@ struct Good {
   const char *soldOut;
 };
 
+// What every shopkeeper answers: nothing is taken, nothing is bought from the
+// player, and (in the town) nothing is left to sell.
+inline constexpr const char *kNothingTaken =
+    "El vendedor te dice:´Aquí no se coge nada,amigo.Los productos se COMPRAN con Monedas de oro.";
+inline constexpr const char *kNothingBought =
+    "El vendedor te dice:´Yo no compro las cosas,las vendo.";
+inline constexpr const char *kNothingLeft =
+    "El vendedor te dice:´No me queda nada que venderte.Todo lo que me queda ya lo han apartado.´";
+
 // room    the rooms text of the shop's rows
 // thanks  what the purchase answer says after the price
 struct Shop {

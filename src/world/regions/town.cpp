@@ -303,13 +303,13 @@ const std::vector<Row> kStage2BeforeNacho = {
   {"101", "",                                R"("golpear" + nacho)",                             "",
    "Te da pena.Podrías romperle un colmillo,y se le quedaría cara de hormiga atómica mutante."},
   {"101", "",                                R"("coger")",                                       "",
-   "El vendedor te dice:´Aquí no se coge nada,amigo.Los productos se COMPRAN con Monedas de oro."},
+   shops::kNothingTaken},
   {"101", "",                                R"("vender")",                                      "",
-   "El vendedor te dice:´Yo no compro las cosas,las vendo."},
+   shops::kNothingBought},
   // Sold out: no bread, no fruit, the dye and the shovel gone.
   {"101", "nachopan ≤ 0, nachofruta ≤ 0, tienecubo ≠ 0, tienepala ≠ 0",
                                              R"(talk / "pedir" / "pedirle" + nacho / "hombre" + asking)", "",
-   "El vendedor te dice:´No me queda nada que venderte.Todo lo que me queda ya lo han apartado.´"},
+   shops::kNothingLeft},
   // Something left: the prices (nachoOffers).
   {"101", "else",                            R"(talk / "pedir" / "pedirle" + nacho / "hombre" + asking)", "",
    nullptr, nullptr, nachoOffers},
@@ -327,13 +327,13 @@ const std::vector<Row> kStage2BeforeUlok = {
   {"78", "",                                 R"("golpear" + ulok)",                              "",
    "Ese hombre debe saber defenderse bien."},
   {"78", "",                                 R"("coger")",                                       "",
-   "El vendedor te dice:´Aquí no se coge nada,amigo.Los productos se COMPRAN con Monedas de oro."},
+   shops::kNothingTaken},
   {"78", "",                                 R"("vender")",                                      "",
-   "El vendedor te dice:´Yo no compro las cosas,las vendo."},
+   shops::kNothingBought},
   // Sold out: every piece gone.
   {"78", "ulokespada ≠ 0, ulokescudo ≠ 0, ulokyelmo ≠ 0, ulokdaga ≠ 0, armaduracuero ≠ 0, ulokendurecido ≠ 0",
                                              R"(talk / "pedir" / "pedirle" + ulok / "hombre" + asking)", "",
-   "El vendedor te dice:´No me queda nada que venderte.Todo lo que me queda ya lo han apartado.´"},
+   shops::kNothingLeft},
   // Something left: the prices (ulokOffers).
   {"78", "else",                             R"(talk / "pedir" / "pedirle" + ulok / "hombre" + asking)", "",
    nullptr, nullptr, ulokOffers},
