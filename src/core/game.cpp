@@ -85,12 +85,24 @@ void Game::newGameStage() {
   // the order of the table: the town fountain is full again, every monster at
   // full life, no room has seen a kill, the room, the story variables, and the
   // character values, each through its change handling.
-  for (const Variable &v : variables()) {
-    if (v.reset == Variable::Reset::full) fillMonsterLife();
-    if (v.reset != Variable::Reset::set) continue;
-    for (int i = v.indexed() ? 1 : 0; i <= v.lastIndex(); ++i)
-      write(v.at(st, i), v.start);
-  }
+  // The table's rows become plain writes, in the table's order.
+  // clang-format off
+#define VK_RESET_set_story(name, start)    st.name = start;
+#define VK_RESET_set_field(name, start)    st.name = start;
+#define VK_RESET_set_rooms(name, start)    for (int i = 1; i <= kRoomStates; ++i) st.name[i] = start;
+#define VK_RESET_full_monsters(name, start) fillMonsterLife();
+#define VK_RESET_set_value(name, start)    setValue(charNamed(#name), start);
+#define VK_RESET_keep_story(name, start)
+#define VK_X(name, type, start, reset, saved, where) VK_RESET_##reset##_##where(name, start)
+  VK_VARIABLES(VK_X)
+#undef VK_X
+#undef VK_RESET_set_story
+#undef VK_RESET_set_field
+#undef VK_RESET_set_rooms
+#undef VK_RESET_full_monsters
+#undef VK_RESET_set_value
+#undef VK_RESET_keep_story
+  // clang-format on
   // Screen texts.
   setCommand("");
   setAnswer("¿Qué vas a hacer ahora? >>>>");
