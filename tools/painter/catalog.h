@@ -43,11 +43,17 @@ std::vector<Picture> monsterPictures();
 std::vector<Picture> figurePictures();
 std::vector<Picture> objectPictures();
 std::vector<Picture> iconPictures();
+// The application's icon, "velmarok" of iconPictures().
+Picture appIconPicture();
 
 // Rendering.
 QImage renderScene(const Scene &scene, const char *file, int cell);
 QImage renderStrip(const Strip &strip);
 QImage renderPicture(const Picture &picture);
+// The same picture scaled to another size, painted at that size (not resampled).
+QImage renderPicture(const Picture &picture, QSize size);
+// The same picture as a scalable vector drawing; false if the file cannot be written.
+bool writeSvg(const Picture &picture, const QString &path, const QString &title);
 // A contact sheet of rendered strips and pictures, for reviewing the artwork.
 struct SheetItem {
   QString name;

@@ -5,6 +5,8 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <cstdlib>
+#include <string_view>
 
 namespace art {
 namespace {
@@ -233,6 +235,12 @@ std::vector<Picture> iconPictures() {
       {"repetir_orden",     64,  64,  repeatCommandIcon},
       {"velmarok",          256, 256, appIcon          },
   };
+}
+
+Picture appIconPicture() {
+  for (const Picture &pic : iconPictures())
+    if (std::string_view(pic.id) == "velmarok") return pic;
+  std::abort(); // the table above always holds the application's icon
 }
 
 } // namespace art

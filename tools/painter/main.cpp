@@ -4,6 +4,9 @@
 //   velmarok-painter OUTDIR --sheet FILE    the same, and a contact sheet of everything
 //   velmarok-painter --sheet FILE           only the contact sheet
 //   velmarok-painter OUTDIR --preview       also PNG copies of the strips in OUTDIR/preview/
+//   velmarok-painter --app-icons DIR        the application's icon in an icon theme's folders:
+//                                           DIR/NxN/apps/velmarok.png,
+//                                           DIR/scalable/apps/velmarok.svg
 #include "catalog.h"
 
 #include <QDir>
@@ -39,8 +42,32 @@ std::vector<art::Picture> allPictures() {
 }
 
 int usage() {
-  std::fprintf(stderr, "usage: velmarok-painter [OUTDIR] [--sheet FILE.png] [--preview]\n");
+  std::fprintf(stderr, "usage: velmarok-painter [OUTDIR] [--sheet FILE.png] [--preview]\n"
+                       "       velmarok-painter --app-icons DIR\n");
   return 2;
+}
+
+// The application's icon at every size a desktop asks for, each painted at its own size.
+constexpr int kAppIconSizes[] = {16, 32, 48, 64, 128, 256, 512};
+
+bool writeAppIcons(const QString &themeDir) {
+  const art::Picture icon = art::appIconPicture();
+  const QString file = QString::fromLatin1(icon.id);
+  QDir dir(themeDir);
+  bool ok = true;
+  for (int size : kAppIconSizes) {
+    const QString apps = QString("%1x%1/apps").arg(size);
+    ok = dir.mkpath(apps) &&
+         save(art::renderPicture(icon, QSize(size, size)), dir.filePath(apps + "/" + file + ".png"),
+              "PNG") &&
+         ok;
+  }
+  const QString svg = dir.filePath("scalable/apps/" + file + ".svg");
+  if (!dir.mkpath("scalable/apps") || !art::writeSvg(icon, svg, "El Velmarok")) {
+    std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(svg));
+    ok = false;
+  }
+  return ok;
 }
 
 } // namespace
@@ -49,6 +76,8 @@ int main(int argc, char **argv) {
   QString outDir;
   QString sheet;
   bool preview = false;
+  if (argc == 3 && QString::fromLocal8Bit(argv[1]) == "--app-icons")
+    return writeAppIcons(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
   for (int i = 1; i < argc; ++i) {
     const QString arg = QString::fromLocal8Bit(argv[i]);
     if (arg == "--sheet" && i + 1 < argc)

@@ -3,6 +3,7 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QPainter>
+#include <QSvgGenerator>
 
 #include <algorithm>
 #include <string>
@@ -37,16 +38,38 @@ QImage renderStrip(const Strip &strip) {
 }
 
 QImage renderPicture(const Picture &picture) {
-  QImage img(picture.w, picture.h, QImage::Format_ARGB32_Premultiplied);
+  return renderPicture(picture, QSize(picture.w, picture.h));
+}
+
+QImage renderPicture(const Picture &picture, QSize size) {
+  QImage img(size, QImage::Format_ARGB32_Premultiplied);
   img.fill(Qt::transparent);
   Rng rng(seedOf(picture.id));
   {
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.scale(static_cast<double>(size.width()) / picture.w,
+            static_cast<double>(size.height()) / picture.h);
     picture.paint(p, rng);
   }
   return img.convertToFormat(QImage::Format_ARGB32);
+}
+
+bool writeSvg(const Picture &picture, const QString &path, const QString &title) {
+  QSvgGenerator svg;
+  svg.setFileName(path);
+  svg.setSize(QSize(picture.w, picture.h));
+  svg.setViewBox(QRect(0, 0, picture.w, picture.h));
+  svg.setTitle(title);
+  svg.setDescription(title);
+  Rng rng(seedOf(picture.id));
+  QPainter p;
+  if (!p.begin(&svg)) return false;
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setRenderHint(QPainter::SmoothPixmapTransform);
+  picture.paint(p, rng);
+  return p.end();
 }
 
 namespace {
