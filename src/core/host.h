@@ -32,6 +32,9 @@ public:
 
   // The folder the program lives in (where pictures and documents lie), with a trailing '/'.
   virtual std::string programFolder() = 0;
+  // The folder the save and load dialogs open in, with a trailing '/': the
+  // program's folder, unless the front end keeps the player's games elsewhere.
+  virtual std::string savesFolder() { return programFolder(); }
 
   // Whole-file access. The bytes are passed through untouched: conversion
   // between the game's text and the files' character set is the caller's job.

@@ -137,11 +137,11 @@ std::string driveOf(Game &g, W w, const std::string &folder) {
   return best;
 }
 
-// First showing: the program's folder, its "*.sav" files, and for the save
-// dialog the focus in the name box. Runs once.
+// First showing: the saves folder, its "*.sav" files, and for the save dialog
+// the focus in the name box. Runs once.
 void setup(Game &g, W w) {
-  const std::string folder = g.host.programFolder();
-  g.ui.setText(w, dialog::ProgramFolder, folder);
+  g.ui.setText(w, dialog::ProgramFolder, g.host.programFolder());
+  const std::string folder = g.host.savesFolder();
   setFolder(g, w, folder);
   g.ui.setText(w, dialog::Drives, driveOf(g, w, folder));
   if (w == W::SaveDialog) g.ui.setFocus(w, dialog::NameBox);

@@ -51,7 +51,7 @@ bool loadFrom(Game &g, const std::string &path);
 //
 // Each dialog also has its first-showing setup, Timer::SaveDialogSetup or
 // Timer::LoadDialogSetup, armed when the dialog is created (first shown, or its list first
-// refreshed) and run once.
+// refreshed) and run once: it opens the dialog in the saves folder (Host::savesFolder).
 namespace dialog {
 enum E : int { Drives, Folders, Files, NameBox, Accept, Cancel, ProgramFolder, E_COUNT };
 }

@@ -2,15 +2,30 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <vector>
 
+#include "app/command_line.h"
 #include "script/driver.h"
 
 int main(int argc, char **argv) {
-  if (argc != 2) {
-    std::cerr << "usage: velmarok-script FILE|-\n";
+  const vk::app::CommandLine line =
+      vk::app::parseScriptArguments(std::vector<std::string>(argv + 1, argv + argc));
+  switch (line.action) {
+  case vk::app::CommandLine::Action::Help:
+    std::cout << vk::app::scriptUsage();
+    return 0;
+  case vk::app::CommandLine::Action::Version:
+    std::cout << "velmarok-script " << vk::app::version() << '\n';
+    return 0;
+  case vk::app::CommandLine::Action::Error:
+    std::cerr << "velmarok-script: " << line.error
+              << "\nusage: velmarok-script FILE|-\n"
+                 "Prueba «velmarok-script --help» para más información.\n";
     return 2;
+  case vk::app::CommandLine::Action::Play:
+    break;
   }
-  const std::string name = argv[1];
+  const std::string &name = line.file;
   vk::script::Driver driver;
   // The program's folder: where this executable lies (the pictures and documents are there).
   std::error_code ec;

@@ -12,6 +12,7 @@
 #include <QStorageInfo>
 #include <algorithm>
 
+#include "app/command_line.h"
 #include "shell/pictures.h"
 
 namespace vk::shell {
@@ -67,6 +68,14 @@ void QtHost::beep() {
 }
 
 std::string QtHost::programFolder() { return pictures_.folder().toStdString(); }
+
+std::string QtHost::savesFolder() {
+  const QByteArray xdg = qgetenv("XDG_DATA_HOME"), home = qgetenv("HOME");
+  const std::string folder = app::savesFolder(xdg.isNull() ? nullptr : xdg.constData(),
+                                              home.isNull() ? nullptr : home.constData());
+  if (!folder.empty() && QDir().mkpath(q(folder))) return folder;
+  return QDir::homePath().toStdString() + '/';
+}
 
 std::optional<std::string> QtHost::readFile(const std::string &path) {
   const QString name = q(path);

@@ -21,6 +21,9 @@ public:
                        MsgButtons buttons) override;
   void beep() override;
   std::string programFolder() override;
+  // The player's saves folder ($XDG_DATA_HOME/velmarok/partidas), created when
+  // missing; the home folder when it cannot be.
+  std::string savesFolder() override;
   std::optional<std::string> readFile(const std::string &path) override;
   bool writeFile(const std::string &path, const std::string &bytes) override;
   bool loadStrip(int strip, const std::string &path) override;

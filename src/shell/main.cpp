@@ -1,18 +1,63 @@
 // velmarok: the game in its windows.
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
+#include <vector>
 
+#include "app/command_line.h"
 #include "shell/shell.h"
 
+namespace {
+
+// Prints what --help and --version ask for, or the error; the exit status, or
+// nothing when the game is to start.
+std::optional<int> answer(const vk::app::CommandLine &line) {
+  using Action = vk::app::CommandLine::Action;
+  switch (line.action) {
+  case Action::Help:
+    std::fputs(vk::app::gameUsage().c_str(), stdout);
+    return 0;
+  case Action::Version:
+    std::printf("velmarok %s\n", vk::app::version());
+    return 0;
+  case Action::Error:
+    std::fprintf(stderr, "velmarok: %s\nPrueba «velmarok --help» para más información.\n",
+                 line.error.c_str());
+    return 2;
+  case Action::Play:
+    break;
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
 int main(int argc, char **argv) {
-  QApplication app(argc, argv);
+  // --help and --version answer without a screen; the rest waits until the
+  // toolkit has taken its own options (-platform, -style...).
+  const std::vector<std::string> given(argv + 1, argv + argc);
+  if (const auto line = vk::app::parseGameArguments(given, true);
+      line.action != vk::app::CommandLine::Action::Play)
+    return *answer(line);
+
+  QApplication app(argc, argv); // takes its own options out of argv
+  const vk::app::CommandLine line =
+      vk::app::parseGameArguments(std::vector<std::string>(argv + 1, argv + argc));
+  if (const auto status = answer(line)) return *status;
+
   QApplication::setApplicationName(QStringLiteral("El Velmarok"));
   QApplication::setStyle(QStringLiteral("Fusion"));
 
-  vk::shell::Shell shell;
+  const QString folder = QString::fromStdString(vk::app::dataFolder(
+      line.dataDir, std::getenv("VELMAROK_DATA_DIR"),
+      QCoreApplication::applicationDirPath().toStdString(),
+      [](const std::string &path) { return QFileInfo::exists(QString::fromStdString(path)); }));
+  vk::shell::Shell shell(folder);
   if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_FIRST_WINDOW")) {
     // For the start-up benchmark only: leave as soon as the first window is on
     // the screen.
@@ -23,9 +68,8 @@ int main(int argc, char **argv) {
   } else {
     // The icon is read once the loading window is up, so that nothing keeps
     // the first window from the screen.
-    shell.onFirstWindowExposed = [] {
-      QApplication::setWindowIcon(
-          QIcon(QCoreApplication::applicationDirPath() + QStringLiteral("/icons/velmarok.png")));
+    shell.onFirstWindowExposed = [folder] {
+      QApplication::setWindowIcon(QIcon(folder + QStringLiteral("icons/velmarok.png")));
     };
   }
   shell.start();

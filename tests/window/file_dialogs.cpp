@@ -1,7 +1,9 @@
 // The save and load dialogs in their windows: typing a name, Enter, the file
 // list, single and double clicks.
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -67,6 +69,32 @@ private slots:
     QVERIFY(!p->shown(W::LoadDialog));
     QVERIFY(p->shown(W::GameScreen));
     QCOMPARE(int(p->game().st.sala), 0);
+  }
+
+  // The dialogs open in the player's saves folder, created on first use; when
+  // it cannot be created, in the home folder.
+  void startsInThePlayersSavesFolder() {
+    const QByteArray before = qgetenv("XDG_DATA_HOME");
+    for (const bool blocked : {false, true}) {
+      QTemporaryDir data;
+      if (blocked) {
+        QFile file(data.filePath("velmarok")); // a file where the folder should be
+        QVERIFY(file.open(QIODevice::WriteOnly));
+      }
+      qputenv("XDG_DATA_HOME", data.path().toUtf8());
+      p.reset();
+      p = std::make_unique<Program>();
+      QVERIFY(p->waitForMainMenu());
+      p->game().click(W::MainMenu, app::mainmenu::NewGame);
+      p->settle();
+      p->game().click(W::GameScreen, el::SaveButton);
+      p->settle();
+      const QString expected = blocked ? QDir::homePath() : data.filePath("velmarok/partidas");
+      QCOMPARE(QString::fromStdString(p->game().ui.el(W::SaveDialog, dlg::Folders).text),
+               QDir::cleanPath(expected));
+      QCOMPARE(QFileInfo(data.filePath("velmarok/partidas")).isDir(), !blocked);
+    }
+    qputenv("XDG_DATA_HOME", before);
   }
 
   // The name box takes at most 40 typed characters.

@@ -1,0 +1,132 @@
+#include "app/command_line.h"
+
+#include <filesystem>
+
+#ifndef VELMAROK_VERSION
+#define VELMAROK_VERSION "1.5"
+#endif
+
+namespace vk::app {
+
+namespace {
+
+// A picture the game screen always shows: when it lies beside the executable,
+// so do all the others (the build tree).
+constexpr const char *kPictureBesideProgram = "strip01.bmp";
+constexpr const char *kInstalledData = "../share/velmarok/";
+constexpr const char *kDataDirOption = "--data-dir";
+
+std::string withSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+CommandLine error(std::string message) {
+  CommandLine c;
+  c.action = CommandLine::Action::Error;
+  c.error = std::move(message);
+  return c;
+}
+
+CommandLine just(CommandLine::Action action) {
+  CommandLine c;
+  c.action = action;
+  return c;
+}
+
+} // namespace
+
+const char *version() { return VELMAROK_VERSION; }
+
+CommandLine parseGameArguments(const std::vector<std::string> &args, bool skipUnknown) {
+  CommandLine c;
+  const std::string joined = std::string(kDataDirOption) + "=";
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
+    if (a == "--help") return just(CommandLine::Action::Help);
+    if (a == "--version") return just(CommandLine::Action::Version);
+    if (a == kDataDirOption) {
+      if (i + 1 == args.size()) {
+        if (skipUnknown) continue;
+        return error(std::string("falta el argumento de ") + kDataDirOption);
+      }
+      c.dataDir = args[++i];
+    } else if (a.rfind(joined, 0) == 0) {
+      c.dataDir = a.substr(joined.size());
+    } else if (skipUnknown) {
+      continue;
+    } else if (!a.empty() && a[0] == '-') {
+      return error("opción desconocida: " + a);
+    } else {
+      return error("argumento inesperado: " + a);
+    }
+    if (c.dataDir->empty()) {
+      if (skipUnknown) continue;
+      return error(std::string("falta el argumento de ") + kDataDirOption);
+    }
+  }
+  return c;
+}
+
+CommandLine parseScriptArguments(const std::vector<std::string> &args) {
+  CommandLine c;
+  for (const std::string &a : args) {
+    if (a == "--help") return just(CommandLine::Action::Help);
+    if (a == "--version") return just(CommandLine::Action::Version);
+    if (a.size() > 1 && a[0] == '-') return error("opción desconocida: " + a);
+    if (!c.file.empty()) return error("argumento inesperado: " + a);
+    c.file = a;
+  }
+  if (c.file.empty()) return error("falta el archivo del guion");
+  return c;
+}
+
+std::string gameUsage() {
+  return "Uso: velmarok [OPCIÓN]...\n"
+         "El Velmarok, una aventura en el Mundo de las Tinieblas.\n"
+         "\n"
+         "  --data-dir DIR  toma los dibujos y los documentos de DIR\n"
+         "                  (también la variable VELMAROK_DATA_DIR)\n"
+         "  --help          muestra esta ayuda y termina\n"
+         "  --version       muestra la versión y termina\n"
+         "\n"
+         "Las partidas se guardan por omisión en $XDG_DATA_HOME/velmarok/partidas\n"
+         "(~/.local/share/velmarok/partidas).\n";
+}
+
+std::string scriptUsage() {
+  return "Uso: velmarok-script ARCHIVO|-\n"
+         "Juega un guion contra El Velmarok, sin ventanas (\"-\": la entrada estándar).\n"
+         "Termina con 0 si el guion se cumple, 1 si falla una expectativa y 2 si el\n"
+         "guion está mal escrito o no se puede leer.\n"
+         "\n"
+         "  --help     muestra esta ayuda y termina\n"
+         "  --version  muestra la versión y termina\n";
+}
+
+std::string dataFolder(const std::optional<std::string> &option, const char *environment,
+                       const std::string &exeFolder,
+                       const std::function<bool(const std::string &)> &exists) {
+  if (option && !option->empty()) return withSlash(*option);
+  if (environment && *environment) return withSlash(environment);
+  const std::string beside = withSlash(exeFolder);
+  if (exists(beside + kPictureBesideProgram)) return beside;
+  const std::string installed =
+      std::filesystem::path(beside + kInstalledData).lexically_normal().string();
+  if (exists(installed)) return installed;
+  return beside; // neither: the loading window tells the player what is missing
+}
+
+std::string savesFolder(const char *xdgDataHome, const char *home) {
+  std::string base;
+  if (xdgDataHome && xdgDataHome[0] == '/') {
+    base = xdgDataHome;
+  } else if (home && home[0] == '/') {
+    base = withSlash(home) + ".local/share";
+  } else {
+    return {};
+  }
+  return withSlash(base) + "velmarok/partidas/";
+}
+
+} // namespace vk::app
