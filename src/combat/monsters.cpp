@@ -144,12 +144,6 @@ const Kind *kind(int k) {
   return nullptr;
 }
 
-int kindOfImage(int element) {
-  for (const Kind &row : kKinds)
-    if (row.image == element && element >= 0) return row.kind;
-  return 0;
-}
-
 std::vector<int> images() {
   std::vector<int> out;
   for (const Kind &row : kKinds)
@@ -291,19 +285,22 @@ Lairs gLairs;
 
 void useLairs(const Lairs &lairs) { gLairs = lairs; }
 
+const Lair *findLair(std::span<const Lair> lairs, int k, int room) {
+  for (const Lair &l : lairs)
+    if (l.kind == k && l.room == room) return &l;
+  return nullptr;
+}
+
 bool waitsIn(int k, int room) {
   if (isDesert(room))
     for (int d : gLairs.desertKinds)
       if (d == k) return true;
-  for (const Lair &l : gLairs.rooms)
-    if (l.kind == k && l.room == room) return true;
-  return false;
+  return findLair(gLairs.rooms, k, room) != nullptr;
 }
 
 int escapeRoom(int k, int room) {
-  for (const Lair &l : gLairs.rooms)
-    if (l.kind == k && l.room == room) return l.escapeTo;
-  return -1;
+  const Lair *l = findLair(gLairs.rooms, k, room);
+  return l ? l->escapeTo : -1;
 }
 
 } // namespace vk::monsters

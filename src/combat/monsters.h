@@ -65,14 +65,14 @@ struct Lairs {
   std::span<const int> desertKinds;
 };
 void useLairs(const Lairs &lairs);
+// The lair of `kind` in `room` among `lairs`, or nullptr.
+const Lair *findLair(std::span<const Lair> lairs, int kind, int room);
 // Whether a monster of `kind` waits in `room` (its lair, or the desert when it lives there).
 bool waitsIn(int kind, int room);
 
 // The kind's row, or nullptr for numbers that are no kind (0, 6, > 20).
 const Kind *kind(int k);
 const std::vector<Kind> &all();
-// The kind whose image element is `element`, or 0.
-int kindOfImage(int element);
 // The game-screen elements that show the monsters, one per kind in the order
 // of the table (kind 3 through Image2).
 std::vector<int> images();

@@ -8,27 +8,6 @@ namespace vk::world {
 
 const int kExits[6] = {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar};
 
-namespace {
-using Bound = rooms::BoundPictures;
-
-const Bound *boundOf(int element) {
-  for (const Bound &b : boundPictures())
-    for (int e : b.elements)
-      if (e == element) return &b;
-  return nullptr;
-}
-} // namespace
-
-bool isRoomBound(int element) { return boundOf(element) != nullptr; }
-
-bool boundElementBelongs(int element, int room) {
-  const Bound *b = boundOf(element);
-  if (!b) return true;
-  for (int r : b->rooms)
-    if (r == room) return true;
-  return false;
-}
-
 void stage1(Game &g) {
   GameState &s = g.st;
   // Without an encounter the controls are in exploring mode.
@@ -38,7 +17,7 @@ void stage1(Game &g) {
   // The guard of the town gate forgets the password.
   s.pasoguarda = 0;
   // Pictures bound to other rooms disappear.
-  for (const Bound &b : boundPictures()) {
+  for (const rooms::BoundPictures &b : boundPictures()) {
     bool here = false;
     for (int r : b.rooms)
       here = here || r == s.sala;

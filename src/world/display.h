@@ -19,10 +19,6 @@ void stage2Rooms(Game &g);
 void stage3Rooms(Game &g);
 void stage4Rooms(Game &g);
 
-// Room-bound picture elements: true when `element` may stay visible in `room`.
-bool boundElementBelongs(int element, int room);
-bool isRoomBound(int element);
-
 // The six exit buttons, in the order norte, sur, izquierda, derecha, subir, bajar.
 extern const int kExits[6];
 

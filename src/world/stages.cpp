@@ -75,12 +75,6 @@ const Lairs kLairsOf[] = {forest::lairs(), caves::lairs(), cemetery::lairs(), no
                           sect::lairs(), desert::lairs(), castle::lairs()};
 // clang-format on
 
-bool inLairs(const std::vector<monsters::Lair> &lairs, int room, int kind) {
-  for (const monsters::Lair &l : lairs)
-    if (l.room == room && l.kind == kind) return true;
-  return false;
-}
-
 // Every room whose display row meets a monster is a lair of that kind, and
 // every lair has such a row; a disagreement is a fault of the program itself.
 void checkLairs(const std::vector<monsters::Lair> &lairs) {
@@ -90,14 +84,14 @@ void checkLairs(const std::vector<monsters::Lair> &lairs) {
     for (const rooms::Row &row : displayRows(stage))
       for (int i = 0; row.enc.kind > 0 && i < row.rooms.count; ++i) {
         met.push_back({row.rooms.list[i], row.enc.kind, 0});
-        if (!inLairs(lairs, row.rooms.list[i], row.enc.kind)) {
+        if (!monsters::findLair(lairs, row.enc.kind, row.rooms.list[i])) {
           std::fprintf(stderr, "room %d meets kind %d but is no lair of it\n", row.rooms.list[i],
                        row.enc.kind);
           broken = true;
         }
       }
   for (const monsters::Lair &l : lairs)
-    if (!inLairs(met, l.room, l.kind)) {
+    if (!monsters::findLair(met, l.kind, l.room)) {
       std::fprintf(stderr, "lair %d of kind %d has no row that meets it\n", l.room, l.kind);
       broken = true;
     }
