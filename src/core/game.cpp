@@ -302,6 +302,13 @@ void Game::keyPressed(W w) {
   h();
 }
 
+bool Game::pressKey(W w, const std::string &chord) {
+  auto it = chords_.find({w, chord});
+  if (it == chords_.end()) return false;
+  KeyHandler h = it->second;
+  return h();
+}
+
 void Game::closeWindow(W w) {
   // Closing the game screen or the main menu ends the program; other windows
   // have no close box.

@@ -81,6 +81,16 @@ public:
   void focusGained(W w, int element); // element -1: the window itself
   // A key pressed anywhere on window `w`: runs the window's key preview, if it has one.
   void keyPressed(W w);
+  // A key combination pressed on window `w`, named as keys are written on
+  // menus: "Return", "Escape", "F5", "Ctrl+S", "Alt+Up", "Alt+PgUp", "Up".
+  // Runs the handler the window has for it; true when the key was used (the
+  // front end then gives it to no element). The window and the script driver
+  // both come here, so a key does the same in either.
+  using KeyHandler = std::function<bool()>;
+  void onKeyChord(W w, const std::string &chord, KeyHandler h) {
+    chords_[{w, chord}] = std::move(h);
+  }
+  bool pressKey(W w, const std::string &chord);
   // The close box of a window.
   void closeWindow(W w);
   // Whether a click on the element would do something now.
@@ -159,6 +169,7 @@ private:
   std::map<std::pair<W, int>, Handler> clicks_;
   std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;
   std::map<W, Handler> keys_;
+  std::map<std::pair<W, std::string>, KeyHandler> chords_;
   bool created_ = false;
 };
 

@@ -50,6 +50,19 @@ public:
     return bytes && bytes->size() >= 26 && bytes->compare(0, 2, "BM") == 0;
   }
 
+  // The player's preferences kept between runs, by key ("ventana/geometria",
+  // "aviso-pantalla/no-mostrar", ...). The window keeps them in the user's
+  // configuration folder; a host that keeps none (the script driver) answers
+  // nothing and forgets what it is told.
+  virtual std::optional<std::string> setting(const std::string &key) {
+    (void)key;
+    return std::nullopt;
+  }
+  virtual void setSetting(const std::string &key, const std::string &value) {
+    (void)key;
+    (void)value;
+  }
+
   // Screen height in pixels and logical dots per inch (for the start-up check).
   virtual int screenHeightPixels() { return 600; }
   virtual double screenDpi() { return 96.0; }

@@ -160,6 +160,15 @@ struct Driver::Verbs {
     if (top != W::Count) d.game->keyPressed(top);
   }
 
+  // A key combination on the window in front, through the key handling the
+  // window uses; then the window's look at every key, as the window does.
+  static void press(Driver &d, const Words &w) {
+    const W top = d.game->ui.topWindow();
+    if (top == W::Count) return;
+    d.game->pressKey(top, w.rest);
+    d.game->keyPressed(top);
+  }
+
   static void close(Driver &d, const Words &w) {
     bool found = false;
     for (int k = 0; k < static_cast<int>(W::Count); ++k)
@@ -286,6 +295,7 @@ struct Driver::Verbs {
         {"click",               Arg::Some,    Then::Settle, click,             nullptr},
         {"focus",               Arg::Some,    Then::Settle, focus,             nullptr},
         {"key",                 Arg::Nothing, Then::Settle, key,               nullptr},
+        {"press",               Arg::Some,    Then::Settle, press,             nullptr},
         {"close",               Arg::Some,    Then::Settle, close,             nullptr},
         {"dice",                Arg::Some,    Then::Done,   dice,              nullptr},
         {"answer",              Arg::Text,    Then::Done,   answer,            "yes or no"},

@@ -291,6 +291,12 @@ int WindowBinding::buttonWithShortcut(const char *name) const {
 
 void WindowBinding::press(int e) { shell_.click(w_, e); }
 
+std::string keyChord(const QKeyEvent *key) {
+  // The keypad's arrows and Enter are the same keys to the game.
+  const QKeyCombination c(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key()));
+  return QKeySequence(c).toString(QKeySequence::PortableText).toStdString();
+}
+
 bool WindowBinding::forwardTypedKey(QWidget *receiver, QKeyEvent *key, int box) {
   QWidget *target = widgetOf(box);
   if (!target || !target->hasFocus() || receiver == target || key->text().isEmpty() ||
@@ -305,6 +311,8 @@ bool WindowBinding::forwardTypedKey(QWidget *receiver, QKeyEvent *key, int box) 
 bool WindowBinding::keyPreview(QWidget *receiver, QKeyEvent *key) {
   (void)receiver;
   if (key->type() != QEvent::KeyPress) return false;
+  // The game's own key handling first (the script driver's `press` comes there too).
+  if (shell_.pressKey(w_, keyChord(key))) return true;
   // The menu items' shortcuts, also where a text box would take the key for
   // itself (Ctrl+C in a text box).
   const QKeySequence pressed(key->keyCombination());

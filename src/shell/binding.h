@@ -4,6 +4,8 @@
 // answers by changing the model.
 #pragma once
 
+#include <string>
+
 #include <QObject>
 #include <QPointer>
 #include <QString>
@@ -23,6 +25,9 @@ class Game;
 namespace vk::shell {
 
 class Shell;
+
+// The name the game gives a key combination ("Alt+Up", "Return", "Ctrl+S").
+std::string keyChord(const QKeyEvent *key);
 
 class WindowBinding : public QObject {
   Q_OBJECT

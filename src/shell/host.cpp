@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QStorageInfo>
 #include <algorithm>
 
@@ -19,6 +20,11 @@ namespace vk::shell {
 
 namespace {
 QString q(const std::string &s) { return QString::fromStdString(s); }
+
+QSettings &playerSettings() {
+  static QSettings settings(QSettings::IniFormat, QSettings::UserScope, "velmarok", "velmarok");
+  return settings;
+}
 } // namespace
 
 QtHost::QtHost(PictureStore &pictures) : pictures_(pictures) {}
@@ -97,6 +103,20 @@ bool QtHost::writeFile(const std::string &path, const std::string &bytes) {
 
 bool QtHost::loadStrip(int strip, const std::string &path) {
   return QFileInfo(q(path)).isFile() && pictures_.loadStrip(strip, q(path));
+}
+
+std::optional<std::string> QtHost::setting(const std::string &key) {
+  QSettings &s = playerSettings();
+  if (s.status() != QSettings::NoError) return std::nullopt;
+  const QVariant v = s.value(q(key));
+  if (!v.isValid()) return std::nullopt;
+  return v.toString().toStdString();
+}
+
+void QtHost::setSetting(const std::string &key, const std::string &value) {
+  QSettings &s = playerSettings();
+  s.setValue(q(key), q(value));
+  s.sync();
 }
 
 int QtHost::screenHeightPixels() {

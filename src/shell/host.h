@@ -27,6 +27,10 @@ public:
   std::optional<std::string> readFile(const std::string &path) override;
   bool writeFile(const std::string &path, const std::string &bytes) override;
   bool loadStrip(int strip, const std::string &path) override;
+  // Qt's settings in the user's configuration folder (velmarok/velmarok.conf);
+  // a damaged file reads as no settings.
+  std::optional<std::string> setting(const std::string &key) override;
+  void setSetting(const std::string &key, const std::string &value) override;
   int screenHeightPixels() override;
   void quit() override;
   std::vector<std::string> drives() override;

@@ -172,6 +172,14 @@ void Shell::key(W w) {
   if (WindowBinding *b = window(w)) b->applyModelFocus();
 }
 
+bool Shell::pressKey(W w, const std::string &chord) {
+  if (ending_) return false;
+  clock_.sync();
+  const bool used = game_->pressKey(w, chord);
+  if (WindowBinding *b = window(w)) b->applyModelFocus();
+  return used;
+}
+
 void Shell::run(const std::function<void()> &action) {
   if (ending_) return;
   clock_.sync();

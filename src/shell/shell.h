@@ -53,6 +53,8 @@ public:
   void typed(W w, int e, const QString &text);
   void focusIn(W w, int e);
   void key(W w);
+  // A key combination through the game's key handling; true when it was used.
+  bool pressKey(W w, const std::string &chord);
   void close(W w);
   // Anything else the player does that the game hears of.
   void run(const std::function<void()> &action);
