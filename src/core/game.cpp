@@ -74,6 +74,8 @@ void Game::formLoad() {
 }
 
 void Game::newGameStage() {
+  // The map of the game before starts empty.
+  st.visitedRooms.clear();
   // Fight speed "Normal".
   setFightSpeed(Speed::Normal, 5000, 1500);
   // Background colour and mouse pointer.

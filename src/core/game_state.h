@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <set>
 #include <span>
 #include <string>
 #include <string_view>
@@ -235,6 +236,11 @@ struct GameState {
 
   // The carried objects, in list order (sorted like the inventory list).
   std::vector<std::string> inventario;
+
+  // The rooms the player has arrived in, for the map: the room display adds
+  // the room it shows, a new game empties the set and a load replaces it. No
+  // variable of the table: the saved game's companion file keeps it.
+  std::set<int> visitedRooms;
 
   // Settings that travel with the game: fight speed and the two delays of the
   // monster's turn (ms).

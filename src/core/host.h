@@ -94,6 +94,11 @@ public:
     if (bytes && bytes->size() > maxBytes) bytes->resize(maxBytes);
     return bytes;
   }
+
+  // ---- windows beside the game --------------------------------------------------
+  // Opens the map of the rooms visited so far (world/map.h says what it
+  // draws); a host without windows shows nothing.
+  virtual void showMap() {}
 };
 
 } // namespace vk

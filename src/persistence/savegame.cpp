@@ -5,10 +5,12 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <set>
 #include <unordered_map>
 
 #include "core/game.h"
 #include "core/text.h"
+#include "persistence/map_file.h"
 #include "persistence/save_format.h"
 
 namespace vk::persistence {
@@ -49,6 +51,7 @@ struct Files {
   bool created[2] = {false, false};       // Form5, Form6
   std::optional<std::string> saveTarget;  // the file the save dialog opened
   std::optional<std::string> loadedBytes; // the file the load dialog opened
+  std::set<int> loadedMap;                // the rooms of its companion file
 };
 std::unordered_map<const Game *, Files> &registry() {
   static std::unordered_map<const Game *, Files> files;
@@ -169,7 +172,14 @@ bool openForWriting(Game &g, const std::string &path) {
 }
 
 std::optional<std::string> openForReading(Game &g, const std::string &path) {
-  return g.host.readFileHead(path, kMaxFileBytes);
+  std::optional<std::string> bytes = g.host.readFileHead(path, kMaxFileBytes);
+  // The map beside it: missing or damaged, the map is empty.
+  if (bytes) {
+    const auto map = g.host.readFileHead(mapFileName(path), kMaxMapBytes + 1);
+    const auto rooms = map ? readMap(*map) : std::nullopt;
+    files(g).loadedMap = rooms ? *rooms : std::set<int>{};
+  }
+  return bytes;
 }
 
 // The save file is open: the dialog goes and the writer runs on the next turn.
@@ -202,7 +212,7 @@ void writerStage(Game &g) {
   if (f.saveTarget) {
     const std::string path = *f.saveTarget;
     f.saveTarget.reset();
-    if (!g.host.writeFile(path, writeGame(g))) exclaim(g, kWriteFailed);
+    if (!writeSavedGame(g, path)) exclaim(g, kWriteFailed);
   }
   g.timers.disarm(Timer::SaveWriter);
 }
@@ -213,6 +223,7 @@ void readerStage(Game &g) {
     const std::string bytes = std::move(*f.loadedBytes);
     f.loadedBytes.reset();
     if (readGame(g, bytes)) {
+      g.st.visitedRooms = std::move(f.loadedMap);
       g.startDisplay();
     } else {
       exclaim(g, kReadFailed);
@@ -332,6 +343,13 @@ void install(Game &g) {
 }
 
 bool available() { return true; }
+
+bool writeSavedGame(Game &g, const std::string &path) {
+  if (!g.host.writeFile(path, writeGame(g))) return false;
+  // The map beside it; a map that cannot be written loses only the map.
+  (void)g.host.writeFile(mapFileName(path), writeMap(g.st.visitedRooms));
+  return true;
+}
 
 bool saveTo(Game &g, const std::string &path) {
   if (!openForWriting(g, path)) return false;

@@ -21,6 +21,10 @@ void install(Game &g);
 
 // Saved games exist.
 bool available();
+// Writes the saved game of the current game at `path`, and its map beside it
+// (persistence/map_file.h); false when the saved game could not be written.
+// Every writer of a saved game comes here.
+bool writeSavedGame(Game &g, const std::string &path);
 // Opens the file at exactly `path` for writing and arms the writer stage; false
 // (and nothing armed) when the file cannot be created or opened for writing.
 bool saveTo(Game &g, const std::string &path);

@@ -72,6 +72,16 @@ void room(const Subject &s, const Words &w) {
   if (s.g.st.sala != *n) failed(w.number, "room " + w.rest, "room " + std::to_string(s.g.st.sala));
 }
 
+// `expect mapped N`, `expect unmapped N`: room N is on the map (visited) or not.
+template <bool want> void mapped(const Subject &s, const Words &w) {
+  auto n = parseNumber(w.rest);
+  if (!n) w.wrongArgument();
+  const bool got = s.g.st.visitedRooms.count(static_cast<int>(*n)) > 0;
+  if (got != want)
+    failed(w.number, std::string(want ? "mapped " : "unmapped ") + w.rest,
+           std::string(got ? "mapped " : "unmapped ") + w.rest);
+}
+
 // Nothing after `inventory`: no entries.
 void inventory(const Subject &s, const Words &w) {
   std::vector<std::string> want;
@@ -321,6 +331,8 @@ const Expectation kExpectations[] = {
     {"armed",           Arg::Text,    timer<true>,                     nullptr},
     {"disarmed",        Arg::Text,    timer<false>,                    nullptr},
     {"beeps",           Arg::Text,    beeps,                           "a number"},
+    {"mapped",          Arg::Text,    mapped<true>,                    "a number"},
+    {"unmapped",        Arg::Text,    mapped<false>,                   "a number"},
 };
 // clang-format on
 

@@ -17,6 +17,7 @@
 #include <QTextCursor>
 
 #include "core/game.h"
+#include "shell/accessible_names.h"
 #include "shell/documents.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -103,6 +104,7 @@ void WindowBinding::setTop(QWidget *top) {
 void WindowBinding::bind(int e, QWidget *w) {
   widgets_[e] = w;
   w->setObjectName(QString::fromStdString(element(e).name));
+  applyAccessibleText(w, model().name, element(e).name);
   w->installEventFilter(this);
   if (auto *b = qobject_cast<QAbstractButton *>(w)) {
     connect(b, &QAbstractButton::clicked, this, [this, e] { shell_.click(w_, e); });
@@ -134,6 +136,7 @@ void WindowBinding::bind(int e, QWidget *w) {
 void WindowBinding::bind(int e, QAction *a) {
   actions_[e] = a;
   a->setObjectName(QString::fromStdString(element(e).name));
+  applyAccessibleText(a, model().name, element(e).name);
   const Element &x = element(e);
   if (!x.shortcut.empty()) {
     a->setShortcut(QKeySequence(QString::fromStdString(x.shortcut)));
@@ -165,6 +168,8 @@ void WindowBinding::applyText(int e) {
     b->setText(text);
   } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
     const QString old = t->toPlainText();
+    // A box the game writes to tells screen readers its new text.
+    if (t->isReadOnly()) announceText(t, old, text);
     if (old != text) {
       if (!old.isEmpty() && text.startsWith(old)) {
         // Appended: add the tail and show the end.

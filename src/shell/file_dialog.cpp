@@ -13,6 +13,7 @@
 
 #include "core/game.h"
 #include "persistence/savegame.h"
+#include "shell/accessible_names.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
 
@@ -52,6 +53,7 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   bind(dlg::Folders, folders);
   drives_ = new QComboBox;
   drives_->setObjectName(QString::fromStdString(element(dlg::Drives).name));
+  applyAccessibleText(drives_, model().name, element(dlg::Drives).name);
   connect(drives_, &QComboBox::activated, this, [this](int row) {
     shell_.run([this, row] { persistence::chooseDrive(game(), w_, row); });
   });

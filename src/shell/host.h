@@ -37,6 +37,9 @@ public:
   std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) override;
   bool openForWriting(const std::string &path) override;
   std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
+  void showMap() override {
+    if (onShowMap) onShowMap();
+  }
 
   bool ended() const { return ended_; }
   // How often the game beeped.
@@ -50,6 +53,8 @@ public:
   // closes the windows and leaves the event loop).
   std::function<QWidget *()> parentWindow;
   std::function<void()> beforeBox, afterBox, onQuit;
+  // Set by the shell: opens the map window.
+  std::function<void()> onShowMap;
 
 private:
   PictureStore &pictures_;

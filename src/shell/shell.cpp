@@ -11,6 +11,7 @@
 #include "shell/binding.h"
 #include "shell/file_dialog.h"
 #include "shell/game_window.h"
+#include "shell/map_window.h"
 #include "shell/windows.h"
 
 namespace vk::shell {
@@ -32,8 +33,10 @@ Shell::Shell(QString folder, Random *dice)
     clock_.stop();
     for (const auto &w : windows_)
       if (w && w->top()) w->top()->hide();
+    if (map_) map_->hide();
     if (exitOnQuit) QCoreApplication::exit(0);
   };
+  host_.onShowMap = [this] { showMap(); };
   game_ = assembledGame(scheduler_, dice ? *dice : random_, host_);
   game_->ui.addObserver(this);
   qApp->installEventFilter(this);
@@ -43,6 +46,7 @@ Shell::~Shell() {
   ending_ = true;
   qApp->removeEventFilter(this);
   game_->ui.removeObserver(this);
+  map_.reset();
   for (auto &w : windows_)
     w.reset();
 }
@@ -62,6 +66,16 @@ QWidget *Shell::widget(W w) const {
   if (w == W::Count) return nullptr;
   WindowBinding *b = window(w);
   return b ? b->top() : nullptr;
+}
+
+void Shell::showMap() {
+  if (ending_) return;
+  if (!map_) map_ = std::make_unique<MapWindow>(*game_);
+  map_->refresh(true);
+  if (!map_->isVisible()) centre(map_.get(), widget(W::GameScreen));
+  map_->show();
+  map_->raise();
+  map_->activateWindow();
 }
 
 std::unique_ptr<WindowBinding> Shell::makeWindow(W w) {
@@ -108,6 +122,10 @@ void Shell::changed(W window, int element, Prop prop) {
     scheduleActivation();
     return;
   }
+  // The map follows the player: each room display writes the description.
+  if (map_ && map_->isVisible() && window == W::GameScreen && prop == Prop::Text &&
+      (element == el::Description || element == el::AnswerBox))
+    map_->refresh(element == el::Description);
   if (!b) return;
   if (prop == Prop::Focus)
     b->applyModelFocus();

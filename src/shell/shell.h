@@ -19,6 +19,7 @@
 namespace vk::shell {
 
 class WindowBinding;
+class MapWindow;
 
 class Shell : public QObject, public ScreenObserver {
   Q_OBJECT
@@ -40,6 +41,9 @@ public:
   // The Qt window of a model window (nullptr until the model first shows it).
   WindowBinding *window(W w) const { return windows_[static_cast<int>(w)].get(); }
   QWidget *widget(W w) const;
+  // The map window (nullptr until first opened), and opening it.
+  MapWindow *mapWindow() const { return map_.get(); }
+  void showMap();
 
   // Whether the end of the program leaves the application's event loop (window
   // tests keep their loop for the next test).
@@ -79,6 +83,7 @@ private:
   Clock clock_;
   std::unique_ptr<Game> game_;
   std::array<std::unique_ptr<WindowBinding>, static_cast<int>(W::Count)> windows_;
+  std::unique_ptr<MapWindow> map_;
   bool activationPending_ = false;
   bool exposed_ = false;
   bool ending_ = false;

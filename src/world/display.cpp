@@ -2,6 +2,7 @@
 
 #include "combat/monsters.h"
 #include "core/game.h"
+#include "world/map.h"
 #include "world/stages.h"
 
 namespace vk::world {
@@ -10,6 +11,8 @@ const int kExits[6] = {el::norte, el::sur, el::izquierda, el::derecha, el::subir
 
 void stage1(Game &g) {
   GameState &s = g.st;
+  // The player has arrived: the room goes on the map.
+  s.visitedRooms.insert(s.sala);
   // Without an encounter the controls are in exploring mode.
   if (s.encuentro == 0) g.exploringMode();
   // Every monster but the dragon and the witch is back at full life.
@@ -67,6 +70,7 @@ void install(Game &g) {
   g.timers.define(Timer::DisplayStage3, 0, [&g] { stage3(g); });
   g.timers.define(Timer::DisplayStage4, 0, [&g] { stage4(g); });
   installMovement(g);
+  map::install(g);
 }
 
 } // namespace vk::world
