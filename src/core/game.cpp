@@ -74,7 +74,8 @@ void Game::formLoad() {
 }
 
 void Game::newGameStage() {
-  // The map of the game before starts empty.
+  // A new game starts an empty map (the room display that follows adds the
+  // first room).
   st.visitedRooms.clear();
   // Fight speed "Normal".
   setFightSpeed(Speed::Normal, 5000, 1500);
