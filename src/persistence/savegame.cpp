@@ -9,6 +9,7 @@
 
 #include "core/game.h"
 #include "core/text.h"
+#include "persistence/autosave.h"
 #include "persistence/save_format.h"
 
 namespace vk::persistence {
@@ -184,6 +185,8 @@ void startWriter(Game &g) {
 // The load file is open: the game screen comes to the front and the reader
 // runs on the next turn.
 void startReader(Game &g, std::string bytes) {
+  // The game in progress is kept before the loaded one takes its place.
+  g.keepGame(Game::Going::Replaced);
   clearNameBox(g, W::LoadDialog);
   refreshFiles(g, W::LoadDialog);
   g.ui.showWindow(W::LoadDialog, false);
@@ -202,7 +205,7 @@ void writerStage(Game &g) {
   if (f.saveTarget) {
     const std::string path = *f.saveTarget;
     f.saveTarget.reset();
-    if (!g.host.writeFile(path, writeGame(g))) exclaim(g, kWriteFailed);
+    if (!writeSavedGame(g, path, writeGame(g), WriteMode::InPlace)) exclaim(g, kWriteFailed);
   }
   g.timers.disarm(Timer::SaveWriter);
 }
@@ -213,8 +216,10 @@ void readerStage(Game &g) {
     const std::string bytes = std::move(*f.loadedBytes);
     f.loadedBytes.reset();
     if (readGame(g, bytes)) {
+      autosave::gameBegins(g);
       g.startDisplay();
     } else {
+      autosave::gameGone(g);
       exclaim(g, kReadFailed);
       g.ui.showWindow(W::MainMenu, true);
       g.ui.showWindow(W::GameScreen, false);
@@ -264,10 +269,7 @@ void saveCancel(Game &g) {
 
 // ---- the load dialog -----------------------------------------------------------------
 
-void loadAccept(Game &g) {
-  const std::string name = nameBox(g, W::LoadDialog);
-  if (name.empty()) return;
-  const std::string path = loadFileName(fullPath(folderOf(g, W::LoadDialog), name));
+void loadNamed(Game &g, const std::string &path) {
   g.ui.setText(W::LoadDialog, dialog::NameBox, path);
   if (auto bytes = openForReading(g, path)) {
     startReader(g, std::move(*bytes));
@@ -275,6 +277,12 @@ void loadAccept(Game &g) {
     exclaim(g, kCannotLoad);
     clearNameBox(g, W::LoadDialog);
   }
+}
+
+void loadAccept(Game &g) {
+  const std::string name = nameBox(g, W::LoadDialog);
+  if (name.empty()) return;
+  loadNamed(g, loadFileName(fullPath(folderOf(g, W::LoadDialog), name)));
 }
 
 void loadPicked(Game &g, int entry) {
@@ -304,6 +312,7 @@ void loadCancel(Game &g) {
 
 void install(Game &g) {
   files(g) = Files{};
+  autosave::install(g);
   g.ui.define(W::SaveDialog, "Salvar como...", kDialog, dialog::E_COUNT);
   g.ui.define(W::LoadDialog, "Cargar...", kDialog, dialog::E_COUNT);
 
@@ -344,6 +353,13 @@ bool loadFrom(Game &g, const std::string &path) {
   if (!bytes) return false;
   startReader(g, std::move(*bytes));
   return true;
+}
+
+void loadNamedFile(Game &g, const std::string &path) { loadNamed(g, path); }
+
+bool writeSavedGame(Game &g, const std::string &path, const std::string &bytes, WriteMode mode) {
+  return mode == WriteMode::Replace ? g.host.replaceFile(path, bytes)
+                                    : g.host.writeFile(path, bytes);
 }
 
 void openSaveDialog(Game &g) {
