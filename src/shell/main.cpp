@@ -62,7 +62,7 @@ int main(int argc, char **argv) {
   // --continue: the main menu goes straight on with the automatic save.
   shell.game().session.continueAtStart = line.continueGame;
   // SIGTERM and SIGHUP end the game as "Salir" does, the game in progress kept.
-  const vk::shell::EndOnSignals signals([&shell] { shell.quitOnSignal(); });
+  const vk::shell::EndOnSignals endOnSignals([&shell] { shell.quitOnSignal(); });
   if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_FIRST_WINDOW")) {
     // For the start-up benchmark only: leave as soon as the first window is on
     // the screen.

@@ -66,8 +66,8 @@ private slots:
   void sigterm() {
     Program p;
     QVERIFY(p.waitForMainMenu());
-    shell::EndOnSignals signals([&p] { p.shell->quitOnSignal(); });
-    QVERIFY(signals.installed());
+    shell::EndOnSignals endOnSignals([&p] { p.shell->quitOnSignal(); });
+    QVERIFY(endOnSignals.installed());
     newGame(p);
     std::raise(SIGTERM);
     QVERIFY(QTest::qWaitFor([&p] { return p.shell->host().ended(); }, 5000));
