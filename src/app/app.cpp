@@ -8,6 +8,7 @@
 
 #include "app/ending.h"
 #include "core/game.h"
+#include "persistence/autosave.h"
 #include "persistence/savegame.h"
 
 namespace vk::app {
@@ -60,6 +61,8 @@ const ElementSpec kMainMenu[] = {
   {"Command5",     Kind::Button,   "Ayuda",                      true, true, "",    "", "", 0},
   {"Command4",     Kind::Button,   "Acerca de...",               true, true, "",    "", "", 0},
   {"Command3",     Kind::Button,   "SALIR",                      true, true, "",    "", "", 0},
+  // Shown only while there is an automatic save to go on with.
+  {"continuar",    Kind::Button,   "Continuar partida",          true, false, "",   "", "", 0},
 };
 static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == mainmenu::Count);
 
@@ -162,6 +165,21 @@ private:
   Screen &ui_;
 };
 
+// "Continuar partida" is on the main menu whenever it opens with an automatic
+// save to go on with.
+class ContinueOffer : public ScreenObserver {
+public:
+  explicit ContinueOffer(Game &g) : g_(g) {}
+  void changed(W window, int element, Prop prop) override {
+    if (window != W::MainMenu || element != -1 || prop != Prop::Window) return;
+    if (g_.ui.win(W::MainMenu).visible)
+      g_.ui.setVisible(W::MainMenu, mainmenu::Continue, persistence::autosave::exists(g_));
+  }
+
+private:
+  Game &g_;
+};
+
 void beepTwice(Game &g) {
   g.host.beep();
   g.host.beep();
@@ -197,6 +215,7 @@ void load(Game &g) {
   }
   g.ui.showWindow(W::MainMenu, true);
   g.ui.showWindow(W::Loader, false);
+  if (g.session.continueAtStart) g.click(W::MainMenu, mainmenu::Continue);
 }
 
 // "Volver" of an about box, and the like: the window below takes input again.
@@ -239,12 +258,15 @@ void install(Game &g) {
   g.ui.win(W::AboutFromMenu).background = 0x000000;
   g.ui.win(W::AboutFromGame).background = 0x000000;
   g.addRule(std::make_unique<OneMainWindow>(g.ui));
+  g.addRule(std::make_unique<ContinueOffer>(g));
 
   g.timers.define(Timer::Loading, 10, [&g] { load(g); });
 
   // ---- main menu ----
   // "Comenzar nueva partida...": the game screen, reset on the next turn.
   g.onClick(W::MainMenu, mainmenu::NewGame, [&g] {
+    g.keepGame(Game::Going::Replaced);
+    persistence::autosave::gameBegins(g);
     g.ui.showWindow(W::GameScreen, true);
     g.timers.arm(Timer::NewGame);
     g.ui.showWindow(W::MainMenu, false);
@@ -263,6 +285,8 @@ void install(Game &g) {
   });
   // "SALIR".
   g.onClick(W::MainMenu, mainmenu::Quit, [&g] { g.quit(); });
+  // "Continuar partida": the automatic save, as "Cargar partida..." loads a file.
+  g.onClick(W::MainMenu, mainmenu::Continue, [&g] { persistence::autosave::continueGame(g); });
 
   // ---- instruction windows: "Volver..." ----
   g.onClick(W::InstructionsFromMenu, instructions::Back, [&g] {

@@ -21,7 +21,7 @@ enum E : int { Title, Subtitle, Status, Progress, Count };
 }
 // Elements of the main menu (Form1).
 namespace mainmenu {
-enum E : int { Introduction, NewGame, LoadGame, Help, About, Quit, Count };
+enum E : int { Introduction, NewGame, LoadGame, Help, About, Quit, Continue, Count };
 }
 // Elements of the instruction windows (Form7, Form8).
 namespace instructions {

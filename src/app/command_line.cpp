@@ -53,6 +53,9 @@ CommandLine parseGameArguments(const std::vector<std::string> &args, bool skipUn
       c.dataDir = args[++i];
     } else if (a.rfind(joined, 0) == 0) {
       c.dataDir = a.substr(joined.size());
+    } else if (a == "--continue") {
+      c.continueGame = true;
+      continue;
     } else if (skipUnknown) {
       continue;
     } else if (!a.empty() && a[0] == '-') {
@@ -85,13 +88,15 @@ std::string gameUsage() {
   return "Uso: velmarok [OPCIÓN]...\n"
          "El Velmarok, una aventura en el Mundo de las Tinieblas.\n"
          "\n"
+         "  --continue      sigue la última partida guardada automáticamente\n"
          "  --data-dir DIR  toma los dibujos y los documentos de DIR\n"
          "                  (también la variable VELMAROK_DATA_DIR)\n"
          "  --help          muestra esta ayuda y termina\n"
          "  --version       muestra la versión y termina\n"
          "\n"
          "Las partidas se guardan por omisión en $XDG_DATA_HOME/velmarok/partidas\n"
-         "(~/.local/share/velmarok/partidas).\n";
+         "(~/.local/share/velmarok/partidas); la partida en curso se guarda sola en\n"
+         "autoguardado.sav al salir y cada cinco minutos.\n";
 }
 
 std::string scriptUsage() {

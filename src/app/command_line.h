@@ -19,12 +19,13 @@ struct CommandLine {
   enum class Action { Play, Help, Version, Error };
   Action action = Action::Play;
   std::optional<std::string> dataDir; // --data-dir DIR
+  bool continueGame = false;          // --continue: straight into the automatic save
   std::string file;                   // velmarok-script: the script ("-" for standard input)
   std::string error;                  // the message for Action::Error, without the program's name
 };
 
-// The game's arguments (without the program's name): --help, --version and
-// --data-dir DIR (or --data-dir=DIR). --help and --version stop the reading;
+// The game's arguments (without the program's name): --help, --version,
+// --continue and --data-dir DIR (or --data-dir=DIR). --help and --version stop the reading;
 // anything else is an error. With `skipUnknown`, arguments it does not know
 // are passed over (for a first look before the toolkit takes its own options).
 CommandLine parseGameArguments(const std::vector<std::string> &args, bool skipUnknown = false);

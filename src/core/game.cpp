@@ -130,7 +130,15 @@ void Game::newGameStage() {
   timers.disarm(Timer::NewGame);
 }
 
-void Game::quit() { host.quit(); }
+void Game::quit() {
+  keepGame(Going::Quit);
+  host.quit();
+}
+
+void Game::quitOnSignal() {
+  keepGame(Going::Signal);
+  host.quit();
+}
 
 void Game::setValue(C c, int64_t n) {
   setValueQuietly(c, n);

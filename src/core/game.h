@@ -35,6 +35,9 @@ public:
   struct Session {
     // Room 15 has drawn its fourth small stone, out or pushed in.
     bool fourthStoneDrawn = false;
+    // The main menu goes straight on with the automatic save once the loading
+    // window is done (the window's --continue).
+    bool continueAtStart = false;
   } session;
 
   Scheduler &timers;
@@ -58,8 +61,27 @@ public:
   void formLoadCounters();
   // The new-game stage (`Timer11`).
   void newGameStage();
-  // Ends the program at once.
+  // Ends the program at once, as the player asked: the game in progress is
+  // first kept in the automatic save (a message box says so if it cannot be).
   void quit();
+  // Ends the program because it was told to from outside (SIGTERM, SIGHUP):
+  // the same, without any message box. Front ends call it from their signal
+  // handling, outside the signal handler itself.
+  void quitOnSignal();
+
+  // ---- keeping the game in progress ------------------------------------------
+  // How the game in progress is about to go.
+  enum class Going {
+    Quit,     // the program ends as the player asked
+    Signal,   // the program is told to end from outside: no message box
+    Replaced, // a new game, a load or a continue takes its place
+  };
+  // Writes the game in progress to the automatic save when it needs it (the
+  // saved games' part installs it).
+  std::function<void(Going)> keepGame = [](Going) {};
+  // A monster comes at the player: called before the encounter changes
+  // anything (the automatic save keeps the state from just before).
+  std::function<void()> encounterBegins = [] {};
 
   // ---- input from the front ends -----------------------------------------
   using Handler = std::function<void()>;

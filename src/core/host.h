@@ -29,6 +29,11 @@ public:
   virtual MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                                MsgButtons buttons) = 0;
   virtual void beep() = 0;
+  // A word of the program about itself rather than of the game (the automatic
+  // save could not be written). The window shows it in a message box; the
+  // script driver keeps it apart from the game's message boxes and prints it
+  // on standard error, as this default does.
+  virtual void notice(const std::string &text);
 
   // The folder the program lives in (where pictures and documents lie), with a trailing '/'.
   virtual std::string programFolder() = 0;
@@ -40,6 +45,13 @@ public:
   // between the game's text and the files' character set is the caller's job.
   virtual std::optional<std::string> readFile(const std::string &path) = 0;
   virtual bool writeFile(const std::string &path, const std::string &bytes) = 0;
+  // Writes a whole file so that it is never found half written: the bytes go
+  // to a new file beside it, which is renamed over the old one only once it is
+  // whole. False when that fails; the old file (if any) is then as it was and
+  // no new file is left behind.
+  virtual bool replaceFile(const std::string &path, const std::string &bytes);
+  // Renames a file, replacing whatever `to` held; false when it could not.
+  virtual bool renameFile(const std::string &from, const std::string &to);
 
   // Fills picture strip `strip` from the bitmap file at `path`; false when the
   // file is missing or is not a bitmap. Without a toolkit to decode it, a file

@@ -99,6 +99,31 @@ void Scheduler::setNow(int64_t t) {
   if (t > now_) now_ = t;
 }
 
+void Scheduler::setAlarm(int64_t at, Handler handler) {
+  alarmAt_ = at;
+  alarmHandler_ = std::move(handler);
+  changed();
+}
+
+void Scheduler::clearAlarm() {
+  if (!alarmAt_) return;
+  alarmAt_.reset();
+  alarmHandler_ = nullptr;
+  changed();
+}
+
+std::optional<int64_t> Scheduler::alarm() const { return alarmAt_; }
+
+bool Scheduler::ringAlarm() {
+  if (!alarmAt_ || *alarmAt_ > now_) return false;
+  Handler h = std::move(alarmHandler_);
+  alarmAt_.reset();
+  alarmHandler_ = nullptr;
+  if (h) h(); // it may set the next alarm
+  changed();
+  return true;
+}
+
 bool Scheduler::runDue(int maxTurns) {
   for (int i = 0; i < maxTurns; ++i)
     if (!runOne()) return true;
@@ -110,12 +135,16 @@ bool Scheduler::advance(int64_t ms, int maxTurns) {
   int turns = 0;
   for (;;) {
     if (!runDue(maxTurns - turns)) return false;
+    // The clock stops at the next timer due, or at the alarm when it comes first.
     auto due = nextDue();
+    if (alarmAt_ && (!due || *alarmAt_ < *due)) due = alarmAt_;
     if (!due || *due > target) break;
     now_ = std::max(now_, *due);
+    ringAlarm();
     if (++turns >= maxTurns) return false;
   }
   now_ = target;
+  ringAlarm();
   return true;
 }
 
@@ -124,6 +153,7 @@ bool Scheduler::settle(int maxTurns) {
     auto due = nextDue();
     if (!due) return true;
     now_ = std::max(now_, *due);
+    ringAlarm();
     runOne();
   }
   return !nextDue();

@@ -65,6 +65,19 @@ public:
   // Called whenever the next due moment may have changed (the Qt shell re-times its wake-up).
   std::function<void()> onChange;
 
+  // ---- the alarm -----------------------------------------------------------
+  // One alarm that is no timer of the game: it rings once, between two turns,
+  // when the clock has reached `at`, and takes no turn of the timers. nextDue,
+  // settle's end, armed() and the timers' order never see it (the automatic
+  // save rings it every five minutes; a script's `wait 300000` reaches it).
+  void setAlarm(int64_t at, Handler handler);
+  void clearAlarm();
+  std::optional<int64_t> alarm() const;
+  // Rings the alarm when the clock has reached it; true when it rang. advance
+  // and settle call it as they move the clock; the window's clock calls it
+  // when it wakes up (never from inside a turn).
+  bool ringAlarm();
+
   // The armed timers, and their names, in the order they were first used.
   std::vector<Timer> armed() const;
   std::vector<std::string> armedNames() const;
@@ -84,6 +97,8 @@ private:
   }
 
   std::array<Slot, kTimerCount> slots_{};
+  std::optional<int64_t> alarmAt_;
+  Handler alarmHandler_;
   std::vector<Timer> order_; // order of first use, for stable listings
   int64_t now_ = 0;
   uint64_t seq_ = 0;

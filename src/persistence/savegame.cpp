@@ -10,6 +10,7 @@
 
 #include "core/game.h"
 #include "core/text.h"
+#include "persistence/autosave.h"
 #include "persistence/map_file.h"
 #include "persistence/save_format.h"
 
@@ -194,6 +195,8 @@ void startWriter(Game &g) {
 // The load file is open: the game screen comes to the front and the reader
 // runs on the next turn.
 void startReader(Game &g, std::string bytes) {
+  // The game in progress is kept before the loaded one takes its place.
+  g.keepGame(Game::Going::Replaced);
   clearNameBox(g, W::LoadDialog);
   refreshFiles(g, W::LoadDialog);
   g.ui.showWindow(W::LoadDialog, false);
@@ -224,8 +227,10 @@ void readerStage(Game &g) {
     f.loadedBytes.reset();
     if (readGame(g, bytes)) {
       g.st.visitedRooms = std::move(f.loadedMap);
+      autosave::gameBegins(g);
       g.startDisplay();
     } else {
+      autosave::gameGone(g);
       exclaim(g, kReadFailed);
       g.ui.showWindow(W::MainMenu, true);
       g.ui.showWindow(W::GameScreen, false);
@@ -275,10 +280,7 @@ void saveCancel(Game &g) {
 
 // ---- the load dialog -----------------------------------------------------------------
 
-void loadAccept(Game &g) {
-  const std::string name = nameBox(g, W::LoadDialog);
-  if (name.empty()) return;
-  const std::string path = loadFileName(fullPath(folderOf(g, W::LoadDialog), name));
+void loadNamed(Game &g, const std::string &path) {
   g.ui.setText(W::LoadDialog, dialog::NameBox, path);
   if (auto bytes = openForReading(g, path)) {
     startReader(g, std::move(*bytes));
@@ -286,6 +288,12 @@ void loadAccept(Game &g) {
     exclaim(g, kCannotLoad);
     clearNameBox(g, W::LoadDialog);
   }
+}
+
+void loadAccept(Game &g) {
+  const std::string name = nameBox(g, W::LoadDialog);
+  if (name.empty()) return;
+  loadNamed(g, loadFileName(fullPath(folderOf(g, W::LoadDialog), name)));
 }
 
 void loadPicked(Game &g, int entry) {
@@ -315,6 +323,7 @@ void loadCancel(Game &g) {
 
 void install(Game &g) {
   files(g) = Files{};
+  autosave::install(g);
   g.ui.define(W::SaveDialog, "Salvar como...", kDialog, dialog::E_COUNT);
   g.ui.define(W::LoadDialog, "Cargar...", kDialog, dialog::E_COUNT);
 
@@ -345,10 +354,7 @@ void install(Game &g) {
 bool available() { return true; }
 
 bool writeSavedGame(Game &g, const std::string &path) {
-  if (!g.host.writeFile(path, writeGame(g))) return false;
-  // The map beside it; a map that cannot be written loses only the map.
-  (void)g.host.writeFile(mapFileName(path), writeMap(g.st.visitedRooms));
-  return true;
+  return writeSavedGame(g, path, writeGame(g), WriteMode::InPlace);
 }
 
 bool saveTo(Game &g, const std::string &path) {
@@ -361,6 +367,19 @@ bool loadFrom(Game &g, const std::string &path) {
   auto bytes = openForReading(g, path);
   if (!bytes) return false;
   startReader(g, std::move(*bytes));
+  return true;
+}
+
+void loadNamedFile(Game &g, const std::string &path) { loadNamed(g, path); }
+
+bool writeSavedGame(Game &g, const std::string &path, const std::string &bytes, WriteMode mode) {
+  auto write = [&](const std::string &file, const std::string &content) {
+    return mode == WriteMode::Replace ? g.host.replaceFile(file, content)
+                                      : g.host.writeFile(file, content);
+  };
+  if (!write(path, bytes)) return false;
+  // The map beside it; a map that cannot be written loses only the map.
+  (void)write(mapFileName(path), writeMap(g.st.visitedRooms));
   return true;
 }
 

@@ -21,9 +21,8 @@ void install(Game &g);
 
 // Saved games exist.
 bool available();
-// Writes the saved game of the current game at `path`, and its map beside it
-// (persistence/map_file.h); false when the saved game could not be written.
-// Every writer of a saved game comes here.
+// Writes the saved game of the current game at `path`, in place, and its map
+// beside it (persistence/map_file.h); false when the saved game could not be written.
 bool writeSavedGame(Game &g, const std::string &path);
 // Opens the file at exactly `path` for writing and arms the writer stage; false
 // (and nothing armed) when the file cannot be created or opened for writing.
@@ -33,6 +32,20 @@ bool saveTo(Game &g, const std::string &path);
 // menu hidden) and arms the reader stage; false (nothing changed) when the file
 // cannot be opened.
 bool loadFrom(Game &g, const std::string &path);
+// Loads the file at exactly `path` as the load dialog's "Aceptar" loads the
+// file named in its name box: the game screen and the reader stage, or the
+// message that the file cannot be loaded.
+void loadNamedFile(Game &g, const std::string &path);
+
+// How a saved game file is written.
+enum class WriteMode {
+  InPlace, // into the file the save dialog opened, as the game always has
+  Replace, // a new file renamed over the old one (Host::replaceFile)
+};
+// Writes a saved game file: `bytes` (persistence::writeGame's) to `path`, and
+// the map beside it. Every saved game the program writes goes through here, the
+// player's and the automatic ones. False when the saved game could not be written.
+bool writeSavedGame(Game &g, const std::string &path, const std::string &bytes, WriteMode mode);
 
 // ---- the dialogs ----------------------------------------------------------------
 //

@@ -116,6 +116,11 @@ MsgAnswer ScriptHost::messageBox(const std::string &text, const std::string &tit
   return a;
 }
 
+void ScriptHost::notice(const std::string &text) {
+  notices.push_back(text);
+  Host::notice(text);
+}
+
 std::optional<std::string> ScriptHost::readFile(const std::string &path) {
   std::ifstream f(path, std::ios::binary);
   if (!f) return std::nullopt;
@@ -161,6 +166,7 @@ void Driver::restart(int number) {
   game.reset();
   timers = Scheduler();
   host.boxes.clear();
+  host.notices.clear();
   host.beeps = 0;
   host.ended = false;
   game = assembledGame(timers, random, host);
@@ -192,6 +198,7 @@ int Driver::run(std::istream &in, const std::string &fileName, std::ostream &err
   int number = 0;
   const size_t slash = fileName.find_last_of('/');
   scriptFolder_ = slash == std::string::npos ? "" : fileName.substr(0, slash + 1);
+  host.saves = scriptFolder_.empty() ? "./" : scriptFolder_;
   try {
     startUp(0);
     while (std::getline(in, text)) {

@@ -26,7 +26,13 @@ public:
   MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                        MsgButtons buttons) override;
   void beep() override { ++beeps; }
+  // Kept apart from the game's message boxes, and printed on standard error.
+  void notice(const std::string &text) override;
   std::string programFolder() override { return folder; }
+  // The script's own folder ("@/"): the dialogs open there and the automatic
+  // save lies there, so that scripts stay self-contained. A host that plays no
+  // script keeps them in the program's folder.
+  std::string savesFolder() override { return saves.empty() ? programFolder() : saves; }
   std::optional<std::string> readFile(const std::string &path) override;
   bool writeFile(const std::string &path, const std::string &bytes) override;
   int screenHeightPixels() override { return screenHeight; }
@@ -43,10 +49,12 @@ public:
   std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
 
   std::string folder = "./";
+  std::string saves; // the script's own folder, with a trailing '/' (Driver::run sets it)
   int screenHeight = 600;
   bool checkPictures = false;
   std::deque<MsgAnswer> answers; // for Yes/No boxes
   std::vector<ShownBox> boxes;
+  std::vector<std::string> notices;
   int beeps = 0;
   bool ended = false;
 };
@@ -56,6 +64,9 @@ public:
 bool makeFolder(const std::string &path);
 // True when `path` is a regular file.
 bool isFile(const std::string &path);
+// Removes a file; true when it is gone (or was never there), false when it
+// could not be removed or is not a file.
+bool removeFile(const std::string &path);
 
 // Draws that take queued values first, then the clock generator.
 class ScriptRandom : public Random {

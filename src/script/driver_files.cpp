@@ -57,6 +57,14 @@ bool makeFolder(const std::string &path) {
   return fs::is_directory(path, ec);
 }
 
+bool removeFile(const std::string &path) {
+  std::error_code ec;
+  const auto status = fs::symlink_status(path, ec);
+  if (!fs::exists(status)) return true;
+  if (fs::is_directory(status)) return false;
+  return fs::remove(path, ec) && !ec;
+}
+
 bool isFile(const std::string &path) {
   std::error_code ec;
   return fs::is_regular_file(path, ec);

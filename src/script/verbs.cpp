@@ -165,7 +165,17 @@ struct Driver::Verbs {
   static void press(Driver &d, const Words &w) {
     const W top = d.game->ui.topWindow();
     if (top == W::Count) return;
-    d.game->pressKey(top, w.rest);
+    if (!d.game->pressKey(top, w.rest)) {
+      // The window's menu item with that shortcut, as its menu bar takes it.
+      const Window &win = d.game->ui.win(top);
+      for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
+        if (win.elements[e].kind == Kind::MenuItem && win.elements[e].shortcut == w.rest &&
+            win.elements[e].enabled) {
+          d.game->click(top, e);
+          break;
+        }
+    }
+    if (d.host.ended) return;
     d.game->keyPressed(top);
   }
 
@@ -257,6 +267,13 @@ struct Driver::Verbs {
     persistence::goToFolder(*d.game, d.shownDialog(w.name, w.number), path);
   }
 
+  // A file of an earlier run out of the way (`@/` as for `save`); nothing
+  // when it is not there.
+  static void remove(Driver &d, const Words &w) {
+    const std::string path = d.filePath(w.rest);
+    if (!removeFile(path)) malformed(w.number, "'" + path + "' cannot be removed");
+  }
+
   // ---- the program's surroundings: they take effect at the next start ----
 
   static void folder(Driver &d, const Words &w) {
@@ -309,6 +326,7 @@ struct Driver::Verbs {
         {"dialog-enter",        Arg::Some,    Then::Settle, dialogEnter,       nullptr},
         {"dialog-drive",        Arg::Some,    Then::Settle, dialogDrive,       nullptr},
         {"dialog-folder",       Arg::Some,    Then::Settle, dialogFolder,      nullptr},
+        {"remove",              Arg::Some,    Then::Done,   remove,            nullptr},
         {"folder",              Arg::Some,    Then::Done,   folder,            nullptr},
         {"screen-height",       Arg::Text,    Then::Done,   screenHeight,      "pixel rows"},
         {"restart",             Arg::Nothing, Then::Done,   restart,           nullptr},

@@ -46,7 +46,9 @@ void Clock::setVirtualTime(int64_t ms) {
 void Clock::rearm() {
   // Inside a handler the turn re-arms itself when it ends.
   if (running_ || stopped_ || holds_ > 0) return;
-  const auto due = scheduler_.nextDue();
+  // The next timer due, or the alarm when it comes first.
+  auto due = scheduler_.nextDue();
+  if (const auto alarm = scheduler_.alarm(); alarm && (!due || *alarm < *due)) due = alarm;
   if (!due) {
     wake_.stop();
     return;
@@ -63,6 +65,7 @@ void Clock::fire() {
   if (running_ || stopped_ || holds_ > 0) return;
   sync();
   running_ = true;
+  scheduler_.ringAlarm();
   scheduler_.runOne(); // one timer per turn; the next turn comes after the input
   running_ = false;
   rearm();

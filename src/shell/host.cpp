@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStorageInfo>
 #include <algorithm>
+#include <cstdio>
 
 #include "app/command_line.h"
 #include "shell/pictures.h"
@@ -73,6 +75,10 @@ void QtHost::beep() {
   QApplication::beep();
 }
 
+void QtHost::notice(const std::string &text) {
+  messageBox(text, "El Velmarok", MsgIcon::Exclamation, MsgButtons::Ok);
+}
+
 std::string QtHost::programFolder() { return pictures_.folder().toStdString(); }
 
 std::string QtHost::savesFolder() {
@@ -99,6 +105,22 @@ bool QtHost::writeFile(const std::string &path, const std::string &bytes) {
   if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
   const qint64 n = f.write(bytes.data(), static_cast<qint64>(bytes.size()));
   return n == static_cast<qint64>(bytes.size()) && f.flush();
+}
+
+bool QtHost::replaceFile(const std::string &path, const std::string &bytes) {
+  QSaveFile f(q(path));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
+      static_cast<qint64>(bytes.size())) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+bool QtHost::renameFile(const std::string &from, const std::string &to) {
+  // std::rename replaces `to` in one step, as QFile::rename does not.
+  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool QtHost::loadStrip(int strip, const std::string &path) {

@@ -20,12 +20,18 @@ public:
   MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                        MsgButtons buttons) override;
   void beep() override;
+  // A message box, as the game's own.
+  void notice(const std::string &text) override;
   std::string programFolder() override;
   // The player's saves folder ($XDG_DATA_HOME/velmarok/partidas), created when
   // missing; the home folder when it cannot be.
   std::string savesFolder() override;
   std::optional<std::string> readFile(const std::string &path) override;
   bool writeFile(const std::string &path, const std::string &bytes) override;
+  // Through QSaveFile: a new file beside the old one, flushed to the disk and
+  // renamed over it.
+  bool replaceFile(const std::string &path, const std::string &bytes) override;
+  bool renameFile(const std::string &from, const std::string &to) override;
   bool loadStrip(int strip, const std::string &path) override;
   // Qt's settings in the user's configuration folder (velmarok/velmarok.conf);
   // a damaged file reads as no settings.

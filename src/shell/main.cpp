@@ -11,6 +11,7 @@
 
 #include "app/command_line.h"
 #include "shell/shell.h"
+#include "shell/signals.h"
 
 namespace {
 
@@ -58,6 +59,10 @@ int main(int argc, char **argv) {
       QCoreApplication::applicationDirPath().toStdString(),
       [](const std::string &path) { return QFileInfo::exists(QString::fromStdString(path)); }));
   vk::shell::Shell shell(folder);
+  // --continue: the main menu goes straight on with the automatic save.
+  shell.game().session.continueAtStart = line.continueGame;
+  // SIGTERM and SIGHUP end the game as "Salir" does, the game in progress kept.
+  const vk::shell::EndOnSignals endOnSignals([&shell] { shell.quitOnSignal(); });
   if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_FIRST_WINDOW")) {
     // For the start-up benchmark only: leave as soon as the first window is on
     // the screen.

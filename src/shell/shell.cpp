@@ -210,6 +210,12 @@ void Shell::close(W w) {
   game_->closeWindow(w);
 }
 
+void Shell::quitOnSignal() {
+  if (ending_) return;
+  clock_.sync();
+  game_->quitOnSignal();
+}
+
 bool Shell::eventFilter(QObject *o, QEvent *ev) {
   switch (ev->type()) {
   case QEvent::Expose:

@@ -60,6 +60,9 @@ public:
   // A key combination through the game's key handling; true when it was used.
   bool pressKey(W w, const std::string &chord);
   void close(W w);
+  // The program is told to end from outside (SIGTERM, SIGHUP): the game in
+  // progress is kept, then the program ends.
+  void quitOnSignal();
   // Anything else the player does that the game hears of.
   void run(const std::function<void()> &action);
 

@@ -171,6 +171,13 @@ MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::MainMenu)
     bind(e, b);
     row->addWidget(b);
   }
+  // "Continuar partida" stands over the band at its right, shown only while
+  // there is an automatic save: the five buttons keep their places either way.
+  auto *goOn = new QPushButton;
+  goOn->setMinimumHeight(32);
+  goOn->setMinimumWidth(180);
+  bind(app::mainmenu::Continue, goOn);
+  v->addWidget(goOn, 0, Qt::AlignRight);
   v->addWidget(band);
   top->resize(760, 560);
   centre(top, nullptr);

@@ -12,6 +12,7 @@ void openExits(Game &g, unsigned exits) {
 }
 
 void applyEncounter(Game &g, int kind) {
+  g.encounterBegins();
   combat::meetMonster(g, kind);
   g.setAnswer(monsters::encounterPrompt(kind));
   g.st.encuentro = 1;

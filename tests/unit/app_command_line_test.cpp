@@ -54,6 +54,27 @@ TEST(CommandLine, FirstLookPassesOverTheToolkitsOptions) {
   EXPECT_EQ(vk::app::parseGameArguments(Args{"--data-dir"}, true).action, Action::Play);
 }
 
+// --continue goes with the other options, in any place, and only where it is.
+TEST(CommandLine, Continue) {
+  using Args = std::vector<std::string>;
+  // clang-format off
+  const std::pair<Args, bool> cases[] = {
+    {{},                                   false},
+    {{"--continue"},                       true},
+    {{"--data-dir", "/d", "--continue"},   true},
+    {{"--continue", "--data-dir=/d"},      true},
+  };
+  // clang-format on
+  for (const auto &[args, continues] : cases) {
+    SCOPED_TRACE(testing::PrintToString(args));
+    const CommandLine got = vk::app::parseGameArguments(args);
+    EXPECT_EQ(got.action, Action::Play);
+    EXPECT_EQ(got.continueGame, continues);
+  }
+  EXPECT_EQ(vk::app::parseGameArguments(Args{"--continue=1"}).action, Action::Error);
+  EXPECT_NE(vk::app::gameUsage().find("--continue"), std::string::npos);
+}
+
 TEST(CommandLine, ScriptArguments) {
   struct Case {
     std::vector<std::string> args;

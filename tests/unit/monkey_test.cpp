@@ -440,6 +440,7 @@ private:
       }
     }
     if (w == W::MainMenu && e == app::mainmenu::NewGame) return Rule::Anything;        // a new game
+    if (w == W::MainMenu && e == app::mainmenu::Continue) return Rule::Anything;       // a continue
     if (w == W::LoadDialog && e == persistence::dialog::Accept) return Rule::Anything; // a load
     return Rule::Nothing;
   }
