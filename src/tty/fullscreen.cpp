@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cwchar>
+#include <functional>
 
 #include "app/app.h"
 #include "app/ending.h"
@@ -120,6 +121,10 @@ private:
   std::string pictureKey_; // what the picture area shows now
   bool forcePicture_ = true;
   std::string pendingPicture_;
+  // A message box over the screen, drawn last; no picture shows under a box
+  // or the menus.
+  std::function<void()> boxOver_;
+  bool overlaid_ = false;
 };
 
 // ---- drawing --------------------------------------------------------------------
@@ -150,7 +155,7 @@ void FullScreen::button(int y, int &x, const std::string &text, bool enabled, bo
 }
 
 void FullScreen::showPicture(const Image &img, int y, int x, int cols, int rows) {
-  if (depth_ == ColourDepth::None || !s_.options.pictures || img.empty()) {
+  if (depth_ == ColourDepth::None || !s_.options.pictures || img.empty() || overlaid_) {
     pictureKey_.clear();
     return;
   }
@@ -454,6 +459,13 @@ void FullScreen::draw() {
     forcePicture_ = true;
     clearok(stdscr, TRUE);
   }
+  const bool overlaid = boxOver_ || (top == W::GameScreen && menuOpen_);
+  if (overlaid != overlaid_) {
+    // The picture is not ncurses' own: the whole screen is drawn afresh.
+    overlaid_ = overlaid;
+    forcePicture_ = true;
+    clearok(curscr, TRUE);
+  }
   if (tooSmall()) {
     drawTooSmall();
     curs_set(0);
@@ -485,6 +497,7 @@ void FullScreen::draw() {
       curs_set(0);
       break;
     }
+    if (boxOver_) boxOver_();
   }
   refresh();
   if (!pendingPicture_.empty()) {
@@ -800,10 +813,13 @@ MsgAnswer FullScreen::box(const std::string &text, const std::string &title, Msg
                                              ? std::vector<std::string>{"Aceptar"}
                                              : std::vector<std::string>{"Sí", "No"};
   int chosen = 0;
+  struct Over {
+    std::function<void()> &slot;
+    ~Over() { slot = nullptr; }
+  } over{boxOver_};
   while (!hungUp()) {
+    boxOver_ = [&] { drawBox(title, text, names, chosen); };
     draw();
-    drawBox(title, text, names, chosen);
-    refresh();
     wint_t ch = 0;
     timeout(-1);
     const int r = get_wch(&ch);
@@ -817,7 +833,6 @@ MsgAnswer FullScreen::box(const std::string &text, const std::string &title, Msg
     if (!code && (ch == 'n' || ch == 'N') && names.size() == 2) return MsgAnswer::No;
     if (!code && ch == 27) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     if ((!code && (ch == '\r' || ch == '\n' || ch == ' ')) || (code && ch == KEY_ENTER)) {
-      forcePicture_ = true;
       if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
       return chosen == 0 ? MsgAnswer::Yes : MsgAnswer::No;
     }

@@ -131,8 +131,10 @@ void Session::leaveAsSalir() {
 
 void Session::hangUp() {
   // AUTOSAVE: the game's automatic save goes here, before the way out, once
-  // the core has it.
-  leaveAsSalir();
+  // the core has it. Then the way out of a window closed under the player.
+  sync();
+  game->closeWindow(W::GameScreen);
+  if (!host.ended) game->quit();
 }
 
 } // namespace vk::tty
