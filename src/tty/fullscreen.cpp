@@ -106,6 +106,8 @@ private:
   void dialogKey(W w, wint_t ch, bool code, const std::string &chord);
   void typeInto(W w, int box, const std::string &text);
   MsgAnswer box(const std::string &text, const std::string &title, MsgButtons buttons);
+  // The shown buttons of a window, in the order of its table.
+  std::vector<int> buttonsOf(W w) const;
   bool tooSmall() const { return COLS < kMinCols || LINES < kMinRows; }
 
   Session &s_;
@@ -128,6 +130,14 @@ private:
 };
 
 // ---- drawing --------------------------------------------------------------------
+
+std::vector<int> FullScreen::buttonsOf(W w) const {
+  std::vector<int> out;
+  const Window &win = g_.ui.win(w);
+  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
+    if (win.elements[e].kind == Kind::Button && win.elements[e].visible) out.push_back(e);
+  return out;
+}
 
 void FullScreen::put(int y, int x, const std::string &text, int width, attr_t attr) {
   if (width <= 0 || y < 0 || y >= LINES) return;
@@ -323,18 +333,16 @@ void FullScreen::drawMainMenu() {
   if (intro.empty())
     if (auto bytes = s_.host.readFile(s_.host.programFolder() + win.elements[0].text))
       intro = documentText(*bytes);
-  const int textRows = LINES - 10;
+  const int textRows = LINES - 11;
   const int total = block(2, 2, textRows, COLS - 4, intro, scroll_);
   scroll_ = std::clamp(scroll_, 0, std::max(0, total - textRows));
-  int k = 0;
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
-    if (win.elements[e].kind != Kind::Button) continue;
-    const bool sel = listSel_ == k;
-    put(LINES - 7 + k, 4, std::to_string(k + 1) + ". " + caption(win.elements[e]), COLS - 8,
-        sel                       ? A_REVERSE | A_BOLD
-        : win.elements[e].enabled ? A_BOLD
-                                  : A_DIM);
-    ++k;
+  const std::vector<int> buttons = buttonsOf(W::MainMenu);
+  for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
+    const Element &b = win.elements[buttons[k]];
+    put(LINES - 8 + k, 4, std::to_string(k + 1) + ". " + caption(b), COLS - 8,
+        listSel_ == k ? A_REVERSE | A_BOLD
+        : b.enabled   ? A_BOLD
+                      : A_DIM);
   }
   put(LINES - 1, 0, "Flechas y Intro, o el número.  AvPág/RePág: leer la introducción.", COLS,
       A_DIM);
@@ -624,6 +632,7 @@ void FullScreen::gameKey(wint_t ch, bool code, const std::string &chord) {
   }
   if (chord == "F10" || chord == "Escape") {
     menuOpen_ = true;
+    menuSel_ = 0;
     return;
   }
   switch (panel_) {
@@ -735,7 +744,7 @@ void FullScreen::key(wint_t ch, bool code) {
   std::string chord;
   if (code)
     for (const AltKey &k : gAltKeys)
-      if (k.code >= 0 && static_cast<int>(ch) == k.code) chord = k.chord;
+      if (k.code > 0 && static_cast<int>(ch) == k.code) chord = k.chord;
   if (!code && ch == 27) {
     // Escape, or Alt with the key that follows it at once.
     wint_t next = 0;
@@ -763,15 +772,15 @@ void FullScreen::key(wint_t ch, bool code) {
     break;
   case W::MainMenu: {
     if (s_.press(top, chord)) break;
-    const int buttons = app::mainmenu::Count - 1;
+    const std::vector<int> buttons = buttonsOf(top);
+    const int n = static_cast<int>(buttons.size());
+    const bool digit = !code && ch >= '1' && ch < static_cast<wint_t>('1' + n);
     if (chord == "Up") listSel_ = std::max(0, listSel_ - 1);
-    if (chord == "Down") listSel_ = std::min(buttons - 1, listSel_ + 1);
+    if (chord == "Down") listSel_ = std::min(n - 1, listSel_ + 1);
     if (chord == "PgUp") scroll_ = std::max(0, scroll_ - (LINES - 12));
     if (chord == "PgDown") scroll_ += LINES - 12;
-    if (!code && ch >= '1' && ch < static_cast<wint_t>('1' + buttons))
-      listSel_ = static_cast<int>(ch - '1');
-    if (chord == "Return" || (!code && ch >= '1' && ch < static_cast<wint_t>('1' + buttons)))
-      g_.click(top, app::mainmenu::NewGame + listSel_);
+    if (digit) listSel_ = static_cast<int>(ch - '1');
+    if ((chord == "Return" || digit) && listSel_ < n) g_.click(top, buttons[listSel_]);
     break;
   }
   case W::InstructionsFromMenu:
