@@ -19,6 +19,9 @@ set(expected
 if(GUI)
   list(APPEND expected bin/velmarok)
 endif()
+if(TTY)
+  list(APPEND expected bin/velmarok-tty share/man/man6/velmarok-tty.6)
+endif()
 if(PICTURES)
   # The sixteen strips of the rooms and the ending's two.
   foreach(strip strip01 strip02 03.g 04.g 05g 06g 07g 08g 09g 10g 11g 12g 13g 14g 15g 16g 17g 18g

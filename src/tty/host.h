@@ -1,0 +1,42 @@
+// The terminal's host: files and folders from the file system, the player's
+// saves folder as the window keeps it, and the message boxes and the beep
+// handed to whichever screen is running (full-screen or plain).
+#pragma once
+
+#include <functional>
+
+#include "core/host.h"
+
+namespace vk::tty {
+
+class TtyHost : public Host {
+public:
+  using BoxHandler =
+      std::function<MsgAnswer(const std::string &, const std::string &, MsgIcon, MsgButtons)>;
+  BoxHandler onMessageBox;
+  std::function<void()> onBeep;
+
+  MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                       MsgButtons buttons) override;
+  void beep() override;
+  std::string programFolder() override { return folder; }
+  // `$XDG_DATA_HOME/velmarok/partidas/`, as the window keeps it (created when
+  // missing; the home folder when it cannot be).
+  std::string savesFolder() override;
+  std::optional<std::string> readFile(const std::string &path) override;
+  bool writeFile(const std::string &path, const std::string &bytes) override;
+  // A strip is taken when its file decodes as a bitmap; without pictures to
+  // draw (plain mode, --no-pictures) the files are not needed.
+  bool loadStrip(int strip, const std::string &path) override;
+  void quit() override { ended = true; }
+  std::vector<std::string> drives() override;
+  std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) override;
+  bool openForWriting(const std::string &path) override;
+  std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
+
+  std::string folder = "./";
+  bool drawsPictures = true;
+  bool ended = false;
+};
+
+} // namespace vk::tty

@@ -1,0 +1,431 @@
+#include "tty/plain.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <functional>
+
+#include "app/app.h"
+#include "app/ending.h"
+#include "core/text.h"
+#include "persistence/savegame.h"
+#include "tty/signals.h"
+#include "tty/text_input.h"
+
+namespace vk::tty {
+
+namespace {
+
+// The slash commands: the window's buttons and menu items, with their short forms.
+struct Slash {
+  const char *name;
+  const char *shortName; // "" when none
+  int element;           // the game-screen element it clicks, or -1
+  const char *help;
+};
+
+// clang-format off
+const Slash kSlashes[] = {
+  {"/norte",        "/n",   el::norte,               "ir al norte"},
+  {"/sur",          "/s",   el::sur,                 "ir al sur"},
+  {"/izquierda",    "/iz",  el::izquierda,           "ir a la izquierda"},
+  {"/derecha",      "/de",  el::derecha,             "ir a la derecha"},
+  {"/subir",        "/su",  el::subir,               "subir"},
+  {"/bajar",        "/ba",  el::bajar,               "bajar"},
+  {"/vale",         "/v",   el::ConfirmButton,       "confirmar la orden escrita (Vale)"},
+  {"/borrar",       "/b",   el::ClearButton,         "borrar la orden (Borrar)"},
+  {"/seguir",       "/sg",  el::ContinueButton,      "confirmar la elección del encuentro (Seguir)"},
+  {"/tirar",        "/t",   el::tirada,              "tirar los dados (Tirar)"},
+  {"/respuesta",    "/r",   el::RepeatAnswerButton,  "volver a ver la respuesta anterior"},
+  {"/orden",        "/o",   el::RepeatCommandButton, "recuperar la última orden"},
+  {"/fortaleza",    "/fo",  el::RaiseStrength,       "subir la fortaleza (+)"},
+  {"/destreza",     "/des", el::RaiseDexterity,      "subir la destreza (+)"},
+  {"/percepcion",   "/pe",  el::RaisePerception,     "subir la percepción (+)"},
+  {"/inteligencia", "/in",  el::RaiseIntelligence,   "subir la inteligencia (+)"},
+  {"/vida",         "/vi",  el::RaiseMaxLife,        "subir los puntos de vida (+)"},
+  {"/inventario",   "/inv", -1,                      "leer el inventario, numerado"},
+  {"/usar",         "/u",   -1,                      "usar ENTRADA del inventario (nombre o número), como un doble clic"},
+  {"/mirar",        "/m",   -1,                      "leer de nuevo todo lo que muestra la pantalla"},
+  {"/guardar",      "/g",   -1,                      "guardar la partida como NOMBRE"},
+  {"/cargar",       "/c",   -1,                      "cargar la partida NOMBRE"},
+  {"/partidas",     "/p",   -1,                      "leer la lista de partidas guardadas"},
+  {"/menu",         "",     el::BackToMenuItem,      "volver al menú"},
+  {"/instrucciones","/ins", el::InstructionsButton,  "leer las instrucciones"},
+  {"/acerca",       "",     el::AboutItem,           "acerca de El Velmarok"},
+  {"/color",        "",     el::BackgroundItem,      "cambiar el color de fondo"},
+  {"/puntero",      "",     el::PointerItem,         "cambiar el puntero del ratón"},
+  {"/lenta",        "",     el::SlowItem,            "velocidad de la lucha: lenta"},
+  {"/normal",       "",     el::NormalItem,          "velocidad de la lucha: normal"},
+  {"/rapida",       "",     el::FastItem,            "velocidad de la lucha: rápida"},
+  {"/cancelar",     "",     -1,                      "cerrar el diálogo de guardar o cargar"},
+  {"/salir",        "",     -1,                      "salir del juego (SALIR)"},
+  {"/ayuda",        "/?",   -1,                      "esta lista"},
+};
+// clang-format on
+
+std::string trimmed(const std::string &s) {
+  const size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return "";
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+std::optional<int> number(const std::string &s) {
+  if (s.empty() || s.size() > 4 || s.find_first_not_of("0123456789") != std::string::npos)
+    return std::nullopt;
+  return std::stoi(s);
+}
+
+} // namespace
+
+PlainScreen::PlainScreen(Session &session, int input, std::FILE *output)
+    : s_(session), g_(*session.game), in_(input), out_(output) {
+  s_.host.onMessageBox = [this](const std::string &text, const std::string &title, MsgIcon,
+                                MsgButtons buttons) { return box(text, title, buttons); };
+  s_.host.onBeep = [] {};
+}
+
+void PlainScreen::say(const std::string &text) {
+  std::fputs(text.c_str(), out_);
+  std::fputc('\n', out_);
+  std::fflush(out_);
+}
+
+MsgAnswer PlainScreen::box(const std::string &text, const std::string &title, MsgButtons buttons) {
+  say("[" + title + "] " + text);
+  if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
+  say("1. Sí\n2. No");
+  while (true) {
+    while (lines_.empty() && !eof_ && !hungUp())
+      readInput(-1);
+    if (lines_.empty()) return MsgAnswer::No;
+    const std::string a = text::encode(text::foldCase(text::decode(trimmed(lines_.front()))));
+    lines_.pop_front();
+    if (a == "1" || a == "s" || a == "si" || a == "sí") return MsgAnswer::Yes;
+    if (a == "2" || a == "n" || a == "no") return MsgAnswer::No;
+    say("Responde 1 (Sí) o 2 (No).");
+  }
+}
+
+void PlainScreen::readInput(int timeoutMs) {
+  if (eof_) {
+    if (timeoutMs != 0) poll(nullptr, 0, timeoutMs < 0 ? 1000 : timeoutMs);
+    return;
+  }
+  pollfd p{in_, POLLIN, 0};
+  const int r = poll(&p, 1, timeoutMs);
+  if (r <= 0) return;
+  char buf[4096];
+  const ssize_t n = read(in_, buf, sizeof buf);
+  if (n < 0 && errno == EINTR) return;
+  if (n <= 0) {
+    eof_ = true;
+    if (!partial_.empty()) lines_.push_back(cleanInput(partial_));
+    partial_.clear();
+    return;
+  }
+  partial_.append(buf, static_cast<size_t>(n));
+  for (size_t nl; (nl = partial_.find('\n')) != std::string::npos;) {
+    lines_.push_back(cleanInput(partial_.substr(0, nl)));
+    partial_.erase(0, nl + 1);
+  }
+}
+
+void PlainScreen::runDue() {
+  while (!s_.ended() && s_.runOne()) {
+  }
+}
+
+void PlainScreen::listButtons(W w) {
+  const Window &win = g_.ui.win(w);
+  std::string shown;
+  int n = 0;
+  for (const Element &e : win.elements)
+    if (e.kind == Kind::Button && e.visible) {
+      ++n;
+      if (e.enabled) shown += std::to_string(n) + ". " + e.text + "\n";
+    }
+  if (shown == buttonsShown_) return;
+  buttonsShown_ = shown;
+  if (!shown.empty()) {
+    shown.pop_back();
+    say(shown);
+  }
+}
+
+void PlainScreen::listFiles(W w) {
+  const Element &files = g_.ui.el(w, persistence::dialog::Files);
+  say("Carpeta: " + g_.ui.el(w, persistence::dialog::Folders).text);
+  if (files.entries.empty()) say("(ninguna partida)");
+  for (size_t i = 0; i < files.entries.size(); ++i)
+    say(std::to_string(i + 1) + ". " + files.entries[i]);
+}
+
+void PlainScreen::announce(W top) {
+  const W from = announced_;
+  announced_ = top;
+  buttonsShown_.clear();
+  const Window &win = g_.ui.win(top);
+  switch (top) {
+  case W::MainMenu:
+    if (!introRead_) {
+      introRead_ = true;
+      if (auto bytes = s_.host.readFile(s_.host.programFolder() + "inicio2.rtf"))
+        say(documentText(*bytes));
+    }
+    say("== " + win.title + " ==");
+    listButtons(top);
+    break;
+  case W::GameScreen:
+    // Back from a save or an about box the screen is as it was; from
+    // anywhere else it is read again.
+    if (from != W::SaveDialog && from != W::AboutFromGame) narration_.reset();
+    break;
+  case W::InstructionsFromMenu:
+  case W::InstructionsFromGame:
+    say("== " + win.title + " ==");
+    if (auto bytes = s_.host.readFile(s_.host.programFolder() + "Instrucciones.txt"))
+      say(documentText(*bytes));
+    listButtons(top);
+    break;
+  case W::AboutFromMenu:
+  case W::AboutFromGame:
+    say("== " + win.title + " ==");
+    say(win.elements[app::about::Title].text);
+    say(win.elements[app::about::Text].text);
+    listButtons(top);
+    break;
+  case W::SaveDialog:
+  case W::LoadDialog:
+    say("== " + win.title + " ==");
+    listFiles(top);
+    say(top == W::SaveDialog ? "Escribe el nombre de la partida, el número de una de la lista "
+                               "para grabar encima, o /cancelar."
+                             : "Escribe el nombre o el número de la partida, o /cancelar.");
+    break;
+  case W::Ending:
+    say("== " + win.title + " ==");
+    endingPage_.clear();
+    break;
+  default:
+    break;
+  }
+}
+
+void PlainScreen::notice() {
+  const W top = g_.ui.topWindow();
+  if (top == W::Count || top == W::Loader) return;
+  if (top != announced_) announce(top);
+  if (top == W::GameScreen) {
+    for (const std::string &line : narration_.news(g_))
+      say(line);
+  } else if (top == W::Ending) {
+    const std::string &page = g_.ui.el(W::Ending, app::ending::PageText).text;
+    if (page != endingPage_) {
+      endingPage_ = page;
+      say(page);
+    }
+    listButtons(top);
+  }
+}
+
+void PlainScreen::help() {
+  say("Órdenes con «/» (las demás líneas son órdenes para el juego; una línea vacía pulsa "
+      "Vale, Seguir o Tirar, el que esté activo):");
+  for (const Slash &x : kSlashes)
+    say(std::string("  ") + x.name + (*x.shortName ? std::string(" (") + x.shortName + ")" : "") +
+        ": " + x.help);
+}
+
+void PlainScreen::runThenType(W w, const std::string &name) {
+  runDue(); // the dialog's first showing opens it in the saves folder
+  g_.typeText(w, persistence::dialog::NameBox, name);
+  g_.click(w, persistence::dialog::Accept);
+}
+
+void PlainScreen::save(const std::string &name) {
+  if (name.empty()) {
+    say("Falta el nombre: /guardar NOMBRE");
+    return;
+  }
+  if (g_.ui.topWindow() != W::SaveDialog && !g_.click(W::GameScreen, el::SaveButton)) {
+    say("Ahora no se puede guardar.");
+    return;
+  }
+  announced_ = W::SaveDialog; // no list to read: the name is given
+  runThenType(W::SaveDialog, name);
+}
+
+void PlainScreen::load(const std::string &name) {
+  if (name.empty()) {
+    say("Falta el nombre: /cargar NOMBRE");
+    return;
+  }
+  const W top = g_.ui.topWindow();
+  const bool open = top == W::LoadDialog ||
+                    (top == W::MainMenu && g_.click(W::MainMenu, app::mainmenu::LoadGame)) ||
+                    (top == W::GameScreen && g_.click(W::GameScreen, el::LoadButton));
+  if (!open) {
+    say("Ahora no se puede cargar.");
+    return;
+  }
+  announced_ = W::LoadDialog;
+  runThenType(W::LoadDialog, name);
+}
+
+void PlainScreen::use(const std::string &what) {
+  const auto &entries = g_.ui.el(W::GameScreen, el::InventoryList).entries;
+  int entry = -1;
+  if (const auto n = number(what); n && *n >= 1 && *n <= static_cast<int>(entries.size()))
+    entry = *n - 1;
+  const std::u32string wanted = text::foldCase(text::decode(what));
+  for (size_t i = 0; entry < 0 && !wanted.empty() && i < entries.size(); ++i)
+    if (text::foldCase(text::decode(entries[i])).rfind(wanted, 0) == 0) entry = static_cast<int>(i);
+  if (entry < 0) {
+    say("No tienes «" + what + "». Escribe /inventario para ver la lista.");
+    return;
+  }
+  if (!g_.doubleClick(W::GameScreen, el::InventoryList, entry)) say("Ahora no se puede usar.");
+}
+
+bool PlainScreen::slash(const std::string &line) {
+  const size_t blank = line.find(' ');
+  const std::string word = text::encode(text::foldCase(text::decode(line.substr(0, blank))));
+  const std::string arg = blank == std::string::npos ? "" : trimmed(line.substr(blank + 1));
+  const Slash *found = nullptr;
+  for (const Slash &x : kSlashes)
+    if (word == x.name || (*x.shortName && word == x.shortName)) found = &x;
+  if (!found) {
+    say("Orden desconocida: " + word + ". Escribe /ayuda para ver la lista.");
+    return false;
+  }
+  const std::string name = found->name;
+  if (name == "/ayuda") {
+    help();
+  } else if (name == "/salir") {
+    s_.leaveAsSalir();
+  } else if (name == "/mirar") {
+    announced_ = W::Count;
+    narration_.reset();
+  } else if (name == "/guardar") {
+    save(arg);
+  } else if (name == "/cargar") {
+    load(arg);
+  } else if (name == "/partidas") {
+    const W top = g_.ui.topWindow();
+    listFiles(top == W::SaveDialog || top == W::LoadDialog ? top : W::LoadDialog);
+  } else if (name == "/cancelar") {
+    const W top = g_.ui.topWindow();
+    if (top == W::SaveDialog || top == W::LoadDialog) g_.click(top, persistence::dialog::Cancel);
+  } else if (name == "/inventario") {
+    const auto &entries = g_.ui.el(W::GameScreen, el::InventoryList).entries;
+    say(g_.text(el::InventoryCaption));
+    for (size_t i = 0; i < entries.size(); ++i)
+      say(std::to_string(i + 1) + ". " + entries[i]);
+  } else if (name == "/usar") {
+    use(arg);
+  } else if (found->element >= 0) {
+    if (g_.ui.topWindow() != W::GameScreen || !g_.click(W::GameScreen, found->element))
+      say("Ahora no se puede: " + name + ".");
+  }
+  return true;
+}
+
+bool PlainScreen::numbered(W w, const std::string &line) {
+  const auto n = number(line);
+  if (!n) return false;
+  int k = 0;
+  const Window &win = g_.ui.win(w);
+  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
+    if (win.elements[e].kind == Kind::Button && win.elements[e].visible && ++k == *n) {
+      if (!g_.click(w, e)) say("Ahora no se puede.");
+      return true;
+    }
+  return false;
+}
+
+void PlainScreen::dialogLine(W w, const std::string &line) {
+  if (line.empty()) {
+    g_.click(w, persistence::dialog::Cancel);
+    return;
+  }
+  const auto &files = g_.ui.el(w, persistence::dialog::Files).entries;
+  if (const auto n = number(line); n && *n >= 1 && *n <= static_cast<int>(files.size())) {
+    g_.doubleClick(w, persistence::dialog::Files, *n - 1);
+    return;
+  }
+  g_.typeText(w, persistence::dialog::NameBox, line);
+  g_.click(w, persistence::dialog::Accept);
+}
+
+void PlainScreen::gameLine(const std::string &line) {
+  g_.keyPressed(W::GameScreen);
+  if (!line.empty() && g_.enabled(el::CommandBox) && g_.shown(el::CommandBox))
+    g_.typeText(W::GameScreen, el::CommandBox, line);
+  if (!s_.press(W::GameScreen, "Return")) {
+    say("Ahora no se puede hacer nada con eso.");
+    return;
+  }
+  narration_.again("answer");
+}
+
+void PlainScreen::handleLine(const std::string &raw) {
+  const std::string line = trimmed(raw);
+  s_.sync();
+  const W top = g_.ui.topWindow();
+  if (!line.empty() && line[0] == '/') {
+    slash(line);
+    return;
+  }
+  switch (top) {
+  case W::GameScreen:
+    gameLine(line);
+    break;
+  case W::SaveDialog:
+  case W::LoadDialog:
+    dialogLine(top, line);
+    break;
+  case W::Count:
+  case W::Loader:
+    break;
+  default:
+    if (!numbered(top, line)) {
+      say("Elige un número de la lista.");
+      buttonsShown_.clear();
+      listButtons(top);
+    }
+    break;
+  }
+}
+
+int PlainScreen::run() {
+  s_.start();
+  while (!s_.ended()) {
+    if (hungUp()) {
+      s_.hangUp();
+      break;
+    }
+    if (s_.runOne()) {
+      if (!s_.timers.hasDue()) notice();
+      continue;
+    }
+    notice();
+    if (s_.settled()) {
+      if (!lines_.empty()) {
+        const std::string line = lines_.front();
+        lines_.pop_front();
+        handleLine(line);
+        continue;
+      }
+      if (eof_) {
+        s_.leaveAsSalir();
+        continue;
+      }
+    }
+    readInput(s_.waitMs());
+  }
+  runDue();
+  return 0;
+}
+
+} // namespace vk::tty

@@ -1,0 +1,58 @@
+// The plain screen, for screen readers and pipes: no drawing, every new text a
+// line as it appears, every choice a numbered line, one typed line at a time.
+// Lines that start with "/" are the window's buttons and menus (see /ayuda);
+// any other line is a command for the game, or the choice in an encounter.
+#pragma once
+
+#include <cstdio>
+#include <deque>
+#include <string>
+
+#include "tty/interim.h"
+#include "tty/session.h"
+
+namespace vk::tty {
+
+class PlainScreen {
+public:
+  PlainScreen(Session &session, int input, std::FILE *output);
+  // Plays until the program ends; the exit status.
+  int run();
+
+  // One line as the player typed it (taken once the game has settled).
+  void handleLine(const std::string &line);
+
+private:
+  void say(const std::string &text);
+  void notice();
+  void announce(W top);
+  void listButtons(W w);
+  void listFiles(W w);
+  bool slash(const std::string &line);
+  void dialogLine(W w, const std::string &line);
+  void gameLine(const std::string &line);
+  bool numbered(W w, const std::string &line);
+  void runDue();
+  void runThenType(W w, const std::string &name);
+  void save(const std::string &name);
+  void load(const std::string &name);
+  void use(const std::string &what);
+  void help();
+  MsgAnswer box(const std::string &text, const std::string &title, MsgButtons buttons);
+  // Reads what standard input has, waiting at most `timeoutMs` (-1: without end).
+  void readInput(int timeoutMs);
+
+  Session &s_;
+  Game &g_;
+  int in_;
+  std::FILE *out_;
+  std::string partial_;
+  std::deque<std::string> lines_;
+  bool eof_ = false;
+  W announced_ = W::Count;
+  bool introRead_ = false;
+  std::string endingPage_, buttonsShown_;
+  Narration narration_;
+};
+
+} // namespace vk::tty

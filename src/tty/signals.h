@@ -1,0 +1,13 @@
+// The signals the terminal front end answers: the terminal going away (SIGHUP,
+// and SIGTERM alike) and the terminal's size changing (SIGWINCH, which the
+// full-screen front end leaves to ncurses).
+#pragma once
+
+namespace vk::tty {
+
+// Installs the handlers; blocking calls are interrupted by them.
+void watchSignals();
+// True once the terminal has gone away.
+bool hungUp();
+
+} // namespace vk::tty

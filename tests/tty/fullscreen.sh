@@ -1,0 +1,77 @@
+#!/bin/sh
+# The full-screen mode inside tmux: the main menu, a new game, a typed command
+# and its answer, a walk with Alt+arrow, a terminal too small and made big
+# again, the way out with Ctrl+S, and the terminal going away (SIGHUP).
+# Skipped (77) without tmux.
+#   fullscreen.sh VELMAROK_TTY WORK_FOLDER
+set -eu
+tty=$1
+work=$2
+command -v tmux >/dev/null 2>&1 || { echo "tmux is not installed"; exit 77; }
+rm -rf "$work"
+mkdir -p "$work"
+export XDG_DATA_HOME="$work/data" HOME="$work"
+session="velmarok-tty-test-$$"
+sock="$work/tmux.sock"
+t() { tmux -S "$sock" "$@"; }
+cleanup() { t kill-server >/dev/null 2>&1 || true; }
+trap cleanup EXIT
+
+t -f /dev/null new-session -d -s "$session" -x 100 -y 30 \
+  "env TERM=xterm-256color LANG=C.UTF-8 XDG_DATA_HOME='$work/data' '$tty' --no-pictures; sleep 5"
+
+# Waits until the pane shows TEXT (5 seconds at most).
+waitfor() {
+  i=0
+  while [ $i -lt 50 ]; do
+    t capture-pane -p -t "$session" >"$work/pane.txt"
+    grep -qF -- "$1" "$work/pane.txt" && return 0
+    sleep 0.1
+    i=$((i + 1))
+  done
+  echo "FAIL: the screen never showed: $1" >&2
+  cat "$work/pane.txt" >&2
+  exit 1
+}
+
+waitfor "Comenzar nueva partida..."
+t send-keys -t "$session" 1
+waitfor "Orden>"
+waitfor "Salidas"
+t send-keys -t "$session" -l "examinar"
+waitfor "Orden> examinar"
+t send-keys -t "$session" Enter
+waitfor "Respuesta"
+# A walk north with Alt+Up; room 2 holds Eru.
+t send-keys -t "$session" M-Up
+sleep 0.5
+t send-keys -t "$session" -l "hablar con el hombre, ¿qué haces?"
+t send-keys -t "$session" Enter
+waitfor "Estoy buscando setas"
+# Too small, then big again.
+t resize-window -t "$session" -x 60 -y 20
+waitfor "demasiado pequeña"
+t resize-window -t "$session" -x 100 -y 30
+waitfor "Orden>"
+# Ctrl+S: "Salir".
+t send-keys -t "$session" C-s
+sleep 0.5
+t capture-pane -p -t "$session" >"$work/pane.txt"
+if grep -qF "Orden>" "$work/pane.txt"; then
+  echo "FAIL: Ctrl+S did not leave" >&2
+  cat "$work/pane.txt" >&2
+  exit 1
+fi
+
+# SIGHUP: the game leaves at once.
+t set-option -g remain-on-exit on
+t new-window -t "$session" -n hup "exec env TERM=xterm-256color LANG=C.UTF-8 '$tty' --no-pictures"
+waitfor "Comenzar nueva partida..."
+kill -HUP "$(t display-message -p -t "$session:hup" '#{pane_pid}')"
+i=0
+until [ "$(t display-message -p -t "$session:hup" '#{pane_dead}')" = 1 ]; do
+  i=$((i + 1))
+  [ $i -lt 50 ] || { echo "FAIL: SIGHUP did not end the game" >&2; exit 1; }
+  sleep 0.1
+done
+echo "ok"

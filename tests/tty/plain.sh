@@ -1,0 +1,43 @@
+#!/bin/sh
+# The plain screen through a pipe: a new game, a command and its answer, a
+# walk, a fight with queued dice, and a game saved and loaded again.
+#   plain.sh VELMAROK_TTY WORK_FOLDER
+set -eu
+tty=$1
+work=$2
+rm -rf "$work"
+mkdir -p "$work"
+export XDG_DATA_HOME="$work/data" HOME="$work"
+out="$work/out.txt"
+
+fail() {
+  echo "FAIL: $1" >&2
+  echo "---- output ----" >&2
+  cat "$out" >&2
+  exit 1
+}
+has() { grep -qF -- "$1" "$out" || fail "no line with: $1"; }
+
+# The first strike and the attack on the bat of room 6: the player's die 6
+# beats the bat's 1s each time.
+printf '%s\n' 1 /rapida /n 'hablar con el hombre, ¿qué haces?' /norte /n \
+  a '' '' \
+  '/guardar prueba' /sur '/cargar prueba' /inventario /salir \
+  | "$tty" --plain --dice 6,1,1,1,6,1,1,1 >"$out" 2>&1 || fail "exit status $?"
+
+has "1. Comenzar nueva partida..."
+has "Te responde:´Estoy buscando setas."
+has "Salidas:"
+has "Has eliminado al murcielago."
+[ -f "$work/data/velmarok/partidas/prueba.sav" ] || fail "prueba.sav was not saved"
+has "1. Carne"
+
+# Bad input is dropped, not played: an invalid byte and a control character
+# vanish from the command, and an unknown "/" command is answered.
+printf '1\n/zzz\nexam\377inar\001 cartel\n' | "$tty" --plain >"$out" 2>&1 || fail "exit status $?"
+has "Orden desconocida: /zzz."
+
+# Saves cross over: the game saved above loads from the main menu.
+printf '/cargar prueba\n/inventario\n' | "$tty" --plain >"$out" 2>&1 || fail "exit status $?"
+has "1. Carne"
+echo "ok"

@@ -1,0 +1,104 @@
+// The terminal front end's own rules: what the command line takes, the
+// bitmaps it decodes, the documents it reads, and its command history.
+#include <gtest/gtest.h>
+
+#include "tty/bitmap.h"
+#include "tty/interim.h"
+#include "tty/pictures.h"
+#include "tty/text_input.h"
+
+namespace vk::tty {
+namespace {
+
+TEST(TtyInput, DropsInvalidUtf8AndControlCharacters) {
+  struct Case {
+    const char *typed, *kept;
+  };
+  const Case cases[] = {
+      {"coger palo",              "coger palo"     },
+      {"examinar\x01 cartel\x7f", "examinar cartel"},
+      {"ca\xffja",                "caja"           }, // a byte that starts nothing
+      {"\xc3\xb1o\xc3",           "ño"            }, // a sequence cut short
+      {"\xc0\xaf",                ""               }, // an overlong form
+      {"\xed\xa0\x80x",           "x"              }, // a surrogate
+      {"tab\there\r\n",           "tabhere"        }, // C0 controls
+      {"\xc2\x85x",               "x"              }, // a C1 control
+      {"¿Qué?",                 "¿Qué?"        },
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(cleanInput(c.typed), c.kept) << c.typed;
+}
+
+TEST(TtyInput, WrapsAtBlanksAndCountsCharacters) {
+  EXPECT_EQ(wrap("uno dos tres", 7), (std::vector<std::string>{"uno dos", "tres"}));
+  EXPECT_EQ(wrap("ñññññ", 3), (std::vector<std::string>{"ñññ", "ññ"}));
+  EXPECT_EQ(wrap("a\nb", 10), (std::vector<std::string>{"a", "b"}));
+  EXPECT_EQ(dropLastChar("sí"), "s");
+}
+
+std::string le(uint32_t v, int bytes) {
+  std::string s;
+  for (int i = 0; i < bytes; ++i)
+    s += static_cast<char>((v >> (8 * i)) & 0xFF);
+  return s;
+}
+
+// A bitmap of 2 by 2 pixels, bottom row first as the format keeps it.
+std::string bitmap(int bpp, const std::string &palette, const std::string &rows) {
+  const uint32_t offset = 54 + static_cast<uint32_t>(palette.size());
+  return "BM" + le(offset + static_cast<uint32_t>(rows.size()), 4) + le(0, 4) + le(offset, 4) +
+         le(40, 4) + le(2, 4) + le(2, 4) + le(1, 2) + le(static_cast<uint32_t>(bpp), 2) + le(0, 4) +
+         le(static_cast<uint32_t>(rows.size()), 4) + le(0, 4) + le(0, 4) + le(bpp == 8 ? 2 : 0, 4) +
+         le(0, 4) + palette + rows;
+}
+
+TEST(TtyPictures, DecodesUncompressedBitmaps) {
+  // 24-bit: rows padded to 4 bytes; blue, green, red in each pixel.
+  const std::string rows24 = le(0x0000FF, 3) + le(0x00FF00, 3) + std::string(2, '\0') +
+                             le(0xFF0000, 3) + le(0xFFFFFF, 3) + std::string(2, '\0');
+  const auto img = decodeBmp(bitmap(24, "", rows24));
+  ASSERT_TRUE(img);
+  EXPECT_EQ(img->at(0, 0), 0xFFFF0000u); // the top row is the file's last
+  EXPECT_EQ(img->at(0, 1), 0xFF0000FFu);
+  EXPECT_EQ(img->at(1, 1), 0xFF00FF00u);
+  // 8-bit: two palette entries.
+  const std::string palette = le(0x102030, 4) + le(0x405060, 4);
+  const std::string rows8 = std::string("\x00\x01\x00\x00", 4) + std::string("\x01\x01\x00\x00", 4);
+  const auto img8 = decodeBmp(bitmap(8, palette, rows8));
+  ASSERT_TRUE(img8);
+  EXPECT_EQ(img8->at(0, 1), 0xFF102030u);
+  EXPECT_EQ(img8->at(0, 0), 0xFF405060u);
+  // Cut short, or not a bitmap at all.
+  EXPECT_FALSE(decodeBmp(bitmap(24, "", rows24).substr(0, 60)));
+  EXPECT_FALSE(decodeBmp("GIF89a"));
+}
+
+TEST(TtyPictures, PaletteTakesTheNearestColour) {
+  EXPECT_EQ(paletteIndex(0x000000), 16);
+  EXPECT_EQ(paletteIndex(0xFF0000), 196);
+  EXPECT_EQ(paletteIndex(0x808080), 244);
+  EXPECT_EQ(colourDepth("truecolor", true), ColourDepth::TrueColour);
+  EXPECT_EQ(colourDepth(nullptr, true), ColourDepth::Palette256);
+  EXPECT_EQ(colourDepth("24bit", false), ColourDepth::None);
+}
+
+TEST(TtyDocuments, ReadsTheLettersOfRichText) {
+  const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Times;}}\\pard\\b El Velmarok\\b0\\par "
+                          "Eras uno m\\'e1s \\u241?o.\\par}";
+  EXPECT_EQ(documentText(rtf), "El Velmarok\nEras uno más ño.\n");
+  EXPECT_EQ(documentText("a\xe1"), "aá"); // Windows-1252 plain text
+}
+
+TEST(TtyHistory, WalksBackAndForth) {
+  CommandHistory h;
+  h.add("norte");
+  h.add("coger palo");
+  EXPECT_EQ(h.older("exa"), "coger palo");
+  EXPECT_EQ(h.older("coger palo"), "norte");
+  EXPECT_EQ(h.older("norte"), "norte");
+  EXPECT_EQ(h.newer("norte"), "coger palo");
+  EXPECT_EQ(h.newer("coger palo"), "exa");
+}
+
+} // namespace
+} // namespace vk::tty
