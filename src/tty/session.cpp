@@ -130,11 +130,10 @@ void Session::leaveAsSalir() {
 }
 
 void Session::hangUp() {
-  // AUTOSAVE: the game's automatic save goes here, before the way out, once
-  // the core has it. Then the way out of a window closed under the player.
+  // The terminal went away: the game in progress goes to the automatic save
+  // (no box can be answered now), then the program ends.
   sync();
-  game->closeWindow(W::GameScreen);
-  if (!host.ended) game->quit();
+  game->quitOnSignal();
 }
 
 } // namespace vk::tty
