@@ -28,7 +28,13 @@ std::uint32_t hash2(int x, int y, std::uint32_t seed) {
 }
 
 double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+
+int gResolution = 1;
 } // namespace
+
+int resolution() { return gResolution; }
+Resolution::Resolution(int factor) : previous_(gResolution) { gResolution = factor; }
+Resolution::~Resolution() { gResolution = previous_; }
 
 std::uint64_t Rng::next() {
   std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -171,12 +177,16 @@ void textured(QPainter &p, const QPainterPath &path, const QColor &base, std::ui
   if (box.isEmpty()) return;
   // Broad textures are computed at half resolution and smoothed up: the
   // noise is soft anyway and the whole set paints in a fraction of the time.
+  // At a higher resolution the texture has as many more pixels.
   const int step = scale >= 6.0 ? 2 : 1;
-  QImage tex(box.width() / step + 1, box.height() / step + 1, QImage::Format_ARGB32_Premultiplied);
+  const int res = resolution();
+  QImage tex(box.width() * res / step + 1, box.height() * res / step + 1,
+             QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < tex.height(); ++y) {
     auto *line = reinterpret_cast<QRgb *>(tex.scanLine(y));
     for (int x = 0; x < tex.width(); ++x) {
-      const double n = fbm((box.x() + x * step) / scale, (box.y() + y * step) / scale, seed, 4);
+      const double n = fbm((box.x() + static_cast<double>(x * step) / res) / scale,
+                           (box.y() + static_cast<double>(y * step) / res) / scale, seed, 4);
       const double f = 1.0 + (n - 0.5) * 2.0 * contrast;
       line[x] = qPremultiply(qRgba(clampByte(static_cast<int>(base.red() * f)),
                                    clampByte(static_cast<int>(base.green() * f)),
@@ -186,7 +196,9 @@ void textured(QPainter &p, const QPainterPath &path, const QColor &base, std::ui
   p.save();
   p.setClipPath(path, Qt::IntersectClip);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRectF(box.x(), box.y(), tex.width() * step, tex.height() * step), tex);
+  p.drawImage(QRectF(box.x(), box.y(), static_cast<double>(tex.width() * step) / res,
+                     static_cast<double>(tex.height() * step) / res),
+              tex);
   p.restore();
 }
 
