@@ -46,6 +46,10 @@ std::vector<Picture> iconPictures();
 // The application's icon, "velmarok" of iconPictures().
 Picture appIconPicture();
 
+// Tones a finished figure, monster or thing to the room it stands in (see
+// lighting.cpp); pictures without a room of their own are left as drawn.
+void lightInScene(QImage &premultiplied, const char *id);
+
 // Rendering.
 // `scale` paints at that many times the drawn size, from the same drawing.
 QImage renderScene(const Scene &scene, const char *file, int cell, int scale = 1);

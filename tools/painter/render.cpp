@@ -58,6 +58,7 @@ QImage renderPicture(const Picture &picture, QSize size) {
             static_cast<double>(size.height()) / picture.h);
     picture.paint(p, rng);
   }
+  lightInScene(img, picture.id);
   return img.convertToFormat(QImage::Format_ARGB32);
 }
 
