@@ -429,11 +429,10 @@ void bearBody(QPainter &p, Rng &rng, bool skinned) {
   muzzle.cubicTo(24, 78, 10, 86, 8, 96);
   muzzle.cubicTo(10, 104, 30, 106, 44, 102);
   muzzle.closeSubpath();
-  body.addPath(muzzle);
   body.addEllipse(QPointF(62, 64), 8, 7);
   body.addEllipse(QPointF(48, 64), 7, 6);
   body.setFillRule(Qt::WindingFill);
-  const QPainterPath shape = body.simplified();
+  const QPainterPath shape = body.simplified().united(muzzle);
   QRadialGradient g(QPointF(130, 40), 140);
   g.setColorAt(0, shade(c, 1.35));
   g.setColorAt(0.55, c);

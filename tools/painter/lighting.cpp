@@ -35,6 +35,7 @@ const QColor kMoon     {150, 178, 205};  // the forests under the vault
 const QColor kMoonEdge {150, 200, 235};
 const QColor kTorch    {255, 196, 140};  // torch-lit caves
 const QColor kTorchEdge{255, 170, 80};
+const QColor kEmber    {255, 222, 186};  // the same, further from the torch
 const QColor kCrystal  {170, 215, 205};  // the first cave's green light
 const QColor kMist     {175, 182, 200};  // the cemetery
 const QColor kDusk     {245, 196, 168};  // desert and wasteland under a red sky
@@ -87,7 +88,7 @@ const Light kLights[] = {
   {"osom",         1.0, kTorch,   0.72, kTorchEdge, true },
   {"osod",         1.0, kTorch,   0.72, kTorchEdge, true },
   // remains and the chest in the torch-lit caves
-  {"esqueleto",   -1.0, kTorch,   0.80, kTorchEdge, true },
+  {"esqueleto",   -1.0, kEmber,   0.80, kTorchEdge, true },
   {"cofa",        -1.0, kTorch,   0.78, kTorchEdge, true },
   {"cofc",        -1.0, kTorch,   0.78, kTorchEdge, true },
 };
