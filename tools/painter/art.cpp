@@ -29,7 +29,7 @@ std::uint32_t hash2(int x, int y, std::uint32_t seed) {
 
 double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
 
-int gResolution = 1;
+thread_local int gResolution = 1;
 } // namespace
 
 int resolution() { return gResolution; }

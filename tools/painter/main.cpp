@@ -15,8 +15,12 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -97,19 +101,36 @@ int main(int argc, char **argv) {
   const std::vector<art::Picture> pictures = allPictures();
   const std::vector<art::Picture> icons = art::iconPictures();
 
-  // Everything at its drawn size, then again at twice the size for the 2x folder.
+  // Everything at its drawn size, then again at twice the size for the 2x
+  // folder. Each picture is seeded from its own name, so they are painted on
+  // every core at once and still come out the same on every run.
   art::SheetItems painted[2];
+  std::vector<std::function<void()>> jobs;
   for (int scale : {1, 2}) {
     art::SheetItems &set = painted[scale - 1];
-    for (const art::Strip &strip : strips)
-      set.strips.push_back({QString::fromLatin1(strip.file), art::renderStrip(strip, scale)});
-    for (const art::Picture &pic : pictures)
-      set.pictures.push_back(
-          {"pictures/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic, scale)});
-    for (const art::Picture &pic : icons)
-      set.pictures.push_back(
-          {"icons/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic, scale)});
+    set.strips.resize(strips.size());
+    set.pictures.resize(pictures.size() + icons.size());
+    for (std::size_t i = 0; i < strips.size(); ++i)
+      jobs.push_back([&set, &strips, i, scale] {
+        set.strips[i] = {QString::fromLatin1(strips[i].file), art::renderStrip(strips[i], scale)};
+      });
+    for (std::size_t i = 0; i < pictures.size() + icons.size(); ++i)
+      jobs.push_back([&set, &pictures, &icons, i, scale] {
+        const bool icon = i >= pictures.size();
+        const art::Picture &pic = icon ? icons[i - pictures.size()] : pictures[i];
+        set.pictures[i] = {(icon ? "icons/" : "pictures/") + QString::fromLatin1(pic.id) + ".png",
+                           art::renderPicture(pic, scale)};
+      });
   }
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++t)
+    workers.emplace_back([&] {
+      for (std::size_t j = next++; j < jobs.size(); j = next++)
+        jobs[j]();
+    });
+  for (std::thread &worker : workers)
+    worker.join();
 
   bool ok = true;
   if (!outDir.isEmpty()) {
