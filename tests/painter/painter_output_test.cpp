@@ -1,7 +1,8 @@
 // Runs velmarok-painter twice into a scratch folder and checks what the game
 // relies on: every file is there with the right name and size, every room
 // picture is a scene of its own, the pictures over the room have transparent
-// backgrounds, and two runs give the same bytes.
+// backgrounds, every file has its 2x twin at twice the size, and two runs give
+// the same bytes.
 //
 //   painter_output_test PATH/TO/velmarok-painter SCRATCH_DIR
 #include <QByteArray>
@@ -178,16 +179,41 @@ int main(int argc, char **argv) {
   QImage appIcon(first.filePath("icons/velmarok.png"));
   if (appIcon.size() != QSize(256, 256)) fail("the application icon is not 256x256");
 
-  // Same bytes on every run.
   QStringList all = kStrips;
   for (const QString &id : kPictures)
     all << "pictures/" + id + ".png";
   for (const QString &id : kIcons)
     all << "icons/" + id + ".png";
+
+  // Every file again in 2x/, twice as wide and as high, in the same format.
   for (const QString &name : all) {
-    const QByteArray a = digest(first.filePath(name));
-    if (a.isEmpty() || a != digest(second.filePath(name))) fail(name + " differs between two runs");
+    const QImage drawn(first.filePath(name));
+    const QImage doubled(first.filePath("2x/" + name));
+    if (doubled.isNull()) {
+      fail("cannot read 2x/" + name);
+      continue;
+    }
+    if (doubled.size() != drawn.size() * 2)
+      fail(QString("2x/%1 is %2x%3, not twice %4x%5")
+               .arg(name)
+               .arg(doubled.width())
+               .arg(doubled.height())
+               .arg(drawn.width())
+               .arg(drawn.height()));
+    if (doubled.hasAlphaChannel() != drawn.hasAlphaChannel())
+      fail("2x/" + name + " and " + name + " differ in transparency");
   }
+  for (const QString &id : kPictures)
+    checkTransparentPicture(first.filePath("2x/pictures/" + id + ".png"),
+                            "2x/pictures/" + id + ".png");
+
+  // Same bytes on every run.
+  for (const QString &name : all)
+    for (const QString &file : {name, "2x/" + name}) {
+      const QByteArray a = digest(first.filePath(file));
+      if (a.isEmpty() || a != digest(second.filePath(file)))
+        fail(file + " differs between two runs");
+    }
 
   if (failures == 0) std::printf("painter output: everything in place and repeatable\n");
   return failures == 0 ? 0 : 1;

@@ -28,7 +28,13 @@ std::uint32_t hash2(int x, int y, std::uint32_t seed) {
 }
 
 double smooth(double t) { return t * t * (3.0 - 2.0 * t); }
+
+thread_local int gResolution = 1;
 } // namespace
+
+int resolution() { return gResolution; }
+Resolution::Resolution(int factor) : previous_(gResolution) { gResolution = factor; }
+Resolution::~Resolution() { gResolution = previous_; }
 
 std::uint64_t Rng::next() {
   std::uint64_t z = (state_ += 0x9E3779B97F4A7C15ull);
@@ -171,12 +177,16 @@ void textured(QPainter &p, const QPainterPath &path, const QColor &base, std::ui
   if (box.isEmpty()) return;
   // Broad textures are computed at half resolution and smoothed up: the
   // noise is soft anyway and the whole set paints in a fraction of the time.
+  // At a higher resolution the texture has as many more pixels.
   const int step = scale >= 6.0 ? 2 : 1;
-  QImage tex(box.width() / step + 1, box.height() / step + 1, QImage::Format_ARGB32_Premultiplied);
+  const int res = resolution();
+  QImage tex(box.width() * res / step + 1, box.height() * res / step + 1,
+             QImage::Format_ARGB32_Premultiplied);
   for (int y = 0; y < tex.height(); ++y) {
     auto *line = reinterpret_cast<QRgb *>(tex.scanLine(y));
     for (int x = 0; x < tex.width(); ++x) {
-      const double n = fbm((box.x() + x * step) / scale, (box.y() + y * step) / scale, seed, 4);
+      const double n = fbm((box.x() + static_cast<double>(x * step) / res) / scale,
+                           (box.y() + static_cast<double>(y * step) / res) / scale, seed, 4);
       const double f = 1.0 + (n - 0.5) * 2.0 * contrast;
       line[x] = qPremultiply(qRgba(clampByte(static_cast<int>(base.red() * f)),
                                    clampByte(static_cast<int>(base.green() * f)),
@@ -186,7 +196,9 @@ void textured(QPainter &p, const QPainterPath &path, const QColor &base, std::ui
   p.save();
   p.setClipPath(path, Qt::IntersectClip);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
-  p.drawImage(QRectF(box.x(), box.y(), tex.width() * step, tex.height() * step), tex);
+  p.drawImage(QRectF(box.x(), box.y(), static_cast<double>(tex.width() * step) / res,
+                     static_cast<double>(tex.height() * step) / res),
+              tex);
   p.restore();
 }
 
@@ -739,63 +751,126 @@ void keyShape(QPainter &p, QPointF at, double size, const QColor &c, double angl
 }
 
 void chest(QPainter &p, QPointF base, double size, bool open) {
+  // A strongbox of planks bound with iron, seen a little from the right and
+  // above: front, side and a rounded lid with a lock plate.
   p.save();
   p.translate(base);
   p.scale(size / 100.0, size / 100.0);
   const QColor wood(112, 66, 32);
-  const QColor iron(58, 55, 52);
-  // Shadow.
+  const QColor iron(64, 60, 56);
+  const QColor rivet(150, 140, 124);
+  const double l = -52, r = 34, top = -40; // the front face
+  const QPointF depth(14, -10);            // towards the back
+  const QPen outline(QColor(26, 14, 8), 0.9);
+  // Feet and shadow.
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0, 0, 0, 110));
-  p.drawEllipse(QPointF(0, 0), 56, 8);
-  // Body.
-  QLinearGradient body(-48, 0, 48, 0);
-  body.setColorAt(0, shade(wood, 0.7));
-  body.setColorAt(0.4, shade(wood, 1.15));
-  body.setColorAt(1, shade(wood, 0.55));
-  p.setBrush(body);
-  p.drawRect(QRectF(-48, -42, 96, 42));
+  p.drawEllipse(QPointF(-4, -1), 60, 7);
+  // Side face, in shade.
+  const QPainterPath side =
+      polygonPath({QPointF(r, 0), QPointF(r, top), QPointF(r, top) + depth, QPointF(r, 0) + depth});
+  p.setPen(outline);
+  p.setBrush(shade(wood, 0.55));
+  p.drawPath(side);
+  // Front face: planks with a grain.
+  QPainterPath front;
+  front.addRect(QRectF(l, top, r - l, -top));
+  textured(p, front, wood, 4101, 5, 0.3);
+  p.setPen(QPen(shade(wood, 0.45), 0.8));
+  for (int i = 1; i < 3; ++i)
+    p.drawLine(QPointF(l, top * i / 3.0), QPointF(r, top * i / 3.0));
+  QLinearGradient light(l, 0, r, 0);
+  light.setColorAt(0, QColor(0, 0, 0, 70));
+  light.setColorAt(0.45, QColor(255, 220, 160, 30));
+  light.setColorAt(1, QColor(0, 0, 0, 90));
+  p.setPen(outline);
+  p.setBrush(light);
+  p.drawPath(front);
+  // Iron bands and corners, with rivets.
   p.setBrush(iron);
-  p.drawRect(QRectF(-48, -42, 96, 5));
-  p.drawRect(QRectF(-40, -42, 7, 42));
-  p.drawRect(QRectF(33, -42, 7, 42));
-  if (open) {
-    // Inside, dark, with a glint; the lid stands up behind.
-    QLinearGradient lid(0, -92, 0, -42);
-    lid.setColorAt(0, shade(wood, 0.6));
-    lid.setColorAt(1, shade(wood, 0.9));
-    p.setBrush(lid);
-    QPainterPath lidPath;
-    lidPath.moveTo(-48, -44);
-    lidPath.lineTo(-44, -90);
-    lidPath.quadTo(0, -102, 44, -90);
-    lidPath.lineTo(48, -44);
-    lidPath.closeSubpath();
-    p.drawPath(lidPath);
-    p.setBrush(shade(wood, 0.35));
-    p.drawRect(QRectF(-40, -80, 80, 34));
-    p.setBrush(QColor(20, 12, 8));
-    p.drawRect(QRectF(-46, -46, 92, 8));
-  } else {
-    QLinearGradient lid(0, -66, 0, -42);
-    lid.setColorAt(0, shade(wood, 1.2));
-    lid.setColorAt(1, shade(wood, 0.75));
-    p.setBrush(lid);
-    QPainterPath lidPath;
-    lidPath.moveTo(-50, -42);
-    lidPath.lineTo(-50, -56);
-    lidPath.quadTo(0, -76, 50, -56);
-    lidPath.lineTo(50, -42);
-    lidPath.closeSubpath();
-    p.drawPath(lidPath);
+  for (double x : {l, l + 18.0, r - 24.0, r - 6.0}) {
+    p.drawRect(QRectF(x, top, 6, -top));
+    p.setBrush(rivet);
+    for (double y : {top + 5.0, top / 2, -5.0})
+      p.drawEllipse(QPointF(x + 3, y), 1.2, 1.2);
     p.setBrush(iron);
-    p.drawRect(QRectF(-40, -66, 7, 24));
-    p.drawRect(QRectF(33, -66, 7, 24));
-    // Lock.
-    p.setBrush(QColor(170, 140, 60));
-    p.drawRect(QRectF(-7, -48, 14, 14));
-    p.setBrush(QColor(20, 15, 10));
-    p.drawEllipse(QPointF(0, -42), 2, 3);
+  }
+  p.drawPath(polygonPath({QPointF(r, top + 6), QPointF(r, top) + depth + QPointF(0, 6),
+                          QPointF(r, top) + depth + QPointF(0, 11), QPointF(r, top + 11)}));
+  if (open) {
+    // The lid thrown back, its inside dark; gold glinting in the box.
+    const QPointF hinge(0, top);
+    const QPainterPath lid =
+        polygonPath({QPointF(l, top) + depth, QPointF(r, top) + depth,
+                     QPointF(r + 4, top - 40) + depth, QPointF(l + 4, top - 40) + depth});
+    QLinearGradient inside(0, top - 56, 0, top);
+    inside.setColorAt(0, shade(wood, 0.5));
+    inside.setColorAt(1, shade(wood, 0.3));
+    p.setPen(outline);
+    p.setBrush(inside);
+    p.drawPath(lid);
+    p.setBrush(iron);
+    for (double x : {l + 18.0, r - 24.0})
+      p.drawPath(
+          polygonPath({QPointF(x, top) + depth, QPointF(x + 6, top) + depth,
+                       QPointF(x + 10, top - 40) + depth, QPointF(x + 4, top - 40) + depth}));
+    // The mouth of the box.
+    const QPainterPath mouth = polygonPath(
+        {QPointF(l, top), QPointF(r, top), QPointF(r, top) + depth, QPointF(l, top) + depth});
+    p.setBrush(QColor(22, 12, 8));
+    p.drawPath(mouth);
+    p.save();
+    p.setClipPath(mouth);
+    p.setPen(Qt::NoPen);
+    for (int i = 0; i < 14; ++i) {
+      const double x = l + 6 + (i * 37) % 80, y = top - 2 - (i * 13) % 8;
+      p.setBrush(i % 3 ? QColor(230, 180, 60) : QColor(255, 226, 120));
+      p.drawEllipse(QPointF(x, y), 4, 1.8);
+    }
+    p.restore();
+    glow(p, QPointF(-8, top - 4), 30, QColor(255, 200, 90, 60));
+  } else {
+    // The rounded lid: a half barrel over the box.
+    QPainterPath lid;
+    lid.moveTo(l, top);
+    lid.cubicTo(l, top - 22, r, top - 22, r, top);
+    lid.closeSubpath();
+    QPainterPath lidSide;
+    lidSide.moveTo(QPointF(r, top));
+    lidSide.cubicTo(QPointF(r, top - 22), QPointF(r, top - 22) + depth, QPointF(r, top) + depth);
+    lidSide.closeSubpath();
+    QPainterPath lidTop;
+    lidTop.moveTo(l, top);
+    lidTop.cubicTo(QPointF(l, top - 22), QPointF(r, top - 22), QPointF(r, top));
+    lidTop.cubicTo(QPointF(r, top - 22) + depth, QPointF(r, top - 22) + depth,
+                   QPointF(r, top) + depth);
+    lidTop.cubicTo(QPointF(r, top - 22) + depth, QPointF(l, top - 22) + depth,
+                   QPointF(l, top) + depth);
+    lidTop.closeSubpath();
+    QLinearGradient g(0, top - 24, 0, top);
+    g.setColorAt(0, shade(wood, 1.25));
+    g.setColorAt(1, shade(wood, 0.75));
+    p.setPen(outline);
+    p.setBrush(g);
+    p.drawPath(lidTop.united(lid));
+    p.setBrush(shade(wood, 0.5));
+    p.drawPath(lidSide);
+    p.setBrush(iron);
+    p.drawRect(QRectF(l, top - 3, r - l, 4));
+    for (double x : {l + 18.0, r - 24.0}) {
+      QPainterPath band;
+      band.moveTo(x, top);
+      band.cubicTo(x, top - 22, x + 6, top - 22, x + 6, top);
+      band.closeSubpath();
+      p.drawPath(band.translated(0, 0));
+      p.drawRect(QRectF(x, top - 17, 6, 17));
+    }
+    // Lock plate and keyhole.
+    p.setBrush(QColor(150, 120, 60));
+    p.drawRoundedRect(QRectF(-14, top - 6, 12, 14), 2, 2);
+    p.setBrush(QColor(20, 14, 10));
+    p.drawEllipse(QPointF(-8, top), 1.6, 1.6);
+    p.drawRect(QRectF(-8.6, top, 1.2, 4));
   }
   p.restore();
 }

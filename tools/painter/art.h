@@ -36,6 +36,23 @@ private:
 
 std::uint64_t seedOf(const char *name);
 
+// How many device pixels the picture being painted has per drawn pixel: 1 for
+// the drawn size, 2 for the 2x pictures. The drawing itself is vector work and
+// scales on its own; the few textures computed pixel by pixel follow this so
+// that they stay as fine as the lines around them. Kept per thread: pictures
+// are painted on several threads at once.
+int resolution();
+class Resolution {
+public:
+  explicit Resolution(int factor);
+  ~Resolution();
+  Resolution(const Resolution &) = delete;
+  Resolution &operator=(const Resolution &) = delete;
+
+private:
+  int previous_;
+};
+
 // Colours.
 QColor mix(const QColor &a, const QColor &b, double t);
 QColor shade(const QColor &c, double factor);

@@ -46,10 +46,15 @@ std::vector<Picture> iconPictures();
 // The application's icon, "velmarok" of iconPictures().
 Picture appIconPicture();
 
+// Tones a finished figure, monster or thing to the room it stands in (see
+// lighting.cpp); pictures without a room of their own are left as drawn.
+void lightInScene(QImage &premultiplied, const char *id);
+
 // Rendering.
-QImage renderScene(const Scene &scene, const char *file, int cell);
-QImage renderStrip(const Strip &strip);
-QImage renderPicture(const Picture &picture);
+// `scale` paints at that many times the drawn size, from the same drawing.
+QImage renderScene(const Scene &scene, const char *file, int cell, int scale = 1);
+QImage renderStrip(const Strip &strip, int scale = 1);
+QImage renderPicture(const Picture &picture, int scale = 1);
 // The same picture scaled to another size, painted at that size (not resampled).
 QImage renderPicture(const Picture &picture, QSize size);
 // The same picture as a scalable vector drawing; false if the file cannot be written.
@@ -59,6 +64,11 @@ struct SheetItem {
   QString name;
   QImage image;
 };
-QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<SheetItem> &pictures);
+struct SheetItems {
+  std::vector<SheetItem> strips;
+  std::vector<SheetItem> pictures;
+};
+// The drawn size first, then the same pictures at 2x shown twice as large.
+QImage contactSheet(const SheetItems &drawn, const SheetItems &doubled);
 
 } // namespace art

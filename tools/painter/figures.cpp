@@ -1,6 +1,8 @@
 // The people met in the Mundo de las Tinieblas, and the remains some rooms show.
 #include "catalog.h"
+
 #include "creatures.h"
+#include <QPainterPathStroker>
 
 #include <QLinearGradient>
 #include <QRadialGradient>
@@ -389,46 +391,99 @@ void trog3(QPainter &p, Rng &rng) {
 }
 
 void bearBody(QPainter &p, Rng &rng, bool skinned) {
-  // The bear lying on its side.
-  const QColor c = skinned ? QColor(150, 40, 36) : QColor(92, 62, 40);
-  blood(p, rng, QPointF(120, 100), 70);
+  // The bear lying dead on its side, head to the left on the ground, its legs
+  // stretched out towards the viewer, in a pool of blood.
+  const QColor c = skinned ? QColor(150, 40, 36) : QColor(84, 56, 36);
+  blood(p, rng, QPointF(120, 112), 70);
   QPainterPath body;
-  body.addEllipse(QPointF(130, 72), 90, 38);
-  body.addEllipse(QPointF(36, 70), 28, 24);
-  body.addEllipse(QPointF(24, 52), 7, 7);
-  for (int i = 0; i < 4; ++i)
-    body.addRoundedRect(QRectF(70 + i * 40, 96, 22, 20), 8, 8);
+  body.moveTo(60, 70);
+  body.cubicTo(74, 34, 120, 26, 160, 34);  // shoulders' hump
+  body.cubicTo(200, 40, 232, 56, 230, 80); // back and rump
+  body.cubicTo(228, 100, 204, 108, 176, 104);
+  body.cubicTo(150, 108, 110, 110, 84, 104); // belly
+  body.cubicTo(66, 100, 56, 88, 60, 70);
+  // Legs, stretched out and limp, each ending in a broad paw.
+  struct Leg {
+    QPointF hip, paw;
+    double width;
+  };
+  const Leg legs[] = {
+      {{92, 96},   {64, 118},  15},
+      {{116, 100}, {104, 122}, 14},
+      {{186, 96},  {170, 120}, 17},
+      {{210, 90},  {214, 118}, 16}
+  };
+  for (const Leg &leg : legs) {
+    QPainterPathStroker stroke;
+    stroke.setWidth(leg.width);
+    stroke.setCapStyle(Qt::RoundCap);
+    QPainterPath bone(leg.hip);
+    bone.quadTo((leg.hip + leg.paw) / 2 + QPointF(6, 0), leg.paw);
+    body.addPath(stroke.createStroke(bone));
+    body.addEllipse(leg.paw, leg.width * 0.62, leg.width * 0.42);
+  }
+  // Head lying on the ground, muzzle to the left, round ears.
+  body.addEllipse(QPointF(48, 86), 30, 22);
+  QPainterPath muzzle;
+  muzzle.moveTo(36, 78);
+  muzzle.cubicTo(24, 78, 10, 86, 8, 96);
+  muzzle.cubicTo(10, 104, 30, 106, 44, 102);
+  muzzle.closeSubpath();
+  body.addEllipse(QPointF(62, 64), 8, 7);
+  body.addEllipse(QPointF(48, 64), 7, 6);
   body.setFillRule(Qt::WindingFill);
-  const QPainterPath shape = body.simplified();
-  QRadialGradient g(QPointF(110, 50), 130);
-  g.setColorAt(0, shade(c, 1.3));
-  g.setColorAt(1, shade(c, 0.45));
-  p.setPen(QPen(QColor(20, 8, 6), 1.4));
+  const QPainterPath shape = body.simplified().united(muzzle);
+  QRadialGradient g(QPointF(130, 40), 140);
+  g.setColorAt(0, shade(c, 1.35));
+  g.setColorAt(0.55, c);
+  g.setColorAt(1, shade(c, 0.4));
+  p.setPen(QPen(QColor(20, 8, 6), 1.3));
   p.setBrush(g);
   p.drawPath(shape);
+  p.save();
+  p.setClipPath(shape);
   if (skinned) {
-    // Bare muscle and white sinew.
-    p.setPen(QPen(QColor(230, 200, 190, 180), 1.2));
-    for (int i = 0; i < 10; ++i) {
-      const double x = 60 + i * 16;
-      p.drawLine(QPointF(x, 48), QPointF(x + 8, 96));
+    // Bare muscle in bands, and white sinew.
+    for (int i = 0; i < 9; ++i) {
+      const double x = 76 + i * 17;
+      QPainterPath band(QPointF(x, 34));
+      band.cubicTo(x + 8, 54, x - 2, 80, x + 6, 110);
+      p.setPen(QPen(QColor(90, 18, 18, 150), 3.0));
+      p.drawPath(band);
+      p.setPen(QPen(QColor(235, 205, 195, 170), 1.0));
+      p.drawPath(band.translated(4, 0));
     }
   } else {
-    p.save();
-    p.setClipPath(shape);
-    for (int i = 0; i < 300; ++i) {
-      const QPointF a(rng.range(0, 240), rng.range(20, 120));
-      p.setPen(QPen(i % 2 ? shade(c, 1.4) : shade(c, 0.55), 1));
-      p.drawLine(a, a + QPointF(rng.range(-2, 2), rng.range(2, 5)));
+    // Fur lying along the body, a paler belly and a dark line along the back.
+    QLinearGradient belly(0, 70, 0, 110);
+    belly.setColorAt(0, withAlpha(QColor(150, 110, 76), 0));
+    belly.setColorAt(1, withAlpha(QColor(150, 110, 76), 120));
+    p.fillPath(shape, belly);
+    for (int i = 0; i < 420; ++i) {
+      const QPointF a(rng.range(0, 240), rng.range(24, 126));
+      p.setPen(QPen(i % 2 ? shade(c, 1.45) : shade(c, 0.5), 0.9, Qt::SolidLine, Qt::RoundCap));
+      p.drawLine(a, a + QPointF(rng.range(3, 6), rng.range(-1, 2)));
     }
-    p.restore();
+    p.setPen(QPen(withAlpha(shade(c, 0.35), 160), 4, Qt::SolidLine, Qt::RoundCap));
+    QPainterPath spine(QPointF(76, 50));
+    spine.cubicTo(110, 32, 170, 34, 220, 60);
+    p.drawPath(spine);
   }
-  // Closed eye and muzzle.
-  p.setPen(QPen(QColor(20, 10, 8), 1.5));
-  p.drawLine(QPointF(28, 64), QPointF(38, 66));
+  p.restore();
+  // Claws on the paws.
+  p.setPen(QPen(QColor(214, 204, 180), 1.4, Qt::SolidLine, Qt::RoundCap));
+  for (const Leg &leg : legs)
+    for (int k = -1; k <= 1; ++k)
+      p.drawLine(leg.paw + QPointF(k * 4, leg.width * 0.36),
+                 leg.paw + QPointF(k * 4 - 2, leg.width * 0.36 + 4));
+  // Closed eye, nose, the tongue hanging out.
+  p.setPen(QPen(QColor(20, 10, 8), 1.5, Qt::SolidLine, Qt::RoundCap));
+  p.drawArc(QRectF(32, 78, 10, 6), 200 * 16, 140 * 16);
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(20, 14, 10));
-  p.drawEllipse(QPointF(10, 74), 4, 3);
+  p.drawEllipse(QPointF(10, 95), 4.5, 3.5);
+  p.setBrush(QColor(170, 70, 80));
+  p.drawEllipse(QPointF(22, 106), 5, 3);
 }
 
 void bearSkinOn(QPainter &p, Rng &rng) { bearBody(p, rng, false); }

@@ -1,7 +1,9 @@
 // velmarok-painter: paints every picture of El Velmarok and writes them into a folder.
 //
-//   velmarok-painter OUTDIR                 room strips, pictures/, icons/
-//   velmarok-painter OUTDIR --sheet FILE    the same, and a contact sheet of everything
+//   velmarok-painter OUTDIR                 room strips, pictures/, icons/, and all of them
+//                                           painted at twice the size in OUTDIR/2x/
+//   velmarok-painter OUTDIR --sheet FILE    the same, and a contact sheet of everything,
+//                                           at the drawn size and at 2x
 //   velmarok-painter --sheet FILE           only the contact sheet
 //   velmarok-painter OUTDIR --preview       also PNG copies of the strips in OUTDIR/preview/
 //   velmarok-painter --app-icons DIR        the application's icon in an icon theme's folders:
@@ -13,8 +15,12 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <thread>
 
 namespace {
 
@@ -95,40 +101,64 @@ int main(int argc, char **argv) {
   const std::vector<art::Picture> pictures = allPictures();
   const std::vector<art::Picture> icons = art::iconPictures();
 
-  std::vector<art::SheetItem> stripImages;
-  for (const art::Strip &strip : strips)
-    stripImages.push_back({QString::fromLatin1(strip.file), art::renderStrip(strip)});
-  std::vector<art::SheetItem> pictureImages;
-  for (const art::Picture &pic : pictures)
-    pictureImages.push_back(
-        {"pictures/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
-  for (const art::Picture &pic : icons)
-    pictureImages.push_back(
-        {"icons/" + QString::fromLatin1(pic.id) + ".png", art::renderPicture(pic)});
+  // Everything at its drawn size, then again at twice the size for the 2x
+  // folder. Each picture is seeded from its own name, so they are painted on
+  // every core at once and still come out the same on every run.
+  art::SheetItems painted[2];
+  std::vector<std::function<void()>> jobs;
+  for (int scale : {1, 2}) {
+    art::SheetItems &set = painted[scale - 1];
+    set.strips.resize(strips.size());
+    set.pictures.resize(pictures.size() + icons.size());
+    for (std::size_t i = 0; i < strips.size(); ++i)
+      jobs.push_back([&set, &strips, i, scale] {
+        set.strips[i] = {QString::fromLatin1(strips[i].file), art::renderStrip(strips[i], scale)};
+      });
+    for (std::size_t i = 0; i < pictures.size() + icons.size(); ++i)
+      jobs.push_back([&set, &pictures, &icons, i, scale] {
+        const bool icon = i >= pictures.size();
+        const art::Picture &pic = icon ? icons[i - pictures.size()] : pictures[i];
+        set.pictures[i] = {(icon ? "icons/" : "pictures/") + QString::fromLatin1(pic.id) + ".png",
+                           art::renderPicture(pic, scale)};
+      });
+  }
+  std::atomic<std::size_t> next{0};
+  std::vector<std::thread> workers;
+  for (unsigned t = 0; t < std::clamp(std::thread::hardware_concurrency(), 1u, 4u); ++t)
+    workers.emplace_back([&] {
+      for (std::size_t j = next++; j < jobs.size(); j = next++)
+        jobs[j]();
+    });
+  for (std::thread &worker : workers)
+    worker.join();
 
   bool ok = true;
   if (!outDir.isEmpty()) {
     QDir dir(outDir);
-    if (!dir.mkpath("pictures") || !dir.mkpath("icons") || (preview && !dir.mkpath("preview"))) {
+    if (!dir.mkpath("pictures") || !dir.mkpath("icons") || !dir.mkpath("2x/pictures") ||
+        !dir.mkpath("2x/icons") || (preview && !dir.mkpath("preview"))) {
       std::fprintf(stderr, "velmarok-painter: cannot create folders in %s\n", qPrintable(outDir));
       return 1;
     }
-    for (const art::SheetItem &item : stripImages) {
-      ok = save(item.image, dir.filePath(item.name), "BMP") && ok;
-      if (preview) {
-        QString name = item.name;
-        name.replace(".bmp", ".png");
-        ok = save(item.image, dir.filePath("preview/" + name), "PNG") && ok;
+    for (int scale : {1, 2}) {
+      const QString prefix = scale == 1 ? QString() : QStringLiteral("2x/");
+      for (const art::SheetItem &item : painted[scale - 1].strips) {
+        ok = save(item.image, dir.filePath(prefix + item.name), "BMP") && ok;
+        if (preview && scale == 1) {
+          QString name = item.name;
+          name.replace(".bmp", ".png");
+          ok = save(item.image, dir.filePath("preview/" + name), "PNG") && ok;
+        }
       }
+      for (const art::SheetItem &item : painted[scale - 1].pictures)
+        ok = save(item.image, dir.filePath(prefix + item.name), "PNG") && ok;
     }
-    for (const art::SheetItem &item : pictureImages)
-      ok = save(item.image, dir.filePath(item.name), "PNG") && ok;
   }
   if (!sheet.isEmpty()) {
     // Only the sheet writes text, and text needs the font machinery of an application.
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
-    ok = save(art::contactSheet(stripImages, pictureImages), sheet, "PNG") && ok;
+    ok = save(art::contactSheet(painted[0], painted[1]), sheet, "PNG") && ok;
   }
   return ok ? 0 : 1;
 }

@@ -7,6 +7,7 @@
 #include <QRadialGradient>
 
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 namespace art {
@@ -293,58 +294,122 @@ namespace {
 
 // ---------------------------------------------------------------- the monsters
 
+// A wolf's leg from the shoulder or hip down to the paw on the ground at y 150.
+QPainterPath wolfLeg(double x, double top, bool hind) {
+  QPainterPath leg;
+  if (hind) {
+    // Muscled thigh, the hock bent backwards, a slim shank down to the paw.
+    leg.moveTo(x - 16, top + 4);
+    leg.cubicTo(x - 2, top - 6, x + 22, top - 2, x + 22, top + 22);
+    leg.cubicTo(x + 22, top + 36, x + 18, top + 44, x + 16, top + 50);
+    leg.lineTo(x + 10, top + 64);
+    leg.quadTo(x + 11, top + 70, x + 8, top + 72);
+    leg.lineTo(x - 8, top + 72);
+    leg.quadTo(x - 9, top + 68, x - 2, top + 66);
+    leg.lineTo(x + 4, top + 52);
+    leg.cubicTo(x + 2, top + 44, x - 4, top + 38, x - 10, top + 30);
+    leg.cubicTo(x - 16, top + 22, x - 20, top + 12, x - 16, top + 4);
+  } else {
+    // Shoulder, a straight foreleg with the wrist just above the paw.
+    leg.moveTo(x - 12, top);
+    leg.cubicTo(x - 2, top - 6, x + 12, top - 2, x + 12, top + 12);
+    leg.cubicTo(x + 10, top + 24, x + 6, top + 34, x + 6, top + 44);
+    leg.lineTo(x + 5, top + 52);
+    leg.quadTo(x + 4, top + 58, x + 2, top + 60);
+    leg.lineTo(x - 12, top + 60);
+    leg.quadTo(x - 13, top + 56, x - 6, top + 53);
+    leg.lineTo(x - 7, top + 44);
+    leg.cubicTo(x - 8, top + 34, x - 14, top + 20, x - 12, top);
+  }
+  return leg;
+}
+
+void pawToes(QPainter &p, double x, double y, const QColor &c) {
+  p.setPen(QPen(shade(c, 0.45), 0.8));
+  for (int i = 1; i < 3; ++i)
+    p.drawLine(QPointF(x - 10 + i * 5, y - 4), QPointF(x - 10 + i * 5, y));
+}
+
 void wolf(QPainter &p, Rng &rng) {
-  const QColor coat(92, 88, 86);
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 0, 90));
-  p.drawEllipse(QPointF(112, 152), 84, 6);
-  // Tail, legs behind, body, legs in front, head low and snarling, facing left.
+  const QColor coat(96, 92, 90);
+  const QColor far = shade(coat, 0.62);
+  // Tail, legs on the far side, body, legs on the near side, head low and
+  // snarling, facing left. The paws stand on the ground at y 150.
   QPainterPath tail;
-  tail.moveTo(180, 70);
-  tail.quadTo(214, 60, 212, 104);
-  tail.quadTo(200, 86, 176, 86);
+  tail.moveTo(182, 70);
+  tail.cubicTo(200, 72, 210, 92, 212, 118);
+  tail.cubicTo(204, 112, 198, 104, 192, 96);
+  tail.cubicTo(186, 92, 180, 86, 176, 82);
   tail.closeSubpath();
   litShape(p, tail, coat);
-  for (double x : {72.0, 168.0}) {
-    litShape(p,
-             polygonPath({QPointF(x - 8, 96), QPointF(x + 8, 96), QPointF(x + 4, 150),
-                          QPointF(x - 6, 150)}),
-             shade(coat, 0.7));
-  }
+  fur(p, rng, tail, coat, 40);
+  litShape(p, wolfLeg(96, 90, false), far);
+  litShape(p, wolfLeg(176, 78, true), far);
   QPainterPath body;
-  body.moveTo(56, 70);
-  body.cubicTo(90, 46, 160, 50, 186, 72);
-  body.cubicTo(196, 96, 170, 118, 150, 112);
-  body.cubicTo(120, 118, 80, 118, 60, 108);
-  body.closeSubpath();
+  body.moveTo(60, 64);
+  body.cubicTo(100, 50, 150, 54, 184, 66);
+  body.cubicTo(198, 74, 198, 98, 182, 106);
+  body.cubicTo(164, 106, 146, 98, 128, 100);
+  body.cubicTo(106, 110, 82, 116, 64, 110);
+  body.cubicTo(50, 100, 50, 78, 60, 64);
   litShape(p, body, coat);
-  fur(p, rng, body, coat, 160);
-  for (double x : {86.0, 150.0}) {
-    litShape(p,
-             polygonPath({QPointF(x - 9, 100), QPointF(x + 9, 100), QPointF(x + 6, 150),
-                          QPointF(x - 8, 150)}),
-             coat);
-    p.setBrush(shade(coat, 0.5));
-    p.drawEllipse(QPointF(x - 3, 150), 9, 4);
+  // Paler belly and throat.
+  p.save();
+  p.setClipPath(body);
+  QLinearGradient belly(0, 80, 0, 114);
+  belly.setColorAt(0, withAlpha(QColor(190, 184, 172), 0));
+  belly.setColorAt(1, withAlpha(QColor(190, 184, 172), 110));
+  p.fillPath(body, belly);
+  p.restore();
+  fur(p, rng, body, coat, 220);
+  // The ruff over the shoulders.
+  QPainterPath ruff;
+  ruff.moveTo(56, 60);
+  for (int i = 0; i <= 8; ++i)
+    ruff.lineTo(60 + i * 4.5, (i % 2 ? 50 : 56) - i * 0.5);
+  ruff.cubicTo(102, 70, 96, 100, 78, 110);
+  ruff.cubicTo(64, 104, 54, 84, 56, 60);
+  litShape(p, ruff, shade(coat, 1.1));
+  fur(p, rng, ruff, coat, 60);
+  for (const auto &[x, top, hind] : {
+           std::tuple{80.0,  90.0, false},
+           std::tuple{160.0, 78.0, true }
+  }) {
+    const QPainterPath leg = wolfLeg(x, top, hind);
+    litShape(p, leg, coat);
+    fur(p, rng, leg, coat, 30);
+    pawToes(p, hind ? x + 2 : x - 4, 150, coat);
   }
+  // Head: skull, long muzzle, open jaws.
   QPainterPath head;
-  head.moveTo(70, 64);
-  head.cubicTo(50, 50, 30, 66, 8, 86);
-  head.lineTo(14, 98);
-  head.cubicTo(34, 100, 56, 104, 74, 96);
+  head.moveTo(80, 60);
+  head.cubicTo(66, 50, 52, 50, 42, 58);
+  head.cubicTo(32, 64, 22, 72, 12, 78);
+  head.quadTo(4, 82, 7, 88);
+  head.lineTo(20, 92);
+  head.lineTo(42, 94);
+  head.lineTo(20, 100);
+  head.quadTo(30, 106, 48, 104);
+  head.cubicTo(60, 106, 72, 106, 82, 98);
   head.closeSubpath();
-  // Ears.
-  head.addPolygon(QPolygonF({QPointF(52, 60), QPointF(58, 36), QPointF(68, 62)}));
-  head.addPolygon(QPolygonF({QPointF(40, 64), QPointF(40, 42), QPointF(54, 60)}));
+  head.addPolygon(QPolygonF({QPointF(54, 58), QPointF(64, 32), QPointF(72, 60)}));
+  head.addPolygon(QPolygonF({QPointF(42, 62), QPointF(46, 38), QPointF(58, 58)}));
   head.setFillRule(Qt::WindingFill);
-  litShape(p, head.simplified(), coat);
-  fur(p, rng, head, coat, 50);
-  // Bared teeth.
+  const QPainterPath skull = head.simplified();
+  litShape(p, skull, coat);
+  fur(p, rng, skull, coat, 60);
+  // Insides of the ears, nose, mouth and teeth.
   p.setPen(Qt::NoPen);
-  p.setBrush(QColor(60, 10, 10));
-  p.drawPath(polygonPath({QPointF(10, 90), QPointF(42, 94), QPointF(14, 99)}));
-  fangs(p, QPointF(18, 91), QPointF(30, 92), 6);
-  glowingEyes(p, QPointF(44, 72), QPointF(44, 72), 3, QColor(255, 210, 60));
+  p.setBrush(QColor(70, 44, 40));
+  p.drawPath(polygonPath({QPointF(58, 56), QPointF(64, 38), QPointF(68, 57)}));
+  p.setBrush(QColor(18, 14, 14));
+  p.drawEllipse(QPointF(9, 84), 4, 3.4);
+  p.setBrush(QColor(70, 14, 16));
+  p.drawPath(polygonPath({QPointF(18, 92), QPointF(44, 94), QPointF(20, 100)}));
+  fangs(p, QPointF(22, 92), QPointF(34, 93), 5);
+  p.setPen(QPen(shade(coat, 0.4), 1.0));
+  p.drawLine(QPointF(26, 76), QPointF(40, 70)); // brow over the snout
+  glowingEyes(p, QPointF(44, 66), QPointF(44, 66), 2.6, QColor(255, 210, 60));
 }
 
 void spider(QPainter &p, Rng &rng) {

@@ -3,6 +3,7 @@
 #include "catalog.h"
 
 #include <QLinearGradient>
+#include <QPainterPathStroker>
 #include <QRadialGradient>
 
 #include <cmath>
@@ -210,33 +211,107 @@ void secretEntrance(QPainter &p, Rng &rng) {
   p.drawPath(floor);
 }
 
-void skeleton(QPainter &p, Rng &rng) {
-  (void)rng;
-  // The poor wretch lies headless and with a leg missing; the head and the leg
-  // are separate pictures, put back in their places when found.
-  const QColor bone(226, 216, 192);
-  p.setPen(QPen(bone, 4, Qt::SolidLine, Qt::RoundCap));
-  // Spine and pelvis.
-  p.drawLine(QPointF(60, 46), QPointF(140, 50));
-  p.setPen(QPen(bone, 2, Qt::SolidLine, Qt::RoundCap));
-  for (int i = 0; i < 6; ++i) {
-    const double x = 68 + i * 9;
-    p.drawArc(QRectF(x - 4, 30, 12, 36), 30 * 16, 300 * 16);
+// A long bone from a to b: a shaft with a knob at each end, outlined.
+void longBone(QPainter &p, QPointF a, QPointF b, double width, const QColor &bone) {
+  QPainterPath shape;
+  QPainterPathStroker stroke;
+  stroke.setWidth(width);
+  stroke.setCapStyle(Qt::RoundCap);
+  QPainterPath shaft(a);
+  shaft.lineTo(b);
+  shape.addPath(stroke.createStroke(shaft));
+  for (const QPointF &end : {a, b}) {
+    const QPointF along = (b - a) / std::hypot(b.x() - a.x(), b.y() - a.y());
+    const QPointF across(-along.y(), along.x());
+    shape.addEllipse(end + across * width * 0.45, width * 0.62, width * 0.62);
+    shape.addEllipse(end - across * width * 0.45, width * 0.62, width * 0.62);
   }
-  p.setPen(QPen(QColor(80, 70, 60), 1));
+  shape.setFillRule(Qt::WindingFill);
+  QLinearGradient g(a + QPointF(0, -width), a + QPointF(0, width));
+  g.setColorAt(0, shade(bone, 1.08));
+  g.setColorAt(1, shade(bone, 0.72));
+  p.setPen(QPen(QColor(70, 58, 44), 0.8));
+  p.setBrush(g);
+  p.drawPath(shape.simplified());
+}
+
+void skeleton(QPainter &p, Rng &rng) {
+  // The poor wretch lies on his back, headless and with a leg missing; the
+  // head and the leg are separate pictures, put back in their places when found.
+  const QColor bone(222, 210, 184);
+  const QColor dark(70, 58, 44);
+  // Rags of his clothes under him.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(58, 46, 36, 200));
+  p.drawPath(blob(rng, QPointF(104, 62), 56, 12, 0.35, 14));
+  // The ribs on the far side, behind the spine.
+  p.setPen(QPen(shade(bone, 0.62), 2.0, Qt::SolidLine, Qt::RoundCap));
+  p.setBrush(Qt::NoBrush);
+  for (int i = 0; i < 7; ++i) {
+    const double x = 70 + i * 8.5, lift = 26 - std::abs(i - 2.5) * 2.4;
+    QPainterPath rib(QPointF(x, 56));
+    rib.cubicTo(x - 6, 56 - lift, x + 10, 56 - lift * 1.1, x + 14, 56 - lift * 0.55);
+    p.drawPath(rib);
+  }
+  // The spine, vertebra by vertebra, from the neck to the pelvis.
+  for (int i = 0; i < 16; ++i) {
+    const double t = i / 15.0;
+    const QPointF at(50 + t * 90, 56 + std::sin(t * 3.0) * 2.0);
+    p.setPen(QPen(dark, 0.7));
+    p.setBrush(shade(bone, 0.95 - 0.1 * (i % 2)));
+    p.drawRoundedRect(QRectF(at.x() - 2.8, at.y() - 3.4, 5.6, 6.8), 1.8, 1.8);
+  }
+  // The ribs on the near side, curving over towards the breastbone.
+  for (int i = 0; i < 7; ++i) {
+    const double x = 68 + i * 8.5, lift = 30 - std::abs(i - 2.5) * 2.8;
+    QPainterPath rib(QPointF(x, 55));
+    rib.cubicTo(x - 4, 55 - lift, x + 8, 55 - lift * 1.15, x + 12, 55 - lift * 0.8);
+    p.setPen(QPen(dark, 3.4, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rib);
+    p.setPen(QPen(bone, 2.2, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(rib);
+  }
+  longBone(p, QPointF(74, 30), QPointF(112, 32), 3.2, shade(bone, 0.9)); // breastbone
+  // Collarbone and shoulder blade, the arms thrown out.
+  longBone(p, QPointF(56, 50), QPointF(66, 34), 3.0, bone);
+  longBone(p, QPointF(64, 36), QPointF(90, 14), 4.2, bone);  // upper arm
+  longBone(p, QPointF(90, 14), QPointF(114, 18), 3.0, bone); // forearm, two bones
+  longBone(p, QPointF(91, 17), QPointF(114, 22), 2.2, shade(bone, 0.9));
+  longBone(p, QPointF(62, 62), QPointF(84, 78), 4.2, bone);
+  longBone(p, QPointF(84, 78), QPointF(108, 76), 3.0, bone);
+  longBone(p, QPointF(85, 81), QPointF(108, 80), 2.2, shade(bone, 0.9));
+  // Finger bones.
+  p.setPen(QPen(bone, 1.3, Qt::SolidLine, Qt::RoundCap));
+  for (int k = 0; k < 4; ++k) {
+    p.drawLine(QPointF(116, 19 + k * 1.6), QPointF(124, 16 + k * 3.2));
+    p.drawLine(QPointF(110, 77 + k * 1.6), QPointF(118, 74 + k * 3.2));
+  }
+  // The pelvis: two wide wings around the base of the spine.
+  QPainterPath pelvis;
+  pelvis.addEllipse(QPointF(146, 46), 11, 9);
+  pelvis.addEllipse(QPointF(146, 66), 11, 9);
+  pelvis.addEllipse(QPointF(152, 56), 8, 12);
+  pelvis.setFillRule(Qt::WindingFill);
+  QPainterPath holes;
+  holes.addEllipse(QPointF(150, 47), 4, 3);
+  holes.addEllipse(QPointF(150, 65), 4, 3);
+  p.setPen(QPen(dark, 0.9));
   p.setBrush(bone);
-  p.drawEllipse(QPointF(146, 50), 10, 13);
-  // Arms.
-  p.setPen(QPen(bone, 3, Qt::SolidLine, Qt::RoundCap));
-  p.drawLine(QPointF(66, 36), QPointF(92, 14));
-  p.drawLine(QPointF(92, 14), QPointF(116, 18));
-  p.drawLine(QPointF(66, 60), QPointF(90, 80));
-  p.drawLine(QPointF(90, 80), QPointF(112, 78));
-  // The one leg left.
-  p.drawLine(QPointF(150, 42), QPointF(184, 30));
-  p.drawLine(QPointF(184, 30), QPointF(214, 36));
-  // Neck stump.
-  p.drawLine(QPointF(52, 46), QPointF(60, 46));
+  p.drawPath(pelvis.simplified().subtracted(holes));
+  // The one leg left: thigh, knee, shin and the bones of the foot.
+  longBone(p, QPointF(156, 48), QPointF(186, 32), 5.0, bone);
+  p.setBrush(shade(bone, 0.9));
+  p.drawEllipse(QPointF(188, 30), 3.0, 2.6); // kneecap
+  longBone(p, QPointF(188, 33), QPointF(212, 44), 4.2, bone);
+  longBone(p, QPointF(188, 36), QPointF(210, 47), 2.0, shade(bone, 0.88));
+  p.setPen(QPen(bone, 1.6, Qt::SolidLine, Qt::RoundCap));
+  for (int k = 0; k < 4; ++k)
+    p.drawLine(QPointF(212, 46), QPointF(217 + k * 0.6, 34 + k * 3));
+  // Where the leg and the head should be: bare joints.
+  p.setPen(QPen(dark, 0.8));
+  p.setBrush(shade(bone, 0.8));
+  p.drawEllipse(QPointF(146, 74), 3.4, 3.0);
+  p.drawEllipse(QPointF(47, 56), 3.4, 3.0);
 }
 
 void skull(QPainter &p, Rng &rng) {

@@ -10,15 +10,17 @@
 
 namespace art {
 
-QImage renderScene(const Scene &scene, const char *file, int cell) {
-  QImage img(kCellW, kCellH, QImage::Format_RGB32);
+QImage renderScene(const Scene &scene, const char *file, int cell, int scale) {
+  QImage img(kCellW * scale, kCellH * scale, QImage::Format_RGB32);
   img.fill(Qt::black);
   const std::string key = std::string(file) + "#" + std::to_string(cell);
   Rng rng(seedOf(key.c_str()));
   {
+    const Resolution res(scale);
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
+    if (scale != 1) p.scale(scale, scale);
     scene.paint(p, rng);
   }
   vignette(img, 0.55);
@@ -26,19 +28,22 @@ QImage renderScene(const Scene &scene, const char *file, int cell) {
   return img;
 }
 
-QImage renderStrip(const Strip &strip) {
-  QImage img(2 * kCellW, 2 * kCellH, QImage::Format_RGB32);
+QImage renderStrip(const Strip &strip, int scale) {
+  const int w = kCellW * scale, h = kCellH * scale;
+  QImage img(2 * w, 2 * h, QImage::Format_RGB32);
   QPainter p(&img);
   for (int cell = 0; cell < 4; ++cell) {
-    const QImage part = renderScene(strip.cells[static_cast<std::size_t>(cell)], strip.file, cell);
-    p.drawImage(QPoint((cell % 2) * kCellW, (cell / 2) * kCellH), part);
+    const QImage part =
+        renderScene(strip.cells[static_cast<std::size_t>(cell)], strip.file, cell, scale);
+    p.drawImage(QPoint((cell % 2) * w, (cell / 2) * h), part);
   }
   p.end();
   return img;
 }
 
-QImage renderPicture(const Picture &picture) {
-  return renderPicture(picture, QSize(picture.w, picture.h));
+QImage renderPicture(const Picture &picture, int scale) {
+  const Resolution res(scale);
+  return renderPicture(picture, QSize(picture.w * scale, picture.h * scale));
 }
 
 QImage renderPicture(const Picture &picture, QSize size) {
@@ -53,6 +58,7 @@ QImage renderPicture(const Picture &picture, QSize size) {
             static_cast<double>(size.height()) / picture.h);
     picture.paint(p, rng);
   }
+  lightInScene(img, picture.id);
   return img.convertToFormat(QImage::Format_ARGB32);
 }
 
@@ -89,24 +95,77 @@ void checker(QPainter &p, const QRectF &r) {
 }
 } // namespace
 
-QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<SheetItem> &pictures) {
-  // Strips at half size, four to a row; then every picture on a checkerboard
-  // tile that shows its transparency.
-  const int margin = 10;
-  const int titleH = 18;
-  const int stripW = kCellW;
-  const int stripH = kCellH;
-  const int perRow = 4;
-  const int width = perRow * (stripW + margin) + margin;
-  const int stripRows = static_cast<int>((strips.size() + perRow - 1) / perRow);
-  const int tile = 110;
-  const int tileCap = 16;
-  const int tilesPerRow = (width - margin) / (tile + margin);
-  const int tileRows = static_cast<int>((pictures.size() + tilesPerRow - 1) / tilesPerRow);
-  const int height = margin + stripRows * (titleH + stripH + margin) +
-                     tileRows * (tile + tileCap + margin) + margin;
+namespace {
+// One part of the contact sheet: the strips `zoom` times half their drawn
+// size, then every picture on a checkerboard tile that shows its transparency.
+struct SheetPart {
+  const SheetItems &items;
+  int zoom;   // 1 for the drawn size, 2 for the 2x pictures shown twice as large
+  int perRow; // strips in a row
+  QString title;
+};
 
-  QImage sheet(width, height, QImage::Format_RGB32);
+constexpr int kMargin = 10;
+constexpr int kTitleH = 18;
+constexpr int kTileCap = 16;
+constexpr int kSheetW = 4 * (kCellW + kMargin) + kMargin;
+
+int rowsOf(std::size_t n, int perRow) { return static_cast<int>((n + perRow - 1) / perRow); }
+int tilesPerRow(int tile) { return (kSheetW - kMargin) / (tile + kMargin); }
+
+int partHeight(const SheetPart &part) {
+  const int stripH = kCellH * part.zoom;
+  const int tile = 110 * part.zoom;
+  return kTitleH + kMargin +
+         rowsOf(part.items.strips.size(), part.perRow) * (kTitleH + stripH + kMargin) +
+         rowsOf(part.items.pictures.size(), tilesPerRow(tile)) * (tile + kTileCap + kMargin);
+}
+
+int paintPart(QPainter &p, const SheetPart &part, int top, const QFont &font, const QFont &bold) {
+  const int stripW = kCellW * part.zoom, stripH = kCellH * part.zoom;
+  const int tile = 110 * part.zoom;
+  p.setFont(bold);
+  p.setPen(QColor(250, 230, 180));
+  p.drawText(QRectF(kMargin, top, kSheetW - 2 * kMargin, kTitleH), Qt::AlignLeft | Qt::AlignVCenter,
+             part.title);
+  top += kTitleH + kMargin;
+  const auto &strips = part.items.strips;
+  for (std::size_t i = 0; i < strips.size(); ++i) {
+    const int x = kMargin + static_cast<int>(i % part.perRow) * (stripW + kMargin);
+    const int y = top + static_cast<int>(i / part.perRow) * (kTitleH + stripH + kMargin);
+    p.setPen(QColor(240, 200, 120));
+    p.drawText(QRectF(x, y, stripW, kTitleH), Qt::AlignLeft | Qt::AlignVCenter, strips[i].name);
+    p.drawImage(QRectF(x, y + kTitleH, stripW, stripH), strips[i].image);
+  }
+  top += rowsOf(strips.size(), part.perRow) * (kTitleH + stripH + kMargin);
+  p.setFont(font);
+  const auto &pictures = part.items.pictures;
+  const int perRow = tilesPerRow(tile);
+  for (std::size_t i = 0; i < pictures.size(); ++i) {
+    const int x = kMargin + static_cast<int>(i % perRow) * (tile + kMargin);
+    const int y = top + static_cast<int>(i / perRow) * (tile + kTileCap + kMargin);
+    const QRectF box(x, y, tile, tile);
+    checker(p, box);
+    const QImage &img = pictures[i].image;
+    const double s =
+        std::min(tile / static_cast<double>(img.width()), tile / static_cast<double>(img.height()));
+    const QSizeF size(img.width() * s, img.height() * s);
+    p.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), img);
+    label(p, QRectF(x, y + tile, tile, kTileCap), QFileInfo(pictures[i].name).baseName());
+  }
+  return top + rowsOf(pictures.size(), perRow) * (tile + kTileCap + kMargin);
+}
+} // namespace
+
+QImage contactSheet(const SheetItems &drawn, const SheetItems &doubled) {
+  const SheetPart parts[] = {
+      {drawn,   1, 4, QStringLiteral("Drawn size (strips at half size)") },
+      {doubled, 2, 2, QStringLiteral("2x, shown twice as large as above")}
+  };
+  int height = kMargin;
+  for (const SheetPart &part : parts)
+    height += partHeight(part);
+  QImage sheet(kSheetW, height, QImage::Format_RGB32);
   sheet.fill(QColor(24, 22, 26));
   QPainter p(&sheet);
   p.setRenderHint(QPainter::Antialiasing);
@@ -116,28 +175,9 @@ QImage contactSheet(const std::vector<SheetItem> &strips, const std::vector<Shee
   QFont bold = font;
   bold.setBold(true);
   bold.setPixelSize(13);
-  for (std::size_t i = 0; i < strips.size(); ++i) {
-    const int x = margin + static_cast<int>(i % perRow) * (stripW + margin);
-    const int y = margin + static_cast<int>(i / perRow) * (titleH + stripH + margin);
-    p.setFont(bold);
-    p.setPen(QColor(240, 200, 120));
-    p.drawText(QRectF(x, y, stripW, titleH), Qt::AlignLeft | Qt::AlignVCenter, strips[i].name);
-    p.drawImage(QRectF(x, y + titleH, stripW, stripH), strips[i].image);
-  }
-  p.setFont(font);
-  const int top = margin + stripRows * (titleH + stripH + margin);
-  for (std::size_t i = 0; i < pictures.size(); ++i) {
-    const int x = margin + static_cast<int>(i % tilesPerRow) * (tile + margin);
-    const int y = top + static_cast<int>(i / tilesPerRow) * (tile + tileCap + margin);
-    const QRectF box(x, y, tile, tile);
-    checker(p, box);
-    const QImage &img = pictures[i].image;
-    const double s =
-        std::min(tile / static_cast<double>(img.width()), tile / static_cast<double>(img.height()));
-    const QSizeF size(img.width() * s, img.height() * s);
-    p.drawImage(QRectF(box.center() - QPointF(size.width() / 2, size.height() / 2), size), img);
-    label(p, QRectF(x, y + tile, tile, tileCap), QFileInfo(pictures[i].name).baseName());
-  }
+  int top = kMargin;
+  for (const SheetPart &part : parts)
+    top = paintPart(p, part, top, font, bold);
   p.end();
   return sheet;
 }

@@ -181,21 +181,61 @@ void noteAndAmulet(QPainter &p, Rng &rng) {
 // ---------------------------------------------------------------- final2
 
 void dwarvesOut(QPainter &p, Rng &rng) {
-  // From inside the cave: the mouth full of daylight, the dwarves walking out.
+  // From inside the cave: the mouth, an arch of rock open down to the floor,
+  // full of daylight; the dwarves walk out over the cave floor into it.
   p.fillRect(QRectF(0, 0, kCellW, kCellH), pal::caveDeep);
-  const QPainterPath mouth = blob(rng, QPointF(182, 110), 120, 90, 0.1, 16);
+  QPainterPath mouth(QPointF(64, kCellH + 4));
+  const QPointF rim[] = {
+      {70,  176},
+      {62,  140},
+      {72,  104},
+      {94,  72 },
+      {126, 48 },
+      {164, 36 },
+      {204, 38 },
+      {242, 52 },
+      {272, 78 },
+      {292, 112},
+      {298, 148},
+      {292, 180}
+  };
+  for (const QPointF &at : rim)
+    mouth.lineTo(at + QPointF(rng.range(-5, 5), rng.range(-5, 5)));
+  mouth.lineTo(300, kCellH + 4);
+  mouth.closeSubpath();
   p.save();
   p.setClipPath(mouth);
   Rng outside(rng.next());
-  surface(p, outside, 140, false);
+  surface(p, outside, 150, false);
   p.restore();
+  // The rock around the mouth, darker towards the edges of the picture.
   QPainterPath rock;
   rock.addRect(QRectF(-5, -5, kCellW + 10, kCellH + 10));
   textured(p, rock.subtracted(mouth), shade(pal::caveRock, 0.6),
            static_cast<std::uint32_t>(rng.next()), 12, 0.45);
-  glow(p, QPointF(182, 130), 150, QColor(255, 240, 200, 60));
+  stalactites(p, rng, 0, 0, kCellW, 14, 34, shade(pal::caveRock, 0.45));
+  // Daylight on the rim of the mouth.
+  p.setPen(QPen(QColor(255, 236, 200, 90), 3));
+  p.setBrush(Qt::NoBrush);
+  p.drawPath(mouth);
+  // The cave floor, running out through the mouth into the grass.
+  QPainterPath floor(QPointF(-5, kCellH + 5));
+  floor.lineTo(-5, 200);
+  floor.cubicTo(80, 186, 140, 176, 182, 174);
+  floor.cubicTo(226, 176, 290, 186, kCellW + 5, 196);
+  floor.lineTo(kCellW + 5, kCellH + 5);
+  floor.closeSubpath();
+  textured(p, floor, shade(pal::caveRock, 0.5), static_cast<std::uint32_t>(rng.next()), 8, 0.4);
+  QRadialGradient lit(QPointF(182, 176), 130);
+  lit.setColorAt(0, QColor(255, 236, 190, 90));
+  lit.setColorAt(1, QColor(255, 236, 190, 0));
+  p.setPen(Qt::NoPen);
+  p.setBrush(lit);
+  p.drawPath(floor);
+  stones(p, rng, QRectF(10, 196, kCellW - 20, 18), 14, shade(pal::caveRock, 0.4));
+  glow(p, QPointF(182, 120), 150, QColor(255, 240, 200, 50));
   for (int i = 0; i < 5; ++i)
-    dwarfSilhouette(p, QPointF(120 + i * 32, 196 - i * 6), 44 - i * 4, QColor(16, 12, 10),
+    dwarfSilhouette(p, QPointF(110 + i * 34, 206 - i * 6), 44 - i * 4, QColor(16, 12, 10),
                     i % 2 == 1);
 }
 
