@@ -165,8 +165,35 @@ struct Driver::Verbs {
   static void press(Driver &d, const Words &w) {
     const W top = d.game->ui.topWindow();
     if (top == W::Count) return;
-    d.game->pressKey(top, w.rest);
-    d.game->keyPressed(top);
+    const std::string chord = keyName(w.rest);
+    d.game->pressKey(top, chord);
+    if (Game::previewSees(chord)) d.game->keyPressed(top);
+  }
+  // The key names as the window gives them: "Alt+PageUp" is "Alt+PgUp".
+  static std::string keyName(const std::string &written) {
+    // clang-format off
+    static const std::pair<const char *, const char *> kAliases[] = {
+      {"PageUp",   "PgUp"},
+      {"PageDown", "PgDown"},
+      {"Esc",      "Escape"},
+      {"Control",  "Ctrl"},
+    };
+    // clang-format on
+    std::string out;
+    size_t from = 0;
+    while (from <= written.size()) {
+      size_t plus = written.find('+', from);
+      // A "+" that ends the name is the key itself ("Ctrl++").
+      if (plus == from) plus = written.find('+', from + 1);
+      std::string part = written.substr(from, plus == std::string::npos ? plus : plus - from);
+      for (const auto &[alias, name] : kAliases)
+        if (part == alias) part = name;
+      out += part;
+      if (plus == std::string::npos) break;
+      out += '+';
+      from = plus + 1;
+    }
+    return out;
   }
 
   static void close(Driver &d, const Words &w) {

@@ -35,6 +35,7 @@ private:
   QWidget *buildCharacter();
   QWidget *buildFiles();
   void buildMenus(QMainWindow *main);
+  void showTop(bool on) override;
 
   PicturePanel *panel_ = nullptr;
   uint32_t background_ = 0xFFFFFFFF;

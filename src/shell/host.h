@@ -19,6 +19,9 @@ public:
 
   MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                        MsgButtons buttons) override;
+  // A check box under the text (QMessageBox's own).
+  MsgAnswer messageBoxWithCheck(const std::string &text, const std::string &title, MsgIcon icon,
+                                MsgButtons buttons, Check &check) override;
   void beep() override;
   std::string programFolder() override;
   // The player's saves folder ($XDG_DATA_HOME/velmarok/partidas), created when
@@ -52,6 +55,8 @@ public:
   std::function<void()> beforeBox, afterBox, onQuit;
 
 private:
+  MsgAnswer showBox(const std::string &text, const std::string &title, MsgIcon icon,
+                    MsgButtons buttons, Check *check);
   PictureStore &pictures_;
   bool ended_ = false;
   int beeps_ = 0;
