@@ -125,6 +125,8 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   diceAndExits->addWidget(buildDice(), 3);
   diceAndExits->addWidget(buildExits(), 2);
   right->addLayout(diceAndExits, 0);
+  // The dice log under both, as wide as the column: ten dice on a line.
+  right->addWidget(buildDiceLog(), 0);
   right->addWidget(buildActions(), 0);
   right->addWidget(buildInventory(), 1);
   topRow->addLayout(right, 2);
@@ -206,27 +208,33 @@ QWidget *GameWindow::buildDice() {
   face->setFont(big);
   face->setMinimumSize(38, 38);
   bind(el::marcador, face);
-  auto *log = new QPlainTextEdit;
-  log->setReadOnly(true);
-  log->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log->setMinimumHeight(log->fontMetrics().lineSpacing() * 4 + 8);
-  log->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  bind(el::DiceLog, log);
   auto *total = new QLabel;
   bind(el::DiceTotal, total);
   auto *roll = new QPushButton;
   bind(el::tirada, roll);
+  // The die beside the total and "Tirar".
   g->addWidget(heading, 0, 0);
   g->addWidget(due, 0, 1);
-  g->addWidget(face, 1, 0, Qt::AlignTop);
-  g->addWidget(log, 1, 1);
-  g->addWidget(total, 2, 0);
+  g->addWidget(face, 1, 0, 2, 1, Qt::AlignCenter);
+  g->addWidget(total, 1, 1);
   g->addWidget(roll, 2, 1);
-  g->setRowStretch(1, 1);
   g->setColumnStretch(1, 1);
   box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return box;
+}
+
+QWidget *GameWindow::buildDiceLog() {
+  auto *log = new QPlainTextEdit;
+  log->setReadOnly(true);
+  log->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Two lines: twenty dice before it scrolls.
+  log->setFixedHeight(log->fontMetrics().lineSpacing() * 2 +
+                      2 * static_cast<int>(log->document()->documentMargin()) +
+                      2 * log->frameWidth() + 2);
+  log->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  bind(el::DiceLog, log);
+  return log;
 }
 
 QWidget *GameWindow::buildActions() {

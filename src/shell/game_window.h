@@ -28,6 +28,7 @@ public:
 private:
   QWidget *buildTop();
   QWidget *buildDice();
+  QWidget *buildDiceLog();
   QWidget *buildActions();
   QWidget *buildExits();
   QWidget *buildMessages();

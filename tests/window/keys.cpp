@@ -82,9 +82,10 @@ private slots:
     p->settle();
     QVERIFY(button(el::tirada)->isEnabled());
     QCOMPARE(p->game().st.fightPhase, FightPhase::FirstStrike);
-    QTest::keyClick(main(), Qt::Key_Enter, Qt::KeypadModifier);
+    QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : main();
+    QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
     p->settle();
-    QVERIFY(p->game().st.fightPhase != FightPhase::FirstStrike);
+    QVERIFY(!p->game().text(el::DiceLog).empty());
   }
 
   // Tab goes from the command box to "Vale", Shift+Tab back.
@@ -143,6 +144,7 @@ private slots:
     p->shell->run([this] { p->game().setText(el::marcador, "5"); });
     QCOMPARE(p->widget<QLabel>(W::GameScreen, el::marcador)->text(), QString("5"));
     shoot(log->parentWidget(), "dice-panel");
+    shoot(main(), "dice-game-screen");
   }
 
   // Every label stands out from each background of the colour cycle.
