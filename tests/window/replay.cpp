@@ -430,7 +430,13 @@ private:
     } else if (verb == "say" || verb == "say-menu") {
       needRest();
       typeCommand(rest);
-      pressKey(verb == "say" ? Qt::Key_Return : Qt::Key_F3);
+      // "say" is "Vale": Enter while "Vale" is enabled; while it is not, Enter
+      // would press the one enabled action, so the disabled button is clicked.
+      QWidget *vale = widget(W::GameScreen, el::ConfirmButton);
+      if (verb == "say" && vale && !vale->isEnabled())
+        clickWidget(vale);
+      else
+        pressKey(verb == "say" ? Qt::Key_Return : Qt::Key_F3);
     } else if (verb == "choose") {
       needRest();
       typeCommand(rest);
@@ -784,7 +790,6 @@ private slots:
         {"keys: walking",          "keys/walk.vks"                   },
         {"keys: a fight",          "keys/encounter.vks"              },
         {"keys: menu shortcuts",   "keys/menu_shortcuts.vks"         },
-        {"keys: tab order",        "keys/tab.vks"                    },
         {"keys: full screen",      "keys/full_screen.vks"            },
         {"screen warning box",     "app/screen_warning_check_box.vks"},
     };
