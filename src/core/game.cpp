@@ -97,6 +97,7 @@ void Game::defineKeys() {
   onKeyChord(W::GameScreen, "Tab", [tab] { return tab(1); });
   onKeyChord(W::GameScreen, "Shift+Tab", [tab] { return tab(-1); });
   onKeyChord(W::GameScreen, "Shift+Backtab", [tab] { return tab(-1); });
+  onKeyChord(W::GameScreen, "Backtab", [tab] { return tab(-1); });
 }
 
 const std::vector<int> &Game::tabOrder() {
@@ -129,7 +130,7 @@ const std::vector<int> &Game::tabOrder() {
 }
 
 bool Game::previewSees(const std::string &chord) {
-  return chord != "Tab" && chord != "Shift+Tab" && chord != "Shift+Backtab";
+  return chord != "Tab" && chord != "Shift+Tab" && chord != "Shift+Backtab" && chord != "Backtab";
 }
 
 void Game::startProgram() {

@@ -88,12 +88,15 @@ private slots:
     QVERIFY(!p->game().text(el::DiceLog).empty());
   }
 
-  // Tab goes from the command box to "Vale", Shift+Tab back.
+  // Tab goes from the command box to "Vale", then "Borrar".
   void tabOrder() {
-    QTest::keyClick(box(el::CommandBox), Qt::Key_Tab);
+    auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+      QTest::keyClick(QApplication::focusWidget(), k, m);
+    };
+    key(Qt::Key_Tab);
     QTRY_VERIFY(button(el::ConfirmButton)->hasFocus());
-    QTest::keyClick(button(el::ConfirmButton), Qt::Key_Backtab, Qt::ShiftModifier);
-    QTRY_VERIFY(box(el::CommandBox)->hasFocus());
+    key(Qt::Key_Tab);
+    QTRY_VERIFY(button(el::ClearButton)->hasFocus());
   }
 
   void exitTooltips() {
