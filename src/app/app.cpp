@@ -3,6 +3,7 @@
 // that lead out of the game or change its looks.
 #include "app/app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -130,6 +131,18 @@ const char *const kScreenTooLarge =
     "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
     "programa de todas formas?";
 
+// The screen check's box can be switched off for later starts.
+const char *const kNoScreenWarning = "aviso-pantalla/no-mostrar";
+const char *const kNoScreenWarningCaption = "No volver a mostrar este aviso";
+
+// The full-screen option, remembered for the next start.
+const char *const kFullScreen = "ventana/pantalla-completa";
+
+void setFullScreen(Game &g, bool on) {
+  g.ui.setFullScreen(W::GameScreen, on);
+  g.check(el::FullScreenItem, on);
+}
+
 // The main menu, the game screen and the instruction windows take turns: showing
 // one of them hides the others.
 class OneMainWindow : public ScreenObserver {
@@ -203,15 +216,18 @@ void load(Game &g) {
   g.createGameScreen();
 
   const ScreenSize size = screenSize(g.host.screenHeightPixels(), g.host.screenDpi());
-  if (size != ScreenSize::Right) {
+  if (size != ScreenSize::Right && g.host.setting(kNoScreenWarning) != "1") {
     beepTwice(g);
+    Host::Check never{kNoScreenWarningCaption};
     const MsgAnswer a =
-        g.host.messageBox(size == ScreenSize::TooSmall ? kScreenTooSmall : kScreenTooLarge,
-                          kAttention, MsgIcon::Question, MsgButtons::YesNo);
+        g.host.messageBoxWithCheck(size == ScreenSize::TooSmall ? kScreenTooSmall : kScreenTooLarge,
+                                   kAttention, MsgIcon::Question, MsgButtons::YesNo, never);
     if (a == MsgAnswer::No) {
       g.quit();
       return;
     }
+    // Ticked and answered Yes: later starts go on without asking.
+    if (never.ticked) g.host.setSetting(kNoScreenWarning, "1");
   }
   g.ui.showWindow(W::MainMenu, true);
   g.ui.showWindow(W::Loader, false);
@@ -243,6 +259,28 @@ Pointer nextPointer(Pointer p) {
   for (const auto &[current, next] : kPointerCycle)
     if (current == p) return next;
   return p;
+}
+
+namespace {
+double luminance(uint32_t rgb) {
+  auto channel = [](uint32_t c) {
+    const double v = c / 255.0;
+    return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * channel((rgb >> 16) & 0xFF) + 0.7152 * channel((rgb >> 8) & 0xFF) +
+         0.0722 * channel(rgb & 0xFF);
+}
+} // namespace
+
+double contrastRatio(uint32_t a, uint32_t b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+uint32_t readableText(uint32_t background, uint32_t preferred) {
+  if (contrastRatio(background, preferred) >= 4.5) return preferred;
+  return contrastRatio(background, 0x000000) >= contrastRatio(background, 0xFFFFFF) ? 0x000000
+                                                                                    : 0xFFFFFF;
 }
 
 void install(Game &g) {
@@ -335,6 +373,13 @@ void install(Game &g) {
   });
   g.onClick(W::GameScreen, el::PointerItem,
             [&g] { g.ui.setPointer(W::GameScreen, nextPointer(g.ui.win(W::GameScreen).pointer)); });
+  // "Pantalla completa" (F11): the game screen fills the screen, or no longer.
+  setFullScreen(g, g.host.setting(kFullScreen) == "1");
+  g.onClick(W::GameScreen, el::FullScreenItem, [&g] {
+    const bool on = !g.ui.win(W::GameScreen).fullScreen;
+    setFullScreen(g, on);
+    g.host.setSetting(kFullScreen, on ? "1" : "0");
+  });
   // Leaving from the game screen.
   g.onClick(W::GameScreen, el::QuitItem, [&g] { g.quit(); });
   g.onClick(W::GameScreen, el::QuitButton, [&g] { g.quit(); });

@@ -40,4 +40,11 @@ ScreenSize screenSize(int heightPixels, double dpi);
 uint32_t nextBackground(uint32_t rgb); // 0xRRGGBB
 Pointer nextPointer(Pointer p);
 
+// Readable text on the game screen's background: the contrast ratio of two
+// 0xRRGGBB colours by their relative luminance (1 to 21), and the text colour
+// to use on `background`: `preferred` when it stands out at least 4.5 to 1,
+// otherwise black or white, whichever stands out more.
+double contrastRatio(uint32_t a, uint32_t b);
+uint32_t readableText(uint32_t background, uint32_t preferred);
+
 } // namespace vk::app

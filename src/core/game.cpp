@@ -15,6 +15,23 @@ static_assert(sizeof kGameScreen / sizeof kGameScreen[0] == el::E_COUNT);
 
 constexpr uint32_t kDarkBlue = 0x000040;
 
+// The game screen's keys that press an exit, each only while the exit is
+// enabled.
+// clang-format off
+const std::pair<const char *, int> kExitKeys[] = {
+  {"Alt+Up",     el::norte},
+  {"Alt+Down",   el::sur},
+  {"Alt+Left",   el::izquierda},
+  {"Alt+Right",  el::derecha},
+  {"Alt+PgUp",   el::subir},
+  {"Alt+PgDown", el::bajar},
+};
+// clang-format on
+
+// The actions Enter presses: the one of them that is enabled ("Vale" while
+// exploring, "Seguir" at an encounter, "Tirar" during a fight).
+constexpr int kEnterActions[] = {el::ConfirmButton, el::ContinueButton, el::tirada};
+
 } // namespace
 
 std::string numberText(int64_t n) { return std::to_string(n); }
@@ -33,6 +50,87 @@ void Game::defineWindows() {
   onKey(W::GameScreen, [this] {
     if (enabled(el::CommandBox)) ui.setFocus(W::GameScreen, el::CommandBox);
   });
+  defineKeys();
+}
+
+void Game::defineKeys() {
+  for (const auto &[chord, exit] : kExitKeys)
+    onKeyChord(W::GameScreen, chord, [this, exit = exit] { return click(W::GameScreen, exit); });
+  // Enter: a button that holds the focus takes it; otherwise the one enabled
+  // action; with none or several, "Vale", as it always was.
+  auto enter = [this] {
+    const int f = ui.win(W::GameScreen).focus;
+    if (f >= 0 && ui.el(W::GameScreen, f).kind == Kind::Button && usable(W::GameScreen, f)) {
+      click(W::GameScreen, f);
+      return true;
+    }
+    int only = -1, count = 0;
+    for (int e : kEnterActions)
+      if (usable(W::GameScreen, e)) {
+        only = e;
+        ++count;
+      }
+    click(W::GameScreen, count == 1 ? only : el::ConfirmButton);
+    return true;
+  };
+  onKeyChord(W::GameScreen, "Return", enter);
+  onKeyChord(W::GameScreen, "Enter", enter);
+  // Tab and Shift+Tab: the next (previous) element in the tab order that can
+  // take the focus now.
+  auto tab = [this](int step) {
+    const std::vector<int> &order = tabOrder();
+    const int n = static_cast<int>(order.size());
+    const int f = ui.win(W::GameScreen).focus;
+    int at = -1;
+    for (int i = 0; i < n; ++i)
+      if (order[i] == f) at = i;
+    if (at < 0) at = step > 0 ? n - 1 : 0;
+    for (int k = 1; k <= n; ++k) {
+      const int e = order[((at + step * k) % n + n) % n];
+      if (usable(W::GameScreen, e)) {
+        ui.setFocus(W::GameScreen, e);
+        return true;
+      }
+    }
+    return true;
+  };
+  onKeyChord(W::GameScreen, "Tab", [tab] { return tab(1); });
+  onKeyChord(W::GameScreen, "Shift+Tab", [tab] { return tab(-1); });
+  onKeyChord(W::GameScreen, "Shift+Backtab", [tab] { return tab(-1); });
+  onKeyChord(W::GameScreen, "Backtab", [tab] { return tab(-1); });
+}
+
+const std::vector<int> &Game::tabOrder() {
+  // The command box, the actions, the dice, the exits, the inventory, the
+  // character's "+" buttons, the recall buttons and the file buttons.
+  static const std::vector<int> order = {el::CommandBox,
+                                         el::ConfirmButton,
+                                         el::ClearButton,
+                                         el::ContinueButton,
+                                         el::tirada,
+                                         el::norte,
+                                         el::sur,
+                                         el::izquierda,
+                                         el::derecha,
+                                         el::subir,
+                                         el::bajar,
+                                         el::InventoryList,
+                                         el::RaiseStrength,
+                                         el::RaiseDexterity,
+                                         el::RaisePerception,
+                                         el::RaiseIntelligence,
+                                         el::RaiseMaxLife,
+                                         el::RepeatAnswerButton,
+                                         el::RepeatCommandButton,
+                                         el::SaveButton,
+                                         el::LoadButton,
+                                         el::InstructionsButton,
+                                         el::QuitButton};
+  return order;
+}
+
+bool Game::previewSees(const std::string &chord) {
+  return chord != "Tab" && chord != "Shift+Tab" && chord != "Shift+Backtab" && chord != "Backtab";
 }
 
 void Game::startProgram() {
@@ -315,9 +413,19 @@ void Game::keyPressed(W w) {
 
 bool Game::pressKey(W w, const std::string &chord) {
   auto it = chords_.find({w, chord});
-  if (it == chords_.end()) return false;
-  KeyHandler h = it->second;
-  return h();
+  if (it != chords_.end()) {
+    KeyHandler h = it->second;
+    return h();
+  }
+  const Window &win = ui.win(w);
+  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
+    const Element &x = win.elements[e];
+    if (x.kind == Kind::MenuItem && x.shortcut == chord && x.enabled) {
+      click(w, e);
+      return true;
+    }
+  }
+  return false;
 }
 
 void Game::closeWindow(W w) {

@@ -112,7 +112,15 @@ public:
   void onKeyChord(W w, const std::string &chord, KeyHandler h) {
     chords_[{w, chord}] = std::move(h);
   }
+  // A key the window has no handler for may be a menu item's shortcut
+  // (F3 to F6, Ctrl+S, Ctrl+C, Ctrl+I, F11): it is used while the item is
+  // enabled, and clicks it.
   bool pressKey(W w, const std::string &chord);
+  // Whether a window's key preview (keyPressed) sees the key: Tab and
+  // Shift+Tab only move the focus, as they always have.
+  static bool previewSees(const std::string &chord);
+  // The game screen's elements in the order Tab visits them.
+  static const std::vector<int> &tabOrder();
   // The close box of a window.
   void closeWindow(W w);
   // Whether a click on the element would do something now.
@@ -187,6 +195,7 @@ public:
 
 private:
   void defineWindows();
+  void defineKeys();
   std::vector<std::unique_ptr<ScreenObserver>> rules_;
   std::map<std::pair<W, int>, Handler> clicks_;
   std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;

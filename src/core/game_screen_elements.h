@@ -190,8 +190,9 @@
   X(InstructionsItem,    "instruc",     MenuItem,  "&Instrucciones", 1, 1, "ayuda", "", "", 0)                \
   X(HelpSeparator,       "h",           Separator, "-", 1, 1, "ayuda", "", "", 0)                             \
   X(AboutItem,           "acerca",      MenuItem,  "&Acerca de \"El Velmarok V1.5\"", 1, 1, "ayuda", "", "", 0) \
-  /* The map of the rooms visited */                                                                          \
-  X(MapItem,             "mapa",        MenuItem,  "&Mapa", 1, 1, "ayuda", "F7", "", 0)
+  /* Added later: rows go at the end, so the numbers above never move */                                     \
+  X(MapItem,             "mapa",        MenuItem,  "&Mapa", 1, 1, "ayuda", "F7", "", 0)                       \
+  X(FullScreenItem,      "pantallacompleta", MenuItem, "Pantalla completa", 1, 1, "op", "F11", "", 0)
 // clang-format on
 
 namespace vk::el {

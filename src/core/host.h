@@ -28,6 +28,18 @@ public:
   // Shows a modal message box and returns the button pressed.
   virtual MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                                MsgButtons buttons) = 0;
+  // The same box with a check box under its text (`check.caption`); on return
+  // `check.ticked` tells whether the player left it ticked. It starts
+  // unticked; a host that cannot show one shows the plain box.
+  struct Check {
+    std::string caption;
+    bool ticked = false;
+  };
+  virtual MsgAnswer messageBoxWithCheck(const std::string &text, const std::string &title,
+                                        MsgIcon icon, MsgButtons buttons, Check &check) {
+    check.ticked = false;
+    return messageBox(text, title, icon, buttons);
+  }
   virtual void beep() = 0;
   // A word of the program about itself rather than of the game (the automatic
   // save could not be written). The window shows it in a message box; the

@@ -143,6 +143,13 @@ void Screen::setPointer(W w, Pointer p) {
   notify(w, -1, Prop::Window);
 }
 
+void Screen::setFullScreen(W w, bool on) {
+  Window &x = win(w);
+  if (x.fullScreen == on) return;
+  x.fullScreen = on;
+  notify(w, -1, Prop::Window);
+}
+
 W Screen::topWindow() const {
   for (auto it = shownOrder_.rbegin(); it != shownOrder_.rend(); ++it)
     if (win(*it).visible && win(*it).enabled) return *it;

@@ -103,6 +103,7 @@ struct Window {
   int focus = -1;          // element holding the keyboard focus, -1 none
   uint32_t background = 0; // 0xRRGGBB
   Pointer pointer = Pointer::Default;
+  bool fullScreen = false; // the window fills the screen (a preference of the player)
   std::vector<Element> elements;
   std::unordered_map<std::string, int> index;
 
@@ -135,6 +136,7 @@ public:
   void enableWindow(W w, bool on);
   void setBackground(W w, uint32_t rgb);
   void setPointer(W w, Pointer p);
+  void setFullScreen(W w, bool on);
 
   // The shown windows: the top one is the last shown that is still visible
   // and enabled, falling back to any visible one.

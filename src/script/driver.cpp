@@ -107,7 +107,7 @@ std::vector<int> diceValues(const std::string &rest, int number) {
 
 MsgAnswer ScriptHost::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                                  MsgButtons buttons) {
-  boxes.push_back({text, title, icon, buttons});
+  boxes.push_back({text, title, icon, buttons, ""});
   if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
   if (answers.empty())
     throw ScriptError{0, "a Yes/No box asked \"" + text + "\" and no answer was queued", false};

@@ -18,6 +18,7 @@ struct ShownBox {
   std::string text, title;
   MsgIcon icon;
   MsgButtons buttons;
+  std::string check; // the caption of its check box, if it had one
 };
 
 // A host without a screen: message boxes are recorded and answered from a queue.
@@ -25,6 +26,14 @@ class ScriptHost : public Host {
 public:
   MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                        MsgButtons buttons) override;
+  // The driver never ticks the box: it keeps no settings, so it always asks.
+  MsgAnswer messageBoxWithCheck(const std::string &text, const std::string &title, MsgIcon icon,
+                                MsgButtons buttons, Check &check) override {
+    const MsgAnswer a = messageBox(text, title, icon, buttons);
+    boxes.back().check = check.caption;
+    check.ticked = false;
+    return a;
+  }
   void beep() override { ++beeps; }
   // Kept apart from the game's message boxes, and printed on standard error.
   void notice(const std::string &text) override;

@@ -198,6 +198,10 @@ void messageHas(const Subject &s, const Words &w) {
   lastMessage(s, w, &ShownBox::text, false, "message containing ");
 }
 
+void messageCheck(const Subject &s, const Words &w) {
+  lastMessage(s, w, &ShownBox::check, true, "message with the check box ");
+}
+
 void messageIcon(const Subject &s, const Words &w) {
   static const char *const icons[] = {"none", "exclamation", "question", "critical", "information"};
   const auto &boxes = s.host.boxes;
@@ -318,6 +322,7 @@ const Expectation kExpectations[] = {
     {"message-title",   Arg::Text,    messageTitle,                    nullptr},
     {"message-has",     Arg::Text,    messageHas,                      nullptr},
     {"message-icon",    Arg::Text,    messageIcon,                     nullptr},
+    {"message-check",   Arg::Text,    messageCheck,                    nullptr},
     {"messages",        Arg::Text,    messages,                        "a number"},
     {"window",          Arg::Text,    window,                          nullptr},
     {"windows",         Arg::Text,    windows,                         nullptr},

@@ -165,18 +165,36 @@ struct Driver::Verbs {
   static void press(Driver &d, const Words &w) {
     const W top = d.game->ui.topWindow();
     if (top == W::Count) return;
-    if (!d.game->pressKey(top, w.rest)) {
-      // The window's menu item with that shortcut, as its menu bar takes it.
-      const Window &win = d.game->ui.win(top);
-      for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-        if (win.elements[e].kind == Kind::MenuItem && win.elements[e].shortcut == w.rest &&
-            win.elements[e].enabled) {
-          d.game->click(top, e);
-          break;
-        }
-    }
+    const std::string chord = keyName(w.rest);
+    d.game->pressKey(top, chord);
     if (d.host.ended) return;
-    d.game->keyPressed(top);
+    if (Game::previewSees(chord)) d.game->keyPressed(top);
+  }
+  // The key names as the window gives them: "Alt+PageUp" is "Alt+PgUp".
+  static std::string keyName(const std::string &written) {
+    // clang-format off
+    static const std::pair<const char *, const char *> kAliases[] = {
+      {"PageUp",   "PgUp"},
+      {"PageDown", "PgDown"},
+      {"Esc",      "Escape"},
+      {"Control",  "Ctrl"},
+    };
+    // clang-format on
+    std::string out;
+    size_t from = 0;
+    while (from <= written.size()) {
+      size_t plus = written.find('+', from);
+      // A "+" that ends the name is the key itself ("Ctrl++").
+      if (plus == from) plus = written.find('+', from + 1);
+      std::string part = written.substr(from, plus == std::string::npos ? plus : plus - from);
+      for (const auto &[alias, name] : kAliases)
+        if (part == alias) part = name;
+      out += part;
+      if (plus == std::string::npos) break;
+      out += '+';
+      from = plus + 1;
+    }
+    return out;
   }
 
   static void close(Driver &d, const Words &w) {

@@ -21,8 +21,10 @@
 #include <map>
 #include <string>
 
+#include "app/app.h"
 #include "core/game.h"
 #include "core/game_screen_elements.h"
+#include "shell/dice_panel.h"
 #include "shell/picture_panel.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -61,6 +63,16 @@ const std::map<int, const char *> kTips = {
     {el::QuitButton,          "Salir"                             },
     {el::RepeatAnswerButton,  "Volver a ver la respuesta anterior"},
     {el::RepeatCommandButton, "Recuperar la última orden"        },
+};
+
+// The exit buttons' tooltips: the direction and its key.
+const std::map<int, const char *> kExitTips = {
+    {el::norte,     "Norte (Alt+Arriba)"       },
+    {el::sur,       "Sur (Alt+Abajo)"          },
+    {el::izquierda, "Izquierda (Alt+Izquierda)"},
+    {el::derecha,   "Derecha (Alt+Derecha)"    },
+    {el::subir,     "Subir (Alt+Re Pág)"      },
+    {el::bajar,     "Bajar (Alt+Av Pág)"      },
 };
 
 // The picture of a picture button when its icon file is missing.
@@ -113,6 +125,8 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   diceAndExits->addWidget(buildDice(), 3);
   diceAndExits->addWidget(buildExits(), 2);
   right->addLayout(diceAndExits, 0);
+  // The dice log under both, as wide as the column: ten dice on a line.
+  right->addWidget(buildDiceLog(), 0);
   right->addWidget(buildActions(), 0);
   right->addWidget(buildInventory(), 1);
   topRow->addLayout(right, 2);
@@ -129,6 +143,22 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   grid->addLayout(bottom, 0);
 
   buildMenus(main);
+  // "Pantalla completa" carries its check mark from the start.
+  if (QAction *full = actionOf(el::FullScreenItem)) {
+    full->setCheckable(true);
+    full->setChecked(element(el::FullScreenItem).checked);
+  }
+  // Tab visits the controls in the game's order (the game moves the focus;
+  // the widgets' own chain agrees with it).
+  QWidget *previous = nullptr;
+  for (int e : Game::tabOrder()) {
+    QWidget *w = widgetOf(e);
+    if (!w) continue;
+    if (w->focusPolicy() == Qt::NoFocus || w->focusPolicy() == Qt::ClickFocus)
+      w->setFocusPolicy(Qt::StrongFocus);
+    if (previous) QWidget::setTabOrder(previous, w);
+    previous = w;
+  }
   defaultButton_ = el::ConfirmButton;
   if (auto *vale = qobject_cast<QPushButton *>(widgetOf(el::ConfirmButton))) vale->setDefault(true);
   main->resize(800, 600);
@@ -171,36 +201,40 @@ QWidget *GameWindow::buildDice() {
   // A fixed height: the panel must not change its size while a fight writes into it.
   due->setFixedHeight(due->fontMetrics().height() + 8);
   bind(el::RollKind, due);
-  auto *face = new QLabel;
-  face->setAlignment(Qt::AlignCenter);
-  paper(face);
+  auto *face = new DieFace;
   QFont big = face->font();
   big.setPointSizeF(big.pointSizeF() * 2.0);
   big.setBold(true);
   face->setFont(big);
   face->setMinimumSize(38, 38);
   bind(el::marcador, face);
-  auto *log = new QPlainTextEdit;
-  log->setReadOnly(true);
-  log->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-  log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  log->setMinimumHeight(log->fontMetrics().lineSpacing() * 4 + 8);
-  log->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-  bind(el::DiceLog, log);
   auto *total = new QLabel;
   bind(el::DiceTotal, total);
   auto *roll = new QPushButton;
   bind(el::tirada, roll);
+  // The die beside the total and "Tirar".
   g->addWidget(heading, 0, 0);
   g->addWidget(due, 0, 1);
-  g->addWidget(face, 1, 0, Qt::AlignTop);
-  g->addWidget(log, 1, 1);
-  g->addWidget(total, 2, 0);
+  g->addWidget(face, 1, 0, 2, 1, Qt::AlignCenter);
+  g->addWidget(total, 1, 1);
   g->addWidget(roll, 2, 1);
-  g->setRowStretch(1, 1);
   g->setColumnStretch(1, 1);
   box->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
   return box;
+}
+
+QWidget *GameWindow::buildDiceLog() {
+  auto *log = new QPlainTextEdit;
+  log->setReadOnly(true);
+  log->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  log->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Two lines: twenty dice before it scrolls.
+  log->setFixedHeight(log->fontMetrics().lineSpacing() * 2 +
+                      2 * static_cast<int>(log->document()->documentMargin()) +
+                      2 * log->frameWidth() + 2);
+  log->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  bind(el::DiceLog, log);
+  return log;
 }
 
 QWidget *GameWindow::buildActions() {
@@ -241,6 +275,7 @@ QWidget *GameWindow::buildExits() {
     f.setBold(true);
     b->setFont(f);
     bind(c.e, b);
+    b->setToolTip(QString::fromUtf8(kExitTips.at(c.e)));
     g->addWidget(b, c.row, c.col);
   }
   g->setColumnMinimumWidth(3, 26);
@@ -436,6 +471,11 @@ bool GameWindow::isHolder(int e) {
 }
 
 void GameWindow::elementChanged(int e, Prop p) {
+  if (e == el::DiceLog && p == Prop::Text) {
+    if (auto *log = qobject_cast<QPlainTextEdit *>(widgetOf(e)))
+      showDiceLog(log, QString::fromStdString(element(e).text));
+    return;
+  }
   if (PicturePanel::standsOver(e) || e == el::RoomPicture) {
     if (p == Prop::Visible || p == Prop::Picture) {
       if (panel_) panel_->update();
@@ -452,17 +492,34 @@ void GameWindow::windowChanged() {
     QWidget *central = static_cast<QMainWindow *>(top_)->centralWidget();
     QPalette p = central->palette();
     p.setColor(QPalette::Window, rgb(bg));
-    p.setColor(QPalette::WindowText, kLightText);
+    // The labels' text stands out from every background colour.
+    p.setColor(QPalette::WindowText, rgb(app::readableText(bg, kLightText.rgb() & 0xFFFFFF)));
     central->setPalette(p);
   }
   WindowBinding::windowChanged();
+  // Full screen, or the window as it was.
+  if (top_->isVisible() && model().fullScreen != top_->isFullScreen()) {
+    if (model().fullScreen)
+      top_->showFullScreen();
+    else
+      top_->showNormal();
+  }
+}
+
+void GameWindow::showTop(bool on) {
+  if (on && model().fullScreen) {
+    top_->showFullScreen();
+    top_->raise();
+    return;
+  }
+  WindowBinding::showTop(on);
 }
 
 bool GameWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
   if (key->type() != QEvent::KeyPress) return false;
   const bool used = WindowBinding::keyPreview(receiver, key);
-  // Any key sends the focus back to the command box.
-  shell_.key(W::GameScreen);
+  // Any key sends the focus back to the command box (Tab only moves it on).
+  if (Game::previewSees(keyChord(key))) shell_.key(W::GameScreen);
   if (used) return true;
   return forwardTypedKey(receiver, key, el::CommandBox);
 }

@@ -28,6 +28,7 @@ public:
 private:
   QWidget *buildTop();
   QWidget *buildDice();
+  QWidget *buildDiceLog();
   QWidget *buildActions();
   QWidget *buildExits();
   QWidget *buildMessages();
@@ -35,6 +36,7 @@ private:
   QWidget *buildCharacter();
   QWidget *buildFiles();
   void buildMenus(QMainWindow *main);
+  void showTop(bool on) override;
 
   PicturePanel *panel_ = nullptr;
   uint32_t background_ = 0xFFFFFFFF;

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -33,7 +34,24 @@ QtHost::QtHost(PictureStore &pictures) : pictures_(pictures) {}
 
 MsgAnswer QtHost::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                              MsgButtons buttons) {
+  return showBox(text, title, icon, buttons, nullptr);
+}
+
+MsgAnswer QtHost::messageBoxWithCheck(const std::string &text, const std::string &title,
+                                      MsgIcon icon, MsgButtons buttons, Check &check) {
+  return showBox(text, title, icon, buttons, &check);
+}
+
+MsgAnswer QtHost::showBox(const std::string &text, const std::string &title, MsgIcon icon,
+                          MsgButtons buttons, Check *check) {
   QMessageBox box(parentWindow ? parentWindow() : nullptr);
+  // The check box under the text starts unticked (it belongs to the box: no
+  // delete here).
+  QCheckBox *tick = nullptr;
+  if (check) {
+    tick = new QCheckBox(q(check->caption));
+    box.setCheckBox(tick);
+  }
   box.setWindowTitle(q(title));
   box.setText(q(text));
   switch (icon) {
@@ -65,6 +83,7 @@ MsgAnswer QtHost::messageBox(const std::string &text, const std::string &title, 
   }
   if (beforeBox) beforeBox();
   const int pressed = box.exec();
+  if (check) check->ticked = tick->isChecked();
   if (afterBox) afterBox();
   if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
   return pressed == QMessageBox::Yes ? MsgAnswer::Yes : MsgAnswer::No;

@@ -19,6 +19,9 @@ public:
 
   MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                        MsgButtons buttons) override;
+  // A check box under the text (QMessageBox's own).
+  MsgAnswer messageBoxWithCheck(const std::string &text, const std::string &title, MsgIcon icon,
+                                MsgButtons buttons, Check &check) override;
   void beep() override;
   // A message box, as the game's own.
   void notice(const std::string &text) override;
@@ -63,6 +66,8 @@ public:
   std::function<void()> onShowMap;
 
 private:
+  MsgAnswer showBox(const std::string &text, const std::string &title, MsgIcon icon,
+                    MsgButtons buttons, Check *check);
   PictureStore &pictures_;
   bool ended_ = false;
   int beeps_ = 0;

@@ -204,13 +204,15 @@ private slots:
     QVERIFY(!action(el::ConfirmItem)->isEnabled());
     QVERIFY(action(el::ContinueItem)->isEnabled());
     QVERIFY(p->widget<QWidget>(W::GameScreen, el::InstructionsButton)->isEnabled());
-    // Enter and F3 do nothing now.
+    // F3 does nothing now; Enter presses "Seguir", the one enabled action.
     const std::string before = p->game().answer();
     typeCommand("mirar");
-    QTest::keyClick(box(el::CommandBox), Qt::Key_Return);
     QTest::keyClick(box(el::CommandBox), Qt::Key_F3);
     p->settle();
     QCOMPARE(p->game().answer(), before);
+    QTest::keyClick(box(el::CommandBox), Qt::Key_Return);
+    p->settle();
+    QCOMPARE(p->game().answer(), std::string("Intentas atacar primero y ..."));
     // Back to the quiet room: the exploring mode.
     p->game().st.salaestado[6] = 1;
     p->game().startDisplay();

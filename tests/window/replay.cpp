@@ -16,12 +16,14 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -125,8 +127,9 @@ private:
     default:
       break;
     }
-    boxes.push_back(
-        {s(box->text()), s(box->windowTitle()), icon, yesNo ? MsgButtons::YesNo : MsgButtons::Ok});
+    boxes.push_back({s(box->text()), s(box->windowTitle()), icon,
+                     yesNo ? MsgButtons::YesNo : MsgButtons::Ok,
+                     box->checkBox() ? s(box->checkBox()->text()) : std::string()});
     QAbstractButton *button = box->button(QMessageBox::Ok);
     if (yesNo) {
       if (answers.empty()) {
@@ -389,6 +392,18 @@ private:
     QKeyEvent ev(type, key, mods, text);
     QApplication::sendEvent(to, &ev);
   }
+  // The driver's names of keys as Qt reads them ("Alt+PageUp" is "Alt+PgUp").
+  static std::string pressedName(std::string name) {
+    for (const auto &[alias, qt] : {
+             std::pair<std::string, std::string>{"PageUp",   "PgUp"  },
+             {"PageDown", "PgDown"},
+             {"Esc",      "Escape"},
+             {"Control",  "Ctrl"  }
+    })
+      for (size_t at = name.find(alias); at != std::string::npos; at = name.find(alias, at + 1))
+        name.replace(at, alias.size(), qt);
+    return name;
+  }
   void pressKey(Qt::Key key) {
     QWidget *to = QApplication::focusWidget() ? QApplication::focusWidget()
                                               : gameWidget<QWidget>(el::CommandBox);
@@ -415,7 +430,13 @@ private:
     } else if (verb == "say" || verb == "say-menu") {
       needRest();
       typeCommand(rest);
-      pressKey(verb == "say" ? Qt::Key_Return : Qt::Key_F3);
+      // "say" is "Vale": Enter while "Vale" is enabled; while it is not, Enter
+      // would press the one enabled action, so the disabled button is clicked.
+      QWidget *vale = widget(W::GameScreen, el::ConfirmButton);
+      if (verb == "say" && vale && !vale->isEnabled())
+        clickWidget(vale);
+      else
+        pressKey(verb == "say" ? Qt::Key_Return : Qt::Key_F3);
     } else if (verb == "choose") {
       needRest();
       typeCommand(rest);
@@ -452,6 +473,17 @@ private:
       if (!target) cannot(number, "give the focus to '" + rest + "'");
       bringToFront(target);
       target->setFocus(Qt::MouseFocusReason);
+    } else if (verb == "press") {
+      needRest();
+      // The key combination as the keyboard sends it, where the focus is.
+      QWidget *top = shell_->widget(game().ui.topWindow());
+      if (!top) cannot(number, "press a key with no window shown");
+      const QKeySequence chord = QKeySequence::fromString(q(pressedName(rest)));
+      if (chord.isEmpty()) throw ScriptError{number, "no key named '" + rest + "'", true};
+      bringToFront(top);
+      const QKeyCombination c = chord[0];
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : top, c.key(),
+                      c.keyboardModifiers());
     } else if (verb == "key") {
       QWidget *top = shell_->widget(game().ui.topWindow());
       if (!top) cannot(number, "press a key with no window shown");
@@ -755,6 +787,11 @@ private slots:
         {"save dialog",            "persistence/save_dialog.vks"     },
         {"load dialog",            "persistence/load_dialog.vks"     },
         {"fight speed",            "combat/speed.vks"                },
+        {"keys: walking",          "keys/walk.vks"                   },
+        {"keys: a fight",          "keys/encounter.vks"              },
+        {"keys: menu shortcuts",   "keys/menu_shortcuts.vks"         },
+        {"keys: full screen",      "keys/full_screen.vks"            },
+        {"screen warning box",     "app/screen_warning_check_box.vks"},
     };
     // clang-format on
     QStringList files;
