@@ -72,6 +72,14 @@ int main(int argc, char **argv) {
       QApplication::setWindowIcon(QIcon(folder + QStringLiteral("icons/velmarok.png")));
     };
   }
+  if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_MAIN_MENU")) {
+    // For the start-up benchmark and smoke tests only: leave as soon as the
+    // main menu is on the screen.
+    shell.onMainMenuExposed = [] {
+      std::fflush(stdout);
+      std::_Exit(0);
+    };
+  }
   shell.start();
   if (shell.host().ended()) return 0;
   return app.exec();

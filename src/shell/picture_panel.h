@@ -28,6 +28,8 @@ public:
   static bool standsOver(int e);
 
 protected:
+  // The width of the room picture's border, in proportion to the window.
+  int border() const;
   void paintEvent(QPaintEvent *) override;
 
 private:

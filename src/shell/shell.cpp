@@ -195,6 +195,14 @@ void Shell::close(W w) {
 bool Shell::eventFilter(QObject *o, QEvent *ev) {
   switch (ev->type()) {
   case QEvent::Expose:
+    if (!menuExposed_ && onMainMenuExposed) {
+      auto *win = qobject_cast<QWindow *>(o);
+      QWidget *menu = widget(W::MainMenu);
+      if (win && win->isExposed() && menu && menu->windowHandle() == win) {
+        menuExposed_ = true;
+        onMainMenuExposed();
+      }
+    }
     if (!exposed_) {
       auto *win = qobject_cast<QWindow *>(o);
       if (win && win->isExposed()) {

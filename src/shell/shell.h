@@ -46,6 +46,8 @@ public:
   bool exitOnQuit = true;
   // Called once, when a window of the program is first on the screen.
   std::function<void()> onFirstWindowExposed;
+  // Called once, when the main menu is first on the screen.
+  std::function<void()> onMainMenuExposed;
 
   // ---- what the player does, on its way to the game ----
   void click(W w, int e);
@@ -81,6 +83,7 @@ private:
   std::array<std::unique_ptr<WindowBinding>, static_cast<int>(W::Count)> windows_;
   bool activationPending_ = false;
   bool exposed_ = false;
+  bool menuExposed_ = false;
   bool ending_ = false;
 };
 
