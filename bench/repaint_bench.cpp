@@ -58,7 +58,8 @@ int main(int argc, char **argv) {
     QElapsedTimer t;
     t.start();
     top->repaint();
-    if (i >= 3) ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6); // the first ones fill the caches
+    if (i >= 3)
+      ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6); // the first ones fill the caches
   }
   std::sort(ms.begin(), ms.end());
   std::printf("full repaint of the game screen at %dx%d (device pixel ratio %.2g): "

@@ -2,7 +2,7 @@
 # Start-up benchmark, side by side in one run: the time from starting
 # `velmarok` to its first window and to its main menu on the screen, against a
 # bare Qt Widgets window program (velmarok-bare-window), and the resident
-# memory of each at that moment.
+# memory of each at that moment (VELMAROK_BENCH_RSS=1 has them report it).
 #
 #   bench/startup.sh [BIN_DIR] [RUNS]
 #
@@ -34,21 +34,15 @@ XDG_CONFIG_HOME=$(mktemp -d)
 export XDG_CONFIG_HOME
 trap 'rm -rf "$XDG_CONFIG_HOME"' EXIT
 
-timer=""
-[ -x /usr/bin/time ] && timer=/usr/bin/time
-
-# One start: "MICROSECONDS KILOBYTES" (the largest resident memory, 0 when it
-# cannot be measured), until the window the variable waits for.
+# One start: "MICROSECONDS KILOBYTES", until the window the variable waits
+# for; the kilobytes are the resident memory at that moment, as the program
+# reports it (0 when it cannot).
 once() {
   prog=$1 var=$2
   start=$(date +%s%N)
-  if [ -n "$timer" ]; then
-    kb=$(env "$var=1" "$timer" -f '%M' "$prog" 2>&1 >/dev/null | tail -n 1) || true
-  else
-    env "$var=1" "$prog" >/dev/null 2>&1 || true
-    kb=0
-  fi
+  out=$(env "$var=1" VELMAROK_BENCH_RSS=1 "$prog" 2>/dev/null) || true
   end=$(date +%s%N)
+  kb=$(printf '%s\n' "$out" | sed -n 's/^rss-kb: //p' | tail -n 1)
   case $kb in '' | *[!0-9]*) kb=0 ;; esac
   echo "$(((end - start) / 1000)) $kb"
 }

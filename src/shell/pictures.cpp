@@ -3,6 +3,8 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <memory>
+
 namespace vk::shell {
 
 namespace {
@@ -11,6 +13,15 @@ namespace {
 constexpr int kShownCacheKb = 48 * 1024;
 // Decoded strips kept at once (a room and its neighbour usually share one).
 constexpr size_t kRecentStrips = 2;
+
+// A reader told the format by the file's name: the built-in readers of bitmaps
+// and PNG pictures answer at once, with no look through the image plugins.
+std::unique_ptr<QImageReader> readerOf(const QString &path) {
+  auto reader = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLower().toLatin1());
+  reader->setAutoTransform(false);
+  reader->setAutoDetectImageFormat(false);
+  return reader;
+}
 
 QString keyOf(int strip, int cell, const QString &id, bool ending) {
   if (strip > 0) return QStringLiteral("%1%2/%3").arg(ending ? 'e' : 's').arg(strip).arg(cell);
@@ -24,9 +35,7 @@ PictureStore::PictureStore(QString folder) : folder_(std::move(folder)) {
 }
 
 QImage PictureStore::read(const QString &path) {
-  QImageReader reader(path);
-  reader.setAutoTransform(false);
-  QImage img = reader.read();
+  QImage img = readerOf(path)->read();
   if (!img.isNull()) ++decoded_;
   return img;
 }
@@ -34,8 +43,8 @@ QImage PictureStore::read(const QString &path) {
 bool PictureStore::loadStrip(int strip, const QString &path) {
   if (strip < 1 || strip > 18) return false;
   // Only the header is read now; the picture itself when it is first shown.
-  QImageReader reader(path);
-  if (!reader.canRead() || reader.size().isEmpty()) return false;
+  const auto reader = readerOf(path);
+  if (!reader->canRead() || reader->size().isEmpty()) return false;
   stripPaths_[strip] = path;
   recentStrips_.clear();
   shown_.clear();
@@ -101,7 +110,7 @@ QSize PictureStore::drawnSize(int strip, int cell, const QString &id, bool endin
   auto it = drawnSizes_.find(key);
   if (it == drawnSizes_.end()) {
     const QString path = pathOf(strip, ending, false);
-    const QSize whole = path.isEmpty() ? QSize() : QImageReader(path).size();
+    const QSize whole = path.isEmpty() ? QSize() : readerOf(path)->size();
     it = drawnSizes_.insert(key, whole.isValid() ? whole / 2 : QSize());
   }
   return it.value();
@@ -143,12 +152,14 @@ QIcon PictureStore::icon(const QString &id) {
   if (id.isEmpty()) return {};
   auto it = icons_.find(id);
   if (it == icons_.end()) {
-    const QString path = folder_ + QStringLiteral("icons/") + id + ".png";
+    // The drawn icon, and its 2x variant for large sizes and dense screens.
     QIcon icon;
-    if (QImageReader(path).canRead()) {
-      icon.addFile(path);
+    const QImage drawn = read(folder_ + QStringLiteral("icons/") + id + ".png");
+    if (!drawn.isNull()) {
+      icon.addPixmap(QPixmap::fromImage(drawn));
       const QString large = folder_ + QStringLiteral("2x/icons/") + id + ".png";
-      if (QFileInfo::exists(large)) icon.addFile(large);
+      if (QFileInfo::exists(large))
+        if (const QImage img = read(large); !img.isNull()) icon.addPixmap(QPixmap::fromImage(img));
     }
     it = icons_.insert(id, icon);
   }

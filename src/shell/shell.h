@@ -84,6 +84,7 @@ private:
   bool activationPending_ = false;
   bool exposed_ = false;
   bool menuExposed_ = false;
+  bool trimmed_ = false;
   bool ending_ = false;
 };
 

@@ -100,8 +100,17 @@ void centre(QWidget *w, QWidget *over) {
 
 // ---- Formpre ----------------------------------------------------------------
 
+// A window that can give its screen resources (its native window and the
+// picture of it that the toolkit keeps) back while hidden; showing it again
+// makes them anew.
+class FreeableWindow : public QWidget {
+public:
+  using QWidget::QWidget;
+  void free() { destroy(); }
+};
+
 LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Loader) {
-  auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
+  auto *top = new FreeableWindow(nullptr, Qt::Dialog | kNoTitleButtons);
   setTop(top);
   fillBackground(top, rgb(model().background), Qt::black);
   auto *v = new QVBoxLayout(top);
@@ -138,6 +147,11 @@ LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Loader) {
   Canvas *canvas = makeCanvas(top, top->sizeHint().expandedTo(QSize(440, 0)));
   top->resize(canvas->sizeAt(Canvas::startScale()));
   centre(top, nullptr);
+}
+
+void LoaderWindow::showTop(bool on) {
+  WindowBinding::showTop(on);
+  if (!on) static_cast<FreeableWindow *>(top_)->free();
 }
 
 // ---- The main menu (Form1) --------------------------------------------------------
