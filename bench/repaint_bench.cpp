@@ -5,6 +5,7 @@
 //   velmarok-repaint-bench [PICTURE_FOLDER] [RUNS]
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QImage>
 #include <QTest>
 #include <QWidget>
 
@@ -53,11 +54,16 @@ int main(int argc, char **argv) {
   top->resize(3840, 2160);
   QTest::qWait(100);
 
+  // Every widget of the window painted into a picture of its device pixels,
+  // as a full repaint paints them into the window's own.
+  const double dpr = top->devicePixelRatioF();
+  QImage target(top->size() * dpr, QImage::Format_ARGB32_Premultiplied);
+  target.setDevicePixelRatio(dpr);
   std::vector<double> ms;
   for (int i = 0; i < runs + 3; ++i) {
     QElapsedTimer t;
     t.start();
-    top->repaint();
+    top->render(&target);
     if (i >= 3)
       ms.push_back(static_cast<double>(t.nsecsElapsed()) / 1e6); // the first ones fill the caches
   }

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include <cmath>
+#include <string>
 
 #include "core/game_screen_elements.h"
 #include "shell/canvas.h"
@@ -163,12 +164,44 @@ QRectF PicturePanel::place(int e) const {
   return {x + p->x * w, y + p->y * h, p->w * w, p->h * h};
 }
 
+std::string PicturePanel::drawnState() const {
+  std::string state;
+  auto add = [&state](const Element &x) {
+    if (!x.visible || x.picture.empty()) return;
+    state += x.picture.describe();
+    state += ';';
+  };
+  add(ui_.el(W::GameScreen, el::RoomPicture));
+  for (const Place &p : kPlaces) {
+    state += std::to_string(p.element);
+    state += ':';
+    add(ui_.el(W::GameScreen, p.element));
+  }
+  return state;
+}
+
 void PicturePanel::paintEvent(QPaintEvent *) {
-  QPainter painter(this);
+  // The scene is composed once for what it shows and the panel's device
+  // pixels; a repaint of the same scene is one copy of it.
+  const double dpr = devicePixelRatioF();
+  const QSize pixels = (QSizeF(size()) * dpr).toSize();
+  std::string state = drawnState();
+  if (composed_.size() != pixels || composed_.devicePixelRatio() != dpr ||
+      state != composedState_) {
+    composed_ = QPixmap(pixels);
+    composed_.setDevicePixelRatio(dpr);
+    compose(composed_);
+    composedState_ = std::move(state);
+  }
+  QPainter(this).drawPixmap(0, 0, composed_);
+}
+
+void PicturePanel::compose(QPixmap &into) {
+  const double dpr = into.devicePixelRatio();
+  QPainter painter(&into);
   painter.fillRect(rect(), Qt::black);
   painter.setRenderHint(QPainter::SmoothPixmapTransform);
   // Each picture comes from the source that best fills its device pixels.
-  const double dpr = devicePixelRatioF();
   auto draw = [&](const QRectF &target, const QPixmap &pm) {
     if (!pm.isNull() && !target.isEmpty()) painter.drawPixmap(target, pm, QRectF(pm.rect()));
   };

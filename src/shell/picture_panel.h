@@ -3,7 +3,10 @@
 // monsters, figures and objects of the room standing over it.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
+
+#include <string>
 
 #include "core/screen.h"
 
@@ -33,8 +36,14 @@ protected:
   void paintEvent(QPaintEvent *) override;
 
 private:
+  // What the panel shows, as text: the scene is composed again when it changes.
+  std::string drawnState() const;
+  void compose(QPixmap &into);
+
   const Screen &ui_;
   PictureStore &store_;
+  QPixmap composed_;
+  std::string composedState_;
 };
 
 } // namespace vk::shell
