@@ -13,6 +13,7 @@
 #include <QMainWindow>
 #include <QPushButton>
 #include <QStyle>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <map>
@@ -23,6 +24,7 @@
 #include "core/game_screen_elements.h"
 #include "shell/canvas.h"
 #include "shell/picture_panel.h"
+#include "shell/pictures.h"
 #include "support.h"
 
 using namespace vk;
@@ -144,6 +146,45 @@ class CanvasTest : public QObject {
   }
 
 private slots:
+  // A picture shown wider than drawn, in device pixels, comes from its 2x
+  // variant; without one, from the drawn picture. Checking a strip decodes
+  // nothing; showing a cell decodes its strip once.
+  void largeVariants() {
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid() && QDir(dir.path()).mkpath("2x") && QDir(dir.path()).mkpath("pictures"));
+    auto plain = [](QSize size, QColor c) {
+      QImage img(size, QImage::Format_RGB32);
+      img.fill(c);
+      return img;
+    };
+    QVERIFY(plain({4, 2}, Qt::red).save(dir.filePath("05g.bmp")));
+    QVERIFY(plain({8, 4}, Qt::blue).save(dir.filePath("2x/05g.bmp")));
+    QVERIFY(plain({3, 3}, Qt::green).save(dir.filePath("pictures/x.png")));
+    shell::PictureStore store(dir.path() + '/');
+    QVERIFY(store.loadStrip(5, dir.filePath("05g.bmp")));
+    QVERIFY(!store.loadStrip(6, dir.filePath("06g.bmp")));
+    QCOMPARE(store.decoded(), 0);
+    struct Case {
+      int strip;
+      const char *id;
+      double wide;
+      QColor colour;
+      double ratio;
+    };
+    for (const Case &c : {
+             Case{5, "",  2,  Qt::red,   1},
+             Case{5, "",  4,  Qt::blue,  2},
+             Case{5, "",  2,  Qt::red,   1},
+             Case{0, "x", 30, Qt::green, 1}
+    }) {
+      const QPixmap pm = store.shown(c.strip, 3, c.id, false, c.wide);
+      QCOMPARE(pm.toImage().pixelColor(0, 0), c.colour);
+      QCOMPARE(pm.devicePixelRatio(), c.ratio);
+      QCOMPARE(pm.deviceIndependentSize().toSize(), c.strip ? QSize(2, 1) : QSize(3, 3));
+    }
+    QCOMPARE(store.decoded(), 3); // the strip, its 2x variant and the picture, once each
+  }
+
   void init() {
     p = std::make_unique<Program>(pictures());
     QVERIFY(p->waitForMainMenu());
