@@ -18,6 +18,7 @@
 
 #include "core/game.h"
 #include "shell/accessible_names.h"
+#include "shell/canvas.h"
 #include "shell/documents.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
@@ -99,6 +100,11 @@ void WindowBinding::setTop(QWidget *top) {
   top_ = top;
   top_->setObjectName(QString::fromStdString(model().name));
   top_->installEventFilter(this);
+}
+
+Canvas *WindowBinding::makeCanvas(QWidget *root, QSize drawn) {
+  canvas_ = std::make_unique<Canvas>(root, drawn);
+  return canvas_.get();
 }
 
 void WindowBinding::bind(int e, QWidget *w) {
@@ -191,6 +197,7 @@ void WindowBinding::applyText(int e) {
   } else if (auto *doc = qobject_cast<QTextBrowser *>(w)) {
     if (x.kind == Kind::RichText) {
       loadDocument(folder() + text, *doc->document());
+      if (canvas_) canvas_->documentLoaded(doc->document());
       // A document is read from its beginning.
       doc->moveCursor(QTextCursor::Start);
       doc->verticalScrollBar()->setValue(0);

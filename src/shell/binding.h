@@ -4,10 +4,12 @@
 // answers by changing the model.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <QString>
 
 #include <vector>
@@ -24,6 +26,7 @@ class Game;
 
 namespace vk::shell {
 
+class Canvas;
 class Shell;
 
 // The name the game gives a key combination ("Alt+Up", "Return", "Ctrl+S").
@@ -59,6 +62,10 @@ public:
 
 protected:
   void setTop(QWidget *top);
+  // Once the window is built: its layout, drawn at `drawn`, becomes one canvas
+  // that scales with the window (`root`: the widget holding the layout).
+  Canvas *makeCanvas(QWidget *root, QSize drawn);
+  Canvas *canvas() const { return canvas_.get(); }
   void bind(int e, QWidget *w);
   void bind(int e, QAction *a);
   const Window &model() const;
@@ -84,6 +91,7 @@ private:
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<QPointer<QAction>> actions_;
   bool everShown_ = false;
+  std::unique_ptr<Canvas> canvas_; // outlives the window (deleted first)
 };
 
 // The 0xRRGGBB colours of the model.

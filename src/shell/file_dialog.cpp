@@ -14,6 +14,7 @@
 #include "core/game.h"
 #include "persistence/savegame.h"
 #include "shell/accessible_names.h"
+#include "shell/canvas.h"
 #include "shell/shell.h"
 #include "shell/windows.h"
 
@@ -89,7 +90,8 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   g->setRowStretch(2, 1);
   elementChanged(dlg::Drives, Prop::Entries);
   elementChanged(dlg::Folders, Prop::Text);
-  top->setFixedSize(top->sizeHint().expandedTo(QSize(560, 300)));
+  Canvas *canvas = makeCanvas(top, top->sizeHint().expandedTo(QSize(560, 300)));
+  top->resize(canvas->sizeAt(Canvas::startScale()));
 }
 
 void FileDialogWindow::elementChanged(int e, Prop p) {

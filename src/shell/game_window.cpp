@@ -19,19 +19,25 @@
 #include <QVBoxLayout>
 
 #include <map>
+#include <optional>
 #include <string>
 
 #include "app/app.h"
 #include "core/game.h"
 #include "core/game_screen_elements.h"
+#include "shell/canvas.h"
 #include "shell/dice_panel.h"
 #include "shell/picture_panel.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
+#include "shell/windows.h"
 
 namespace vk::shell {
 
 namespace {
+
+// Where the game screen's size and place are kept between starts.
+const char *const kGeometryKey = "ventana/geometria";
 
 // The colours of the screen around the game's own background colour.
 const QColor kLightText(236, 228, 200);
@@ -161,7 +167,30 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   }
   defaultButton_ = el::ConfirmButton;
   if (auto *vale = qobject_cast<QPushButton *>(widgetOf(el::ConfirmButton))) vale->setDefault(true);
-  main->resize(800, 600);
+
+  // The screen was drawn at 800 by 600 under its menu bar; it opens where the
+  // player left it, or fitted to the screen.
+  makeCanvas(central, QSize(800, 600));
+  const QSize fitted =
+      canvas()->sizeAt(Canvas::startScale()) + QSize(0, main->menuBar()->sizeHint().height());
+  main->resize(fitted);
+  const std::optional<std::string> saved = shell_.host().setting(kGeometryKey);
+  if (!saved || saved->empty() ||
+      !main->restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*saved))))
+    centre(main, nullptr);
+}
+
+GameWindow::~GameWindow() {
+  if (top_ && top_->isVisible()) rememberGeometry();
+}
+
+void GameWindow::rememberGeometry() {
+  shell_.host().setSetting(kGeometryKey, top_->saveGeometry().toBase64().toStdString());
+}
+
+bool GameWindow::eventFilter(QObject *o, QEvent *ev) {
+  if (o == top_ && ev->type() == QEvent::Hide) rememberGeometry();
+  return WindowBinding::eventFilter(o, ev);
 }
 
 // The description of the room.

@@ -15,6 +15,7 @@ class GameWindow : public WindowBinding {
   Q_OBJECT
 public:
   explicit GameWindow(Shell &shell);
+  ~GameWindow() override;
 
   void elementChanged(int e, Prop p) override;
   void windowChanged() override;
@@ -25,7 +26,12 @@ public:
   // The picture holders: never shown, only the sources of copied pictures.
   static bool isHolder(int e);
 
+protected:
+  bool eventFilter(QObject *o, QEvent *ev) override;
+
 private:
+  // Keeps the window's size and place for the next start.
+  void rememberGeometry();
   QWidget *buildTop();
   QWidget *buildDice();
   QWidget *buildDiceLog();

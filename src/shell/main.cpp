@@ -2,11 +2,13 @@
 #include <QApplication>
 #include <QFileInfo>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 #include "app/command_line.h"
@@ -14,6 +16,18 @@
 #include "shell/signals.h"
 
 namespace {
+
+// For the start-up benchmark: the resident memory at this moment, when
+// VELMAROK_BENCH_RSS is set, as "rss-kb: N" on the standard output.
+void reportMemory() {
+  if (!qEnvironmentVariableIsSet("VELMAROK_BENCH_RSS")) return;
+  long pages = 0, resident = 0;
+  if (FILE *f = std::fopen("/proc/self/statm", "r")) {
+    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
+    std::fclose(f);
+  }
+  std::printf("rss-kb: %ld\n", resident * (sysconf(_SC_PAGESIZE) / 1024));
+}
 
 // Prints what --help and --version ask for, or the error; the exit status, or
 // nothing when the game is to start.
@@ -67,14 +81,25 @@ int main(int argc, char **argv) {
     // For the start-up benchmark only: leave as soon as the first window is on
     // the screen.
     shell.onFirstWindowExposed = [] {
+      reportMemory();
+      std::fflush(stdout);
+      std::_Exit(0);
+    };
+  }
+  if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_MAIN_MENU")) {
+    // For the start-up benchmark and smoke tests only: leave as soon as the
+    // main menu is on the screen.
+    shell.onMainMenuExposed = [] {
+      reportMemory();
       std::fflush(stdout);
       std::_Exit(0);
     };
   } else {
-    // The icon is read once the loading window is up, so that nothing keeps
-    // the first window from the screen.
-    shell.onFirstWindowExposed = [folder] {
-      QApplication::setWindowIcon(QIcon(folder + QStringLiteral("icons/velmarok.png")));
+    // The program's icon is read once the main menu is up, so that nothing
+    // keeps the first windows from the screen.
+    shell.onMainMenuExposed = [&shell] {
+      QTimer::singleShot(
+          0, &shell, [&shell] { QApplication::setWindowIcon(shell.pictures().icon("velmarok")); });
     };
   }
   shell.start();

@@ -3,7 +3,10 @@
 // monsters, figures and objects of the room standing over it.
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
+
+#include <string>
 
 #include "core/screen.h"
 
@@ -28,11 +31,19 @@ public:
   static bool standsOver(int e);
 
 protected:
+  // The width of the room picture's border, in proportion to the window.
+  int border() const;
   void paintEvent(QPaintEvent *) override;
 
 private:
+  // What the panel shows, as text: the scene is composed again when it changes.
+  std::string drawnState() const;
+  void compose(QPixmap &into);
+
   const Screen &ui_;
   PictureStore &store_;
+  QPixmap composed_;
+  std::string composedState_;
 };
 
 } // namespace vk::shell

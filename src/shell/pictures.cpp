@@ -1,27 +1,82 @@
 #include "shell/pictures.h"
 
+#include <QFileInfo>
 #include <QImageReader>
+
+#include <memory>
 
 namespace vk::shell {
 
 namespace {
-QImage readImage(const QString &path) {
-  QImageReader reader(path);
-  reader.setAutoTransform(false);
-  QImage img = reader.read();
-  return img;
+
+// The screen-ready pictures kept, in kilobytes.
+constexpr int kShownCacheKb = 48 * 1024;
+// Decoded strips kept at once (a room and its neighbour usually share one).
+constexpr size_t kRecentStrips = 2;
+
+// A reader told the format by the file's name: the built-in readers of bitmaps
+// and PNG pictures answer at once, with no look through the image plugins.
+std::unique_ptr<QImageReader> readerOf(const QString &path) {
+  auto reader = std::make_unique<QImageReader>(path, QFileInfo(path).suffix().toLower().toLatin1());
+  reader->setAutoTransform(false);
+  reader->setAutoDetectImageFormat(false);
+  return reader;
 }
+
+QString keyOf(int strip, int cell, const QString &id, bool ending) {
+  if (strip > 0) return QStringLiteral("%1%2/%3").arg(ending ? 'e' : 's').arg(strip).arg(cell);
+  return QStringLiteral("p/") + id;
+}
+
 } // namespace
 
-PictureStore::PictureStore(QString folder) : folder_(std::move(folder)) {}
+PictureStore::PictureStore(QString folder) : folder_(std::move(folder)) {
+  shown_.setMaxCost(kShownCacheKb);
+}
+
+QImage PictureStore::read(const QString &path) {
+  QImage img = readerOf(path)->read();
+  if (!img.isNull()) ++decoded_;
+  return img;
+}
 
 bool PictureStore::loadStrip(int strip, const QString &path) {
   if (strip < 1 || strip > 18) return false;
-  QImage img = readImage(path);
-  if (img.isNull()) return false;
-  strips_[strip] = std::move(img);
-  cells_[strip] = {};
+  // Only the header is read now; the picture itself when it is first shown.
+  const auto reader = readerOf(path);
+  if (!reader->canRead() || reader->size().isEmpty()) return false;
+  stripPaths_[strip] = path;
+  recentStrips_.clear();
+  shown_.clear();
+  drawnSizes_.clear();
   return true;
+}
+
+QString PictureStore::pathOf(int strip, bool ending, bool large) const {
+  QString path;
+  if (ending)
+    path =
+        strip >= 1 && strip <= 2 ? folder_ + QStringLiteral("final%1.bmp").arg(strip) : QString();
+  else if (strip >= 1 && strip <= 2)
+    path = folder_ + QStringLiteral("strip%1.bmp").arg(strip, 2, 10, QChar('0'));
+  else if (strip >= 3 && strip <= 18)
+    path = stripPaths_[strip];
+  if (path.isEmpty() || !large) return path;
+  return folder_ + QStringLiteral("2x/") + QFileInfo(path).fileName();
+}
+
+QImage PictureStore::stripImage(int strip, bool ending, bool large) {
+  const QString path = pathOf(strip, ending, large);
+  if (path.isEmpty()) return {};
+  for (auto it = recentStrips_.begin(); it != recentStrips_.end(); ++it)
+    if (it->first == path) {
+      recentStrips_.splice(recentStrips_.begin(), recentStrips_, it);
+      return recentStrips_.front().second;
+    }
+  QImage img = read(path);
+  recentStrips_.emplace_front(path, img);
+  if (recentStrips_.size() > kRecentStrips) recentStrips_.pop_back();
+  return img;
 }
 
 QImage PictureStore::cutCell(const QImage &strip, int cell) {
@@ -30,45 +85,83 @@ QImage PictureStore::cutCell(const QImage &strip, int cell) {
   return strip.copy((cell % 2) * w, (cell / 2) * h, w, h);
 }
 
-QImage PictureStore::stripCell(std::array<QImage, 4> &cells, const QImage &strip, int cell) {
-  if (cell < 0 || cell > 3) return {};
-  if (cells[cell].isNull()) cells[cell] = cutCell(strip, cell);
-  return cells[cell];
-}
-
 QImage PictureStore::cell(int strip, int cell) {
   if (strip < 1 || strip > 18) return {};
-  if (strip <= 2 && !designLoaded_[strip]) {
-    designLoaded_[strip] = true;
-    strips_[strip] =
-        readImage(folder_ + QStringLiteral("strip%1.bmp").arg(strip, 2, 10, QChar('0')));
-  }
-  return stripCell(cells_[strip], strips_[strip], cell);
+  return cutCell(stripImage(strip, false, false), cell);
 }
 
 QImage PictureStore::endingCell(int strip, int cell) {
   if (strip < 1 || strip > 2) return {};
-  if (!endingLoaded_[strip]) {
-    endingLoaded_[strip] = true;
-    ending_[strip] = readImage(folder_ + QStringLiteral("final%1.bmp").arg(strip));
-  }
-  return stripCell(endingCells_[strip], ending_[strip], cell);
+  return cutCell(stripImage(strip, true, false), cell);
 }
 
 QImage PictureStore::picture(const QString &id) {
   if (id.isEmpty()) return {};
   auto it = pictures_.find(id);
   if (it == pictures_.end())
-    it = pictures_.insert(id, readImage(folder_ + QStringLiteral("pictures/") + id + ".png"));
+    it = pictures_.insert(id, read(folder_ + QStringLiteral("pictures/") + id + ".png"));
   return it.value();
+}
+
+QSize PictureStore::drawnSize(int strip, int cell, const QString &id, bool ending) {
+  if (strip <= 0) return picture(id).size();
+  if (cell < 0 || cell > 3) return {};
+  const QString key = keyOf(strip, 0, {}, ending);
+  auto it = drawnSizes_.find(key);
+  if (it == drawnSizes_.end()) {
+    const QString path = pathOf(strip, ending, false);
+    const QSize whole = path.isEmpty() ? QSize() : readerOf(path)->size();
+    it = drawnSizes_.insert(key, whole.isValid() ? whole / 2 : QSize());
+  }
+  return it.value();
+}
+
+QPixmap PictureStore::shown(int strip, int cell, const QString &id, bool ending, double wide) {
+  const QSize drawn = drawnSize(strip, cell, id, ending);
+  if (drawn.isEmpty()) return {};
+  const QString key = keyOf(strip, cell, id, ending);
+  // The 2x variant, when the place is wider than the drawn picture.
+  bool large = false;
+  if (wide > drawn.width() + 0.5) {
+    const QString largeKey = strip > 0 ? keyOf(strip, 0, {}, ending) : key;
+    auto has = hasLarge_.find(largeKey);
+    if (has == hasLarge_.end()) {
+      const QString path = strip > 0 ? pathOf(strip, ending, true)
+                                     : folder_ + QStringLiteral("2x/pictures/") + id + ".png";
+      has = hasLarge_.insert(largeKey, QFileInfo::exists(path));
+    }
+    large = has.value();
+  }
+  const QString shownKey = large ? key + QStringLiteral("@2x") : key;
+  if (const QPixmap *kept = shown_.object(shownKey)) return *kept;
+  QImage img;
+  if (strip > 0)
+    img = cutCell(stripImage(strip, ending, large), cell);
+  else
+    img = large ? read(folder_ + QStringLiteral("2x/pictures/") + id + ".png") : picture(id);
+  if (img.isNull() && large) return shown(strip, cell, id, ending, 0); // the drawn one
+  if (img.isNull()) return {};
+  auto *pm = new QPixmap(QPixmap::fromImage(img));
+  pm->setDevicePixelRatio(double(pm->width()) / drawn.width());
+  const QPixmap result = *pm;
+  shown_.insert(shownKey, pm, std::max(1, int(img.sizeInBytes() / 1024)));
+  return result;
 }
 
 QIcon PictureStore::icon(const QString &id) {
   if (id.isEmpty()) return {};
   auto it = icons_.find(id);
   if (it == icons_.end()) {
-    const QImage img = readImage(folder_ + QStringLiteral("icons/") + id + ".png");
-    it = icons_.insert(id, img.isNull() ? QIcon() : QIcon(QPixmap::fromImage(img)));
+    // The drawn icon, and its 2x variant for large sizes and dense screens.
+    QIcon icon;
+    const QImage drawn = read(folder_ + QStringLiteral("icons/") + id + ".png");
+    if (!drawn.isNull()) {
+      icon.addPixmap(QPixmap::fromImage(drawn));
+      const QString large = folder_ + QStringLiteral("2x/icons/") + id + ".png";
+      if (QFileInfo::exists(large))
+        if (const QImage img = read(large); !img.isNull()) icon.addPixmap(QPixmap::fromImage(img));
+    }
+    it = icons_.insert(id, icon);
   }
   return it.value();
 }

@@ -7,6 +7,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include "assembly/assemble.h"
 #include "shell/binding.h"
 #include "shell/file_dialog.h"
@@ -219,6 +223,24 @@ void Shell::quitOnSignal() {
 bool Shell::eventFilter(QObject *o, QEvent *ev) {
   switch (ev->type()) {
   case QEvent::Expose:
+    if (!trimmed_) {
+      QWidget *menu = widget(W::MainMenu);
+      if (menu && menu->isVisible()) {
+        // The start is over: what it used and freed goes back to the system.
+        trimmed_ = true;
+#ifdef __GLIBC__
+        malloc_trim(0);
+#endif
+      }
+    }
+    if (!menuExposed_ && onMainMenuExposed) {
+      auto *win = qobject_cast<QWindow *>(o);
+      QWidget *menu = widget(W::MainMenu);
+      if (win && win->isExposed() && menu && menu->windowHandle() == win) {
+        menuExposed_ = true;
+        onMainMenuExposed();
+      }
+    }
     if (!exposed_) {
       auto *win = qobject_cast<QWindow *>(o);
       if (win && win->isExposed()) {

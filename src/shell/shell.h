@@ -50,6 +50,8 @@ public:
   bool exitOnQuit = true;
   // Called once, when a window of the program is first on the screen.
   std::function<void()> onFirstWindowExposed;
+  // Called once, when the main menu is first on the screen.
+  std::function<void()> onMainMenuExposed;
 
   // ---- what the player does, on its way to the game ----
   void click(W w, int e);
@@ -89,6 +91,8 @@ private:
   std::unique_ptr<MapWindow> map_;
   bool activationPending_ = false;
   bool exposed_ = false;
+  bool menuExposed_ = false;
+  bool trimmed_ = false;
   bool ending_ = false;
 };
 

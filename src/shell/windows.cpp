@@ -18,6 +18,7 @@
 #include "app/app.h"
 #include "app/ending.h"
 #include "core/game.h"
+#include "shell/canvas.h"
 #include "shell/pictures.h"
 #include "shell/shell.h"
 
@@ -67,16 +68,14 @@ public:
 protected:
   void paintEvent(QPaintEvent *e) override {
     QFrame::paintEvent(e);
-    QImage img;
-    if (picture_.strip > 0)
-      img = w_ == W::Ending ? store_.endingCell(picture_.strip, picture_.cell)
-                            : store_.cell(picture_.strip, picture_.cell);
-    else if (!picture_.id.empty())
-      img = store_.picture(QString::fromStdString(picture_.id));
-    if (img.isNull()) return;
+    const QRectF target(contentsRect());
+    const QPixmap pm =
+        store_.shown(picture_.strip, picture_.cell, QString::fromStdString(picture_.id),
+                     w_ == W::Ending && picture_.strip > 0, target.width() * devicePixelRatioF());
+    if (pm.isNull()) return;
     QPainter p(this);
     p.setRenderHint(QPainter::SmoothPixmapTransform);
-    p.drawImage(QRectF(contentsRect()), img);
+    p.drawPixmap(target, pm, QRectF(pm.rect()));
   }
 
 private:
@@ -101,8 +100,17 @@ void centre(QWidget *w, QWidget *over) {
 
 // ---- Formpre ----------------------------------------------------------------
 
+// A window that can give its screen resources (its native window and the
+// picture of it that the toolkit keeps) back while hidden; showing it again
+// makes them anew.
+class FreeableWindow : public QWidget {
+public:
+  using QWidget::QWidget;
+  void free() { destroy(); }
+};
+
 LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Loader) {
-  auto *top = new QWidget(nullptr, Qt::Dialog | kNoTitleButtons);
+  auto *top = new FreeableWindow(nullptr, Qt::Dialog | kNoTitleButtons);
   setTop(top);
   fillBackground(top, rgb(model().background), Qt::black);
   auto *v = new QVBoxLayout(top);
@@ -136,8 +144,14 @@ LoaderWindow::LoaderWindow(Shell &shell) : WindowBinding(shell, W::Loader) {
   v->addSpacing(6);
   v->addWidget(loading);
   v->addWidget(bar);
-  top->setFixedSize(top->sizeHint().expandedTo(QSize(440, 0)));
+  Canvas *canvas = makeCanvas(top, top->sizeHint().expandedTo(QSize(440, 0)));
+  top->resize(canvas->sizeAt(Canvas::startScale()));
   centre(top, nullptr);
+}
+
+void LoaderWindow::showTop(bool on) {
+  WindowBinding::showTop(on);
+  if (!on) static_cast<FreeableWindow *>(top_)->free();
 }
 
 // ---- The main menu (Form1) --------------------------------------------------------
@@ -159,7 +173,9 @@ MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::MainMenu)
   // The black band with its dark-yellow border and the five buttons.
   auto *band = new QFrame;
   band->setObjectName("band");
-  band->setStyleSheet("QFrame#band { background: black; border: 3px solid rgb(128,128,0); }");
+  band->setFrameStyle(QFrame::Box | QFrame::Plain);
+  band->setLineWidth(3);
+  fillBackground(band, Qt::black, QColor(128, 128, 0)); // the border's colour
   auto *row = new QHBoxLayout(band);
   row->setContentsMargins(12, 10, 12, 10);
   row->setSpacing(10);
@@ -179,7 +195,8 @@ MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::MainMenu)
   bind(app::mainmenu::Continue, goOn);
   v->addWidget(goOn, 0, Qt::AlignRight);
   v->addWidget(band);
-  top->resize(760, 560);
+  Canvas *canvas = makeCanvas(top, QSize(760, 560));
+  top->resize(canvas->sizeAt(Canvas::startScale()));
   centre(top, nullptr);
 }
 
@@ -206,7 +223,8 @@ InstructionsWindow::InstructionsWindow(Shell &shell, W w) : WindowBinding(shell,
   row->addStretch(1);
   row->addWidget(back);
   v->addLayout(row);
-  top->resize(800, 600);
+  Canvas *canvas = makeCanvas(top, QSize(800, 600));
+  top->resize(canvas->sizeAt(Canvas::startScale()));
 }
 
 void InstructionsWindow::showTop(bool on) {
@@ -261,7 +279,8 @@ AboutWindow::AboutWindow(Shell &shell, W w) : WindowBinding(shell, w) {
   row->addWidget(back);
   row->addStretch(1);
   v->addLayout(row);
-  top->setFixedSize(top->sizeHint().expandedTo(QSize(400, 0)));
+  Canvas *canvas = makeCanvas(top, top->sizeHint().expandedTo(QSize(400, 0)));
+  top->resize(canvas->sizeAt(Canvas::startScale()));
 }
 
 void AboutWindow::showTop(bool on) {
@@ -318,7 +337,8 @@ EndingWindow::EndingWindow(Shell &shell) : WindowBinding(shell, W::Ending) {
     row->addWidget(b);
   }
   v->addWidget(band);
-  top->resize(top->sizeHint().expandedTo(QSize(620, 540)));
+  Canvas *canvas = makeCanvas(top, top->sizeHint().expandedTo(QSize(620, 540)));
+  top->resize(canvas->sizeAt(Canvas::startScale()));
 }
 
 void EndingWindow::elementChanged(int e, Prop p) {
@@ -401,6 +421,8 @@ PlainWindow::PlainWindow(Shell &shell, W w) : WindowBinding(shell, w) {
   }
   buttons->addStretch(1);
   v->addLayout(buttons);
+  Canvas *canvas = makeCanvas(top, top->sizeHint());
+  top->resize(canvas->sizeAt(Canvas::startScale()));
 }
 
 void PlainWindow::elementChanged(int e, Prop p) {

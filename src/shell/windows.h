@@ -12,6 +12,10 @@ class LoaderWindow : public WindowBinding {
   Q_OBJECT
 public:
   explicit LoaderWindow(Shell &shell);
+
+protected:
+  // Once hidden, the window gives its screen resources back.
+  void showTop(bool on) override;
 };
 
 // The main menu (Form1): the introduction and the five buttons.

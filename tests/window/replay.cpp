@@ -157,6 +157,7 @@ public:
     exposed_ = false;
     boxes_.boxes.clear();
     shell_ = std::make_unique<shell::Shell>(pictures_, &dice_);
+    shell_->host().setSetting("ventana/geometria", ""); // the game screen at its fitted size
     shell_->exitOnQuit = false;
     shell_->clock().useVirtualTime();
     shell_->onFirstWindowExposed = [this] { exposed_ = true; };

@@ -53,9 +53,12 @@ private:
 };
 
 // The program, started with the given picture folder; waits for the main menu.
+// The game screen opens at its fitted size unless `keepGeometry` keeps the
+// size an earlier program left.
 struct Program {
-  explicit Program(const QString &folder = pictureFolder("complete"))
+  explicit Program(const QString &folder = pictureFolder("complete"), bool keepGeometry = false)
       : shell(std::make_unique<shell::Shell>(folder)) {
+    if (!keepGeometry) shell->host().setSetting("ventana/geometria", "");
     shell->exitOnQuit = false;
     shell->start();
   }
