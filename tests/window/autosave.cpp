@@ -49,7 +49,10 @@ private slots:
   void damagedSettings() {
     Program p;
     QVERIFY(p.waitForMainMenu());
-    QVERIFY(!p.shell->host().setting("ventana/geometria"));
+    // (The test's program clears the remembered size and place: empty, not
+    // whatever the damaged file held.)
+    QVERIFY(p.shell->host().setting("ventana/geometria").value_or("").empty());
+    QVERIFY(!p.shell->host().setting("aviso-pantalla/no-mostrar"));
     p.shell->host().setSetting("opciones/prueba", "1"); // no harm done
     QVERIFY(p.shown(W::MainMenu));
   }
