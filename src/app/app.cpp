@@ -175,7 +175,7 @@ void load(Game &g) {
   const std::string folder = g.host.programFolder();
   for (const StripFile &f : kStripFiles) {
     if (!g.host.loadStrip(f.strip, folder + f.file)) {
-      g.host.messageBox(kPictureFileMissing, kAttention, MsgIcon::Critical, MsgButtons::Ok);
+      g.messageBox(kPictureFileMissing, kAttention, MsgIcon::Critical, MsgButtons::Ok);
       beepTwice(g);
       g.quit();
       return;
@@ -188,8 +188,8 @@ void load(Game &g) {
   if (size != ScreenSize::Right) {
     beepTwice(g);
     const MsgAnswer a =
-        g.host.messageBox(size == ScreenSize::TooSmall ? kScreenTooSmall : kScreenTooLarge,
-                          kAttention, MsgIcon::Question, MsgButtons::YesNo);
+        g.messageBox(size == ScreenSize::TooSmall ? kScreenTooSmall : kScreenTooLarge, kAttention,
+                     MsgIcon::Question, MsgButtons::YesNo);
     if (a == MsgAnswer::No) {
       g.quit();
       return;

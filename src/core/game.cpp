@@ -23,6 +23,12 @@ Game::Game(Scheduler &scheduler, Random &random, Host &frontEnd)
     : timers(scheduler), dice(random), host(frontEnd) {
   defineWindows();
   timers.define(Timer::NewGame, 0, [this] { newGameStage(); });
+  installStory();
+}
+
+Game::~Game() {
+  timers.afterTurn = nullptr;
+  ui.removeObserver(&narration);
 }
 
 void Game::defineWindows() {
@@ -128,6 +134,12 @@ void Game::newGameStage() {
 }
 
 void Game::quit() { host.quit(); }
+
+MsgAnswer Game::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                           MsgButtons buttons) {
+  narration.messageBox(text, title);
+  return host.messageBox(text, title, icon, buttons);
+}
 
 void Game::setValue(C c, int64_t n) {
   setValueQuietly(c, n);
@@ -237,8 +249,10 @@ bool Game::click(W w, int element) {
   if (!usable(w, element)) return false;
   auto it = clicks_.find({w, element});
   if (it == clicks_.end()) return false;
+  noteClick(w, element);
   Handler h = it->second; // the handler may replace itself
   h();
+  narration.settled();
   return true;
 }
 
@@ -250,6 +264,7 @@ bool Game::doubleClick(W w, int element, int entry) {
   if (it == doubleClicks_.end()) return false;
   auto h = it->second;
   h(entry);
+  narration.settled();
   return true;
 }
 
@@ -306,7 +321,9 @@ bool Game::pressKey(W w, const std::string &chord) {
   auto it = chords_.find({w, chord});
   if (it == chords_.end()) return false;
   KeyHandler h = it->second;
-  return h();
+  const bool used = h();
+  narration.settled();
+  return used;
 }
 
 void Game::closeWindow(W w) {

@@ -189,7 +189,11 @@
   X(HelpMenu,            "ayuda",       Menu,      "Ay&uda", 1, 1, "", "", "", 0)                             \
   X(InstructionsItem,    "instruc",     MenuItem,  "&Instrucciones", 1, 1, "ayuda", "", "", 0)                \
   X(HelpSeparator,       "h",           Separator, "-", 1, 1, "ayuda", "", "", 0)                             \
-  X(AboutItem,           "acerca",      MenuItem,  "&Acerca de \"El Velmarok V1.5\"", 1, 1, "ayuda", "", "", 0)
+  X(AboutItem,           "acerca",      MenuItem,  "&Acerca de \"El Velmarok V1.5\"", 1, 1, "ayuda", "", "", 0) \
+  /* Reading aloud and the journal */                                                                         \
+  X(SpeechItem,          "vozalta",     MenuItem,  "Leer en voz alta", 1, 1, "op", "", "", 0)                 \
+  X(VoiceItem,           "ajustesvoz",  MenuItem,  "Ajustes de voz...", 1, 1, "op", "", "", 0)                \
+  X(JournalItem,         "diario",      MenuItem,  "Diario", 1, 1, "ayuda", "F2", "", 0)
 // clang-format on
 
 namespace vk::el {

@@ -64,6 +64,8 @@ public:
 
   // Called whenever the next due moment may have changed (the Qt shell re-times its wake-up).
   std::function<void()> onChange;
+  // Called after each turn with the timer that ran (the narration listens).
+  std::function<void(Timer)> afterTurn;
 
   // The armed timers, and their names, in the order they were first used.
   std::vector<Timer> armed() const;
