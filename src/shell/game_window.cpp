@@ -132,6 +132,7 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   defaultButton_ = el::ConfirmButton;
   if (auto *vale = qobject_cast<QPushButton *>(widgetOf(el::ConfirmButton))) vale->setDefault(true);
   main->resize(800, 600);
+  installComforts();
 }
 
 // The description of the room.
@@ -460,6 +461,7 @@ void GameWindow::windowChanged() {
 
 bool GameWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
   if (key->type() != QEvent::KeyPress) return false;
+  if (zoom_->key(keyChord(key))) return true;
   const bool used = WindowBinding::keyPreview(receiver, key);
   // Any key sends the focus back to the command box.
   shell_.key(W::GameScreen);

@@ -11,6 +11,7 @@
 #include "shell/binding.h"
 #include "shell/file_dialog.h"
 #include "shell/game_window.h"
+#include "shell/speech.h"
 #include "shell/windows.h"
 
 namespace vk::shell {
@@ -35,6 +36,7 @@ Shell::Shell(QString folder, Random *dice)
     if (exitOnQuit) QCoreApplication::exit(0);
   };
   game_ = assembledGame(scheduler_, dice ? *dice : random_, host_);
+  speech_ = std::make_unique<Speech>(*game_);
   game_->ui.addObserver(this);
   qApp->installEventFilter(this);
 }
