@@ -5,7 +5,8 @@ PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgte
 clang libclang-rt-14-dev
 libbenchmark-dev xvfb xauth clang-format fonts-dejavu-core
 qt6-svg-dev desktop-file-utils appstream
-libncurses-dev libpng-dev tmux"
+libncurses-dev libpng-dev tmux
+qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng espeak-ng-data"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

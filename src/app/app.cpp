@@ -206,7 +206,7 @@ void load(Game &g) {
   const std::string folder = g.host.programFolder();
   for (const StripFile &f : kStripFiles) {
     if (!g.host.loadStrip(f.strip, folder + f.file)) {
-      g.host.messageBox(kPictureFileMissing, kAttention, MsgIcon::Critical, MsgButtons::Ok);
+      g.messageBox(kPictureFileMissing, kAttention, MsgIcon::Critical, MsgButtons::Ok);
       beepTwice(g);
       g.quit();
       return;
@@ -220,8 +220,8 @@ void load(Game &g) {
     beepTwice(g);
     Host::Check never{kNoScreenWarningCaption};
     const MsgAnswer a =
-        g.host.messageBoxWithCheck(size == ScreenSize::TooSmall ? kScreenTooSmall : kScreenTooLarge,
-                                   kAttention, MsgIcon::Question, MsgButtons::YesNo, never);
+        g.messageBoxWithCheck(size == ScreenSize::TooSmall ? kScreenTooSmall : kScreenTooLarge,
+                              kAttention, MsgIcon::Question, MsgButtons::YesNo, never);
     if (a == MsgAnswer::No) {
       g.quit();
       return;

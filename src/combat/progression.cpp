@@ -78,7 +78,7 @@ void lifeChanged(Game &g) {
   g.setCommand("");
   g.setValueQuietly(C::vidas, 0);
   g.appendAnswer("Has muerto.FIN.");
-  g.host.messageBox(kDeathBox, "ESTÁS MUERTO", MsgIcon::Critical, MsgButtons::Ok);
+  g.messageBox(kDeathBox, "ESTÁS MUERTO", MsgIcon::Critical, MsgButtons::Ok);
   g.timers.disarm(Timer::MonsterTurnPrompt);
   g.ui.showWindow(W::GameScreen, false);
   g.ui.showWindow(W::MainMenu, true);

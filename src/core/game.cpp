@@ -40,6 +40,12 @@ Game::Game(Scheduler &scheduler, Random &random, Host &frontEnd)
     : timers(scheduler), dice(random), host(frontEnd) {
   defineWindows();
   timers.define(Timer::NewGame, 0, [this] { newGameStage(); });
+  installStory();
+}
+
+Game::~Game() {
+  timers.afterTurn = nullptr;
+  ui.removeObserver(&narration);
 }
 
 void Game::defineWindows() {
@@ -238,6 +244,18 @@ void Game::quitOnSignal() {
   host.quit();
 }
 
+MsgAnswer Game::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                           MsgButtons buttons) {
+  narration.messageBox(text, title);
+  return host.messageBox(text, title, icon, buttons);
+}
+
+MsgAnswer Game::messageBoxWithCheck(const std::string &text, const std::string &title, MsgIcon icon,
+                                    MsgButtons buttons, Host::Check &check) {
+  narration.messageBox(text, title);
+  return host.messageBoxWithCheck(text, title, icon, buttons, check);
+}
+
 void Game::setValue(C c, int64_t n) {
   setValueQuietly(c, n);
   switch (c) {
@@ -346,8 +364,10 @@ bool Game::click(W w, int element) {
   if (!usable(w, element)) return false;
   auto it = clicks_.find({w, element});
   if (it == clicks_.end()) return false;
+  noteClick(w, element);
   Handler h = it->second; // the handler may replace itself
   h();
+  narration.settled();
   return true;
 }
 
@@ -359,6 +379,7 @@ bool Game::doubleClick(W w, int element, int entry) {
   if (it == doubleClicks_.end()) return false;
   auto h = it->second;
   h(entry);
+  narration.settled();
   return true;
 }
 
@@ -413,19 +434,24 @@ void Game::keyPressed(W w) {
 
 bool Game::pressKey(W w, const std::string &chord) {
   auto it = chords_.find({w, chord});
+  bool used = false;
   if (it != chords_.end()) {
     KeyHandler h = it->second;
-    return h();
-  }
-  const Window &win = ui.win(w);
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
-    const Element &x = win.elements[e];
-    if (x.kind == Kind::MenuItem && x.shortcut == chord && x.enabled) {
-      click(w, e);
-      return true;
+    used = h();
+  } else {
+    // A menu item's shortcut clicks it while it is enabled.
+    const Window &win = ui.win(w);
+    for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
+      const Element &x = win.elements[e];
+      if (x.kind == Kind::MenuItem && x.shortcut == chord && x.enabled) {
+        click(w, e);
+        used = true;
+        break;
+      }
     }
   }
-  return false;
+  narration.settled();
+  return used;
 }
 
 void Game::closeWindow(W w) {

@@ -10,9 +10,12 @@
 #include <utility>
 #include <vector>
 
+#include "core/command_history.h"
 #include "core/game_screen_elements.h"
 #include "core/game_state.h"
 #include "core/host.h"
+#include "core/journal.h"
+#include "core/narration.h"
 #include "core/random.h"
 #include "core/scheduler.h"
 #include "core/screen.h"
@@ -24,11 +27,18 @@ public:
   // Defines the game screen and the new-game stage; the parts of the game
   // install the rest of their rules afterwards (assembly/assemble.h).
   Game(Scheduler &scheduler, Random &random, Host &host);
+  ~Game();
   Game(const Game &) = delete;
   Game &operator=(const Game &) = delete;
 
   GameState st;
   Screen ui;
+
+  // What the game tells as it goes (read aloud by the window), the journal of
+  // this run, and the commands confirmed in this run (core/story.cpp).
+  Narration narration{*this};
+  Journal journal;
+  CommandHistory history;
 
   // What belongs to this run of the program rather than to the game played:
   // a new game and a load leave it as it is, and no saved game holds it.
@@ -82,6 +92,12 @@ public:
   // A monster comes at the player: called before the encounter changes
   // anything (the automatic save keeps the state from just before).
   std::function<void()> encounterBegins = [] {};
+
+  // A message box through the host, told by the narration first.
+  MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
+                       MsgButtons buttons);
+  MsgAnswer messageBoxWithCheck(const std::string &text, const std::string &title, MsgIcon icon,
+                                MsgButtons buttons, Host::Check &check);
 
   // ---- input from the front ends -----------------------------------------
   using Handler = std::function<void()>;
@@ -196,6 +212,14 @@ public:
 private:
   void defineWindows();
   void defineKeys();
+  // The narration, the journal, the speech items and the command history
+  // (core/story.cpp).
+  void installStory();
+  // Before a click's handler runs: a confirmed command goes to the history and
+  // the narration.
+  void noteClick(W w, int element);
+  // Up and Down in the command box: the next older or newer confirmed command.
+  bool recallCommand(bool older);
   std::vector<std::unique_ptr<ScreenObserver>> rules_;
   std::map<std::pair<W, int>, Handler> clicks_;
   std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;

@@ -192,7 +192,10 @@
   X(AboutItem,           "acerca",      MenuItem,  "&Acerca de \"El Velmarok V1.5\"", 1, 1, "ayuda", "", "", 0) \
   /* Added later: rows go at the end, so the numbers above never move */                                     \
   X(MapItem,             "mapa",        MenuItem,  "&Mapa", 1, 1, "ayuda", "F7", "", 0)                       \
-  X(FullScreenItem,      "pantallacompleta", MenuItem, "Pantalla completa", 1, 1, "op", "F11", "", 0)
+  X(FullScreenItem,      "pantallacompleta", MenuItem, "Pantalla completa", 1, 1, "op", "F11", "", 0)                       \
+  X(SpeechItem,          "vozalta",     MenuItem,  "Leer en voz alta", 1, 1, "op", "", "", 0)                 \
+  X(VoiceItem,           "ajustesvoz",  MenuItem,  "Ajustes de voz...", 1, 1, "op", "", "", 0)                \
+  X(JournalItem,         "diario",      MenuItem,  "Diario", 1, 1, "ayuda", "F2", "", 0)
 // clang-format on
 
 namespace vk::el {

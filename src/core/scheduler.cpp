@@ -90,7 +90,9 @@ bool Scheduler::runOne() {
   // (or disarms and re-arms) it, that wins.
   best->due = now_ + best->interval;
   best->seq = ++seq_;
+  const Timer ran = static_cast<Timer>(best - slots_.data());
   if (best->handler) best->handler();
+  if (afterTurn) afterTurn(ran);
   changed();
   return true;
 }

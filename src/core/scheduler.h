@@ -64,6 +64,8 @@ public:
 
   // Called whenever the next due moment may have changed (the Qt shell re-times its wake-up).
   std::function<void()> onChange;
+  // Called after each turn with the timer that ran (the narration listens).
+  std::function<void(Timer)> afterTurn;
 
   // ---- the alarm -----------------------------------------------------------
   // One alarm that is no timer of the game: it rings once, between two turns,

@@ -79,6 +79,7 @@ void keep(Game &g, Tell tell) {
   }
   if (tell == Tell::NoticeOnce && k.failureTold) return;
   k.failureTold = true;
+  g.narration.messageBox(text, "El Velmarok");
   g.host.notice(text);
 }
 

@@ -67,7 +67,7 @@ Timer setupTimer(W w) {
 }
 
 void exclaim(Game &g, const char *text) {
-  g.host.messageBox(text, kAttention, MsgIcon::Exclamation, MsgButtons::Ok);
+  g.messageBox(text, kAttention, MsgIcon::Exclamation, MsgButtons::Ok);
 }
 
 const std::string &nameBox(Game &g, W w) { return g.ui.el(w, dialog::NameBox).text; }
@@ -259,8 +259,7 @@ void saveAccept(Game &g) {
 void saveOverPicked(Game &g, int entry) {
   const auto name = entryOf(g, W::SaveDialog, dialog::Files, entry);
   if (!name) return;
-  const MsgAnswer a =
-      g.host.messageBox(kOverwrite, kAttention, MsgIcon::Question, MsgButtons::YesNo);
+  const MsgAnswer a = g.messageBox(kOverwrite, kAttention, MsgIcon::Question, MsgButtons::YesNo);
   if (a != MsgAnswer::Yes) {
     clearNameBox(g, W::SaveDialog);
   } else if (openForWriting(g, fullPath(folderOf(g, W::SaveDialog), *name))) {

@@ -291,6 +291,27 @@ void sameFile(const Subject &s, const Words &w) {
   }
 }
 
+// ---- the narration and the journal ----
+
+// `expect spoken TEXT` (whole) and `expect spoken-has TEXT`: the last text
+// given to speech.
+template <bool whole> void spoken(const Subject &s, const Words &w) {
+  const std::string &got = s.g.narration.lastSpoken();
+  if (whole ? got != w.rest : got.find(w.rest) == std::string::npos)
+    failed(w.number, (whole ? "spoken " : "spoken containing ") + quoted(w.rest),
+           got.empty() ? "nothing spoken" : quoted(got));
+}
+
+void journalHas(const Subject &s, const Words &w) {
+  const std::string &got = s.g.journal.text();
+  if (got.find(w.rest) == std::string::npos) {
+    // The end of the journal is what a failing script wants to see.
+    const size_t from = got.size() > 300 ? got.size() - 300 : 0;
+    failed(w.number, "journal containing " + quoted(w.rest),
+           got.empty() ? "an empty journal" : "a journal ending " + quoted(got.substr(from)));
+  }
+}
+
 using Expectation = Row<const Subject>;
 
 // One row per expectation (the word after "expect"). argument: what follows the
@@ -338,6 +359,9 @@ const Expectation kExpectations[] = {
     {"beeps",           Arg::Text,    beeps,                           "a number"},
     {"mapped",          Arg::Text,    mapped<true>,                    "a number"},
     {"unmapped",        Arg::Text,    mapped<false>,                   "a number"},
+    {"spoken",          Arg::Text,    spoken<true>,                    nullptr},
+    {"spoken-has",      Arg::Text,    spoken<false>,                   nullptr},
+    {"journal-has",     Arg::Some,    journalHas,                      nullptr},
 };
 // clang-format on
 

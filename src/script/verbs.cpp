@@ -370,6 +370,8 @@ void Driver::line(const std::string &text, int number) {
     malformed(number, "unknown verb '" + parsed->verb + "'");
   }
   settleNow(number);
+  // What a set-up verb wrote without a turn of the loop is told now.
+  game->narration.settled();
 }
 
 std::vector<std::string> verbNames() {

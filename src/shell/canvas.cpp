@@ -81,12 +81,15 @@ void placedBy(QLayout *layout, std::vector<QWidget *> &out) {
 }
 
 const char *const kScaleProperty = "vkCanvasScale";
+const char *const kCanvasProperty = "vkCanvas";
+const char *const kTextZoomProperty = "vkTextZoom";
 
 } // namespace
 
 Canvas::Canvas(QWidget *root, QSize drawn) : root_(root), drawn_(drawn) {
   capture();
   root_->setProperty(kScaleProperty, 1.0);
+  root_->setProperty(kCanvasProperty, QVariant::fromValue<QObject *>(this));
   root_->installEventFilter(this);
 }
 
@@ -130,8 +133,8 @@ void Canvas::capture() {
   all.prepend(root_);
   for (QWidget *w : all) {
     Look look{w, {}, false, -1, -1, -1, {}};
-    if (w != root_ && w->testAttribute(Qt::WA_SetFont)) {
-      look.ownFont = true;
+    if (w != root_) {
+      look.ownFont = w->testAttribute(Qt::WA_SetFont);
       look.font = w->font();
     }
     if (auto *f = qobject_cast<QFrame *>(w)) {
@@ -180,7 +183,11 @@ void Canvas::scaleLooks(double s) {
     QWidget *w = look.widget;
     if (!w) continue;
     if (style_ && w->style() != style_.get()) w->setStyle(style_.get());
-    if (look.ownFont) w->setFont(scaledFont(look.font, s));
+    const QVariant zoom = w->property(kTextZoomProperty);
+    if (zoom.isValid())
+      w->setFont(scaledFont(look.font, s * zoom.toDouble()));
+    else if (look.ownFont)
+      w->setFont(scaledFont(look.font, s));
     if (auto *f = qobject_cast<QFrame *>(w)) {
       if (look.lineWidth > 0) f->setLineWidth(scaledWidth(look.lineWidth, s, 1));
       if (look.midLineWidth > 0) f->setMidLineWidth(scaledWidth(look.midLineWidth, s, 1));
@@ -254,6 +261,21 @@ void Canvas::apply() {
 bool Canvas::eventFilter(QObject *o, QEvent *ev) {
   if (o == root_ && ev->type() == QEvent::Resize) apply();
   return QObject::eventFilter(o, ev);
+}
+
+bool setTextZoom(QWidget *w, double factor) {
+  w->setProperty(kTextZoomProperty, factor);
+  for (QWidget *up = w; up; up = up->parentWidget())
+    if (auto *canvas = qobject_cast<Canvas *>(up->property(kCanvasProperty).value<QObject *>())) {
+      canvas->refreshLooks();
+      return true;
+    }
+  return false;
+}
+
+void Canvas::refreshLooks() {
+  lookScale_ = -1;
+  scaleLooks(scale_);
 }
 
 double canvasScale(const QWidget *w) {

@@ -44,6 +44,9 @@ public:
 
   // Places every control for the root's current size.
   void apply();
+  // The controls' fonts, borders and icons again at the current scale (a
+  // control's text zoom changed).
+  void refreshLooks();
   // A document just loaded into a text box takes the current scale.
   void documentLoaded(QTextDocument *doc);
 
@@ -86,6 +89,11 @@ private:
   std::vector<Look> looks_;
   std::unique_ptr<ScaledStyle> style_;
 };
+
+// The player's own factor on the font of control `w`, on top of the canvas's
+// scale (bigger text); false when `w` is on no canvas (its font is then the
+// caller's to set).
+bool setTextZoom(QWidget *w, double factor);
 
 // The scale of the canvas that `w` is drawn on (1 outside any canvas).
 double canvasScale(const QWidget *w);

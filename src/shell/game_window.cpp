@@ -171,6 +171,7 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   // The screen was drawn at 800 by 600 under its menu bar; it opens where the
   // player left it, or fitted to the screen.
   makeCanvas(central, QSize(800, 600));
+  installComforts(); // after the canvas, which then scales the boxes' text too
   const QSize fitted =
       canvas()->sizeAt(Canvas::startScale()) + QSize(0, main->menuBar()->sizeHint().height());
   main->resize(fitted);
@@ -546,6 +547,7 @@ void GameWindow::showTop(bool on) {
 
 bool GameWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
   if (key->type() != QEvent::KeyPress) return false;
+  if (zoom_->key(keyChord(key))) return true;
   const bool used = WindowBinding::keyPreview(receiver, key);
   // Any key sends the focus back to the command box (Tab only moves it on).
   if (Game::previewSees(keyChord(key))) shell_.key(W::GameScreen);

@@ -2,7 +2,13 @@
 // the keyboard, bound to the game screen's model.
 #pragma once
 
+#include <QPointer>
+
+#include <memory>
+
 #include "shell/binding.h"
+#include "shell/journal_window.h"
+#include "shell/text_zoom.h"
 
 class QMainWindow;
 class QMenu;
@@ -25,6 +31,9 @@ public:
   PicturePanel *picturePanel() const { return panel_; }
   // The picture holders: never shown, only the sources of copied pictures.
   static bool isHolder(int e);
+  // The "Diario" window, once the player opened it.
+  JournalWindow *journalWindow() const { return journal_; }
+  TextZoom &textZoom() const { return *zoom_; }
 
 protected:
   bool eventFilter(QObject *o, QEvent *ev) override;
@@ -43,9 +52,16 @@ private:
   QWidget *buildFiles();
   void buildMenus(QMainWindow *main);
   void showTop(bool on) override;
+  // Reading aloud, the journal and bigger text (game_window_comforts.cpp).
+  void installComforts();
+  void showJournal();
+  void speechAvailabilityChanged();
 
   PicturePanel *panel_ = nullptr;
   uint32_t background_ = 0xFFFFFFFF;
+  std::unique_ptr<TextZoom> zoom_;
+  QPointer<JournalWindow> journal_;
+  int journalListener_ = 0, voiceListener_ = 0;
 };
 
 } // namespace vk::shell

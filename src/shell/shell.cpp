@@ -16,6 +16,7 @@
 #include "shell/file_dialog.h"
 #include "shell/game_window.h"
 #include "shell/map_window.h"
+#include "shell/speech.h"
 #include "shell/windows.h"
 
 namespace vk::shell {
@@ -42,6 +43,7 @@ Shell::Shell(QString folder, Random *dice)
   };
   host_.onShowMap = [this] { showMap(); };
   game_ = assembledGame(scheduler_, dice ? *dice : random_, host_);
+  speech_ = std::make_unique<Speech>(*game_);
   game_->ui.addObserver(this);
   qApp->installEventFilter(this);
 }

@@ -18,6 +18,7 @@
 
 namespace vk::shell {
 
+class Speech;
 class WindowBinding;
 class MapWindow;
 
@@ -38,6 +39,8 @@ public:
   PictureStore &pictures() { return pictures_; }
   QtHost &host() { return host_; }
   Clock &clock() { return clock_; }
+  // Reading the narration aloud.
+  Speech &speech() { return *speech_; }
   // The Qt window of a model window (nullptr until the model first shows it).
   WindowBinding *window(W w) const { return windows_[static_cast<int>(w)].get(); }
   QWidget *widget(W w) const;
@@ -87,6 +90,7 @@ private:
   ClockRandom random_;
   Clock clock_;
   std::unique_ptr<Game> game_;
+  std::unique_ptr<Speech> speech_;
   std::array<std::unique_ptr<WindowBinding>, static_cast<int>(W::Count)> windows_;
   std::unique_ptr<MapWindow> map_;
   bool activationPending_ = false;

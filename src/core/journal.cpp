@@ -1,0 +1,48 @@
+#include "core/journal.h"
+
+namespace vk {
+
+void Journal::line(const std::string &s, bool spaced) {
+  // A room right after a new or loaded game needs no blank line of its own.
+  if (spaced && !text_.empty() && !afterMark_) text_ += '\n';
+  text_ += s;
+  text_ += '\n';
+  afterMark_ = false;
+}
+
+void Journal::add(const Tellings &t) {
+  if (t.empty()) return;
+  for (const Telling &p : t) {
+    switch (p.what) {
+    case Told::NewGame:
+      line("--- Nueva partida ---", true);
+      afterMark_ = true;
+      break;
+    case Told::Loaded:
+      line("--- Partida cargada ---", true);
+      afterMark_ = true;
+      break;
+    case Told::Command:
+      line("> " + p.text, false);
+      break;
+    case Told::Description:
+      line(p.text, true);
+      break;
+    case Told::Rolls:
+      line("Tirada: " + p.text, false);
+      break;
+    case Told::Answer:
+      line(p.text, false);
+      break;
+    case Told::Level:
+      line("*** Subes al nivel " + p.text + " ***", false);
+      break;
+    case Told::Message:
+      line(p.title.empty() ? "[" + p.text + "]" : "[" + p.title + "] " + p.text, false);
+      break;
+    }
+  }
+  changed();
+}
+
+} // namespace vk

@@ -1,0 +1,53 @@
+// The "Diario" window: the journal of this run, newest at the bottom; it can
+// be read, selected, searched, copied whole and saved as a text file.
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+namespace vk {
+class Game;
+}
+
+namespace vk::shell {
+
+class JournalWindow : public QDialog {
+  Q_OBJECT
+public:
+  JournalWindow(Game &game, QWidget *parent);
+  ~JournalWindow() override;
+
+  // Selects the next place (after the selection, from the top again at the
+  // end) where the find box's text stands, ignoring case; false when nowhere.
+  bool findNext();
+  // Copies the whole journal to the clipboard.
+  void copyAll();
+  // "Guardar diario...": asks where, then writes the journal there as UTF-8.
+  void saveAs();
+  // Writes the journal to `path` as UTF-8; a message box says why it could not.
+  bool saveTo(const QString &path);
+
+  // Where "Guardar diario..." writes (the file dialog; tests answer it).
+  std::function<QString()> chooseFile;
+
+  QPlainTextEdit *view() const { return view_; }
+  QLineEdit *findBox() const { return find_; }
+
+private:
+  void refresh();
+
+  Game &game_;
+  int listener_ = 0;
+  QPlainTextEdit *view_;
+  QLineEdit *find_;
+  QLabel *notFound_;
+  QPushButton *next_, *copy_, *save_, *close_;
+};
+
+} // namespace vk::shell
