@@ -183,6 +183,7 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
 
 GameWindow::~GameWindow() {
   if (top_ && top_->isVisible()) rememberGeometry();
+  removeComforts();
 }
 
 void GameWindow::rememberGeometry() {

@@ -54,6 +54,7 @@ private:
   void showTop(bool on) override;
   // Reading aloud, the journal and bigger text (game_window_comforts.cpp).
   void installComforts();
+  void removeComforts();
   void showJournal();
   void speechAvailabilityChanged();
 

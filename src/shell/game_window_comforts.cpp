@@ -40,7 +40,7 @@ void GameWindow::installComforts() {
   });
 }
 
-GameWindow::~GameWindow() {
+void GameWindow::removeComforts() {
   shell_.speech().availabilityChanged = nullptr;
   game().journal.showRequested.remove(journalListener_);
   game().narration.voiceSettingsRequested.remove(voiceListener_);
