@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark: the time from starting `velmarok` to its first window on
 # the screen, against a bare Qt window program (velmarok-bare-window), and the
 # ratio of the two (target: within 1.5).

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what the build needs from Debian's packages (as root or with sudo).
 set -eu
 PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev googletest

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs what is missing, builds with the strict warnings (every warning
 # stops the build), and runs every test; then the unit tests and scripts again
 # under the address and undefined-behaviour sanitizers (in build-asan), and
