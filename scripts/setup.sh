@@ -7,7 +7,8 @@ set -eu
 PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev googletest
 clang libclang-rt-14-dev
 libbenchmark-dev xvfb xauth clang-format fonts-dejavu-core
-qt6-svg-dev desktop-file-utils appstream"
+qt6-svg-dev desktop-file-utils appstream
+reuse dpkg-dev lintian"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
