@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Speed of the game's chains on the virtual clock: a room display, a new game,
 // a confirmed command through the interpreter's four stages, and one exchange
 // of a fight (roll, resolution, the monster's turn and the prompt after it).

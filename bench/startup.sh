@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up benchmark, side by side in one run: the time from starting
 # `velmarok` to its first window and to its main menu on the screen, against a
 # bare Qt Widgets window program (velmarok-bare-window), and the resident

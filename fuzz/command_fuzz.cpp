@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness for the command interpreter: a new game, a room, a few
 // story variables and any typed text, confirmed; the game settles without a
 // crash, a hang or a leak. The input reads as:

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness for the introduction's rich-text reader: any bytes fill a
 // document without a crash, a hang or a leak.
 #include <QByteArray>

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the fuzz targets (clang, into build-fuzz) and runs each with libFuzzer
 # under the address and undefined-behaviour sanitizers: the saved-game reader,
 # the command interpreter and the introduction's rich-text reader.

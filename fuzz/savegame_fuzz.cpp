@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // libFuzzer harness for the saved-game reader: any bytes must be read or
 // rejected without a crash, a hang or a leak, and every file the reader accepts
 // must save back to a file that reads and saves to the same bytes.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows around the game: the loading window, the main menu, the two
 // instruction windows, the two about boxes, and the game screen's menu items
 // that lead out of the game or change its looks.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows around the game: their elements, and the small rules the front
 // ends and tests share with them.
 #pragma once

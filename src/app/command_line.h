@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The command lines of the two programs (`velmarok` and `velmarok-script`) and
 // the folders the game finds its files in: its pictures and documents, and the
 // player's saved games. Pure rules, no toolkit, so that both front ends and the

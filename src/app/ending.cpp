@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ending window and its timeline: page 1 at once, page 2 after 22 s, then
 // a page every 15 s, "FIN" after the sixth, and then the three buttons.
 #include "app/ending.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ending: the window that opens over the game screen once the witch is
 // dead, tells the rest of the story on six timed pages and then "FIN", and lets
 // the player watch it again, go back to the main menu or leave.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Putting a game together: the Game holds the state, the screen model and the
 // clock; the parts of the game install their rules into it here. Every front
 // end (the windows, the script driver, the benchmarks, the fuzzers, the tests)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Encounters, dice, fights and the character's progression.
 #include "combat/encounter.h"
 #include "combat/fight.h"

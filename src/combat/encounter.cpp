@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The encounter choice ("Seguir"), the player's roll ("Tirar") and the dice panel.
 #include "combat/fight.h"
 #include "combat/monsters.h"

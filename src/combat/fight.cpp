@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Resolving the rolls of a fight, the monster's turn, the prompt that follows
 // it, and the fight-speed menu.
 #include "combat/fight.h"

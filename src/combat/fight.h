@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pieces of a fight that the choice, the roll and the monster's turn share.
 #pragma once
 

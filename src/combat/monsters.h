@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The nineteen kinds of monster (numbered 1 to 20; there is no kind 6).
 #pragma once
 

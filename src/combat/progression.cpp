@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The character's progression: experience and levels, skill points and the
 // "+" buttons, the life cap and death.
 #include "combat/fight.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reaction tables: what typed commands do, room by room.
 //
 // Each interpreter stage has one table of rows, evaluated in order for every

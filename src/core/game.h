@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game: one GameState, the screen model of every window, and the handlers
 // that the windows' elements and timers run. Front ends feed it clicks, typing
 // and focus changes; it answers by changing the screen model.

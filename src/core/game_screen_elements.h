@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The elements of the game screen (Form2), one row each, grouped by panel.
 //
 //  id            the name the code uses (a C++ identifier)

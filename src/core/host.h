@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game asks of the machine it runs on: message boxes, the beep, the
 // program's folder, files, the screen and the end of the program. The Qt shell
 // answers with real dialogs and files; the script driver records the boxes and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inventory list: carried objects by their exact names, kept sorted the way
 // a sorted list box sorts (alphabetically, ignoring letter case).
 #pragma once

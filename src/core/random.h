@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dice of the game.
 //
 // Every random draw in the game is 1 + the whole part of (u * n) for a uniform u

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The event loop of the game: the timers of core/timers.h, run once per turn of
 // the loop.
 //

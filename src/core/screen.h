@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The screen model: every window of the game and every element in it, with the
 // few properties the game logic reads and writes. The logic talks only to this
 // model; a front end (the Qt windows, or nothing at all in the script driver)

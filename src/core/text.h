@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Text helpers. The game's text is UTF-8 everywhere inside the program; saved
 // games are Windows-1252 and are converted only where they are read and
 // written.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The timers of the game. Every chain of the game (room display, command
 // interpreter, fights, new game, saving and loading, the ending) is a set of
 // timers; the scheduler runs them. A timer is named here once: a misspelt timer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Using objects: the double-click on the inventory list.
 //
 // A double-click acts once on the entry that was clicked: a description, the

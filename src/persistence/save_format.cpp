@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved-game file: its layout, the writer and the reader.
 #include "persistence/save_format.h"
 

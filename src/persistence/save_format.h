@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The saved-game file: 474 lines of Windows-1252 text ending in CR LF.
 //
 // A line holds one or more items. Every item but the last of its line is

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saved games: the writer and reader stages of the game screen, and the save
 // and load dialogs that open their files.
 #include "persistence/savegame.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Saved games and the two file dialogs that choose them.
 //
 // The save dialog (`Form5`, "Salvar como...") and the load dialog (`Form6`,

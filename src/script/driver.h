@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velmarok-script: plays the game from a script of verbs and expectations, on a
 // virtual clock, with no window. See docs/script.md for the language.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the driver's tables of verbs and expectations share: the words of a line
 // as a row's action gets them, the lookup of a row by its name, and the
 // driver's messages. Only the driver's own files include this.

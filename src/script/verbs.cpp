@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The verbs of velmarok-script, one row each: the set-up verbs done to the game
 // itself (the window replay does them too), then the driver's own verbs.
 #include <algorithm>

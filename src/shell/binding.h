@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A Qt window bound to one window of the screen model. The model is the truth:
 // the widgets show what it holds, and what the player does with them (clicks,
 // typing, double-clicks, focus, keys, the close box) goes to the game, which

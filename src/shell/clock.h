@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Drives the game's timers with the real clock: one Qt timer wakes up when the
 // next game timer falls due and runs exactly one of them per turn of the event
 // loop, so input is handled between the stages of a chain, in the same order

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save and load dialogs (Form5, Form6): the name box, the file list, the
 // folder list and the drive list, "Aceptar" and "Cancelar".
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game screen (Form2): every panel of the game, its menus and its rules for
 // the keyboard, bound to the game screen's model.
 #pragma once

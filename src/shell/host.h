@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The machine the game runs on, as the Qt front end gives it: real message
 // boxes, the beep, the program's folder, files, the screen and the end of the
 // program.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The picture panel of the game screen: the room picture (one cell of a strip,
 // kept at the strips' proportions and scaled with the window) with the
 // monsters, figures and objects of the room standing over it.

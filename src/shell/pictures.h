@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the game: the picture strips cut into their 2 by 2 cells, the
 // pictures that stand over a room, and the icons of the picture buttons. All of
 // them are files beside the program; a missing file just shows nothing.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Qt front end: the game, its clock, its host, and one Qt window for each
 // window of the screen model, created when the model first shows it.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The windows around the game: the loading window, the main menu, the
 // instruction windows, the about boxes, and a plain window for any other
 // window of the model.

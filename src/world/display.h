@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The room display: four stages that redraw the game screen for the current
 // room from the game state. Stage 1 runs the common steps and the first part
 // of the world; stages 2 and 3 the caves and the lands beyond; stage 4 the

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The row of the room display: one room entry or one
 // variant of it, written as a table that reads column by column:
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The room graph: for every room the room that each of the six
 // exit buttons leads to, with the conditional exits, the refusals and the two
 // records of the side of a precipice that some moves make.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stages laid out from the regions. Every stage runs its rows in one
 // order, and that order matters: later rows see what earlier rows did, a row
 // may move the player in the middle of a stage, rows for any room answer

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stages of the room display and of the command interpreter, each laid
 // out from the regions' segments in the order in which its rows run.
 #pragma once

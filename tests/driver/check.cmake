@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Runs the driver on small scripts and checks its exit status and message.
 function(expect_run script status pattern)
   execute_process(COMMAND ${DRIVER} ${DIR}/${script} RESULT_VARIABLE rc

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installs the build into PREFIX and checks the tree it lays out.
 #   cmake -DBUILD=<build> -DPREFIX=<folder> -DGUI=ON|OFF -DPICTURES=ON|OFF -P check.cmake
 file(REMOVE_RECURSE ${PREFIX})

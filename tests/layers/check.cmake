@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Checks which game folders a library sees: a header of each folder is run
 # through the preprocessor with the library's include path, and it must be
 # found exactly in the folders the library is meant to see.

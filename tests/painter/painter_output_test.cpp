@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Runs velmarok-painter twice into a scratch folder and checks what the game
 // relies on: every file is there with the right name and size, every room
 // picture is a scene of its own, the pictures over the room have transparent

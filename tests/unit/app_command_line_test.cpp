@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The programs' command lines, and where the game finds its pictures and the
 // player's saved games.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reactions of the deep caves and of the castle door that share one shape
 // across many cases: the inscriptions read by intelligence, the twelve altar
 // buttons named by ordinal or number, the two trapped chests, and which Chaos

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Taking the log in room 42 restarts the room display from a stage-1 row: the
 // interpreter's later stages, played here by marker tables, must each still
 // read the typed command while the display has stages left to run.

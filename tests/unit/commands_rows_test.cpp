@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reaction-table machinery, played with tables of its own: how rows match,
 // fire and end stages, and how the four stages and a restarted room display
 // share the event loop.

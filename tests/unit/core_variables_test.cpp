@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game's table of variables: the lookup by name and the new-game values.
 #include <gtest/gtest.h>
 

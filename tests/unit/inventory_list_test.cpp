@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The inventory list: its order, the removal scan and the 101 positions.
 #include <gtest/gtest.h>
 

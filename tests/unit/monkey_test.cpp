@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The monkey: a careless player who presses whatever can be pressed, types
 // nonsense, waits for no reason, dies, starts again, saves and loads, on the
 // virtual clock with a fixed seed. After every action the game must still hold

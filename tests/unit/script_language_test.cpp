@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The driver's verbs and expectations are the ones docs/script.md describes.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The town's shops and houses as tables of cases: every good of Nacho's shop and
 // Ulok's armoury is refused for one coin short, sold at its price, and then
 // refused as sold out; every poor house answers its rows and the street does not.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The four passes of the room display: which rooms each one shows, and the
 // exits that its rooms open held against the room graph, in every variant that
 // the story's values choose, with the room's monster alive or dead.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Moving between rooms: what a click on an exit does, in what order, the
 // refusals and their conditions, and the sides of the precipices that some
 // moves record.

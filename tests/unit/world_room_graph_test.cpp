@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The room graph on its own: every room once, every move into the graph, and
 // every move with its way back.
 #include <gtest/gtest.h>

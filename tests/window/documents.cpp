@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The readers of the two documents: the introduction's rich text and the
 // instructions' plain text.
 #include <QTest>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The ending's window: it opens over the game screen with the first page's
 // text and picture, and only "SALIR" works until "FIN".
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The save and load dialogs in their windows: typing a name, Enter, the file
 // list, single and double clicks.
 #include <QComboBox>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game screen's window: its elements, menus, shortcuts, focus rules and
 // modes, driven through the widgets as a player would.
 #include <QAction>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The main menu and the windows it opens: instructions, about box, load dialog.
 #include <QLabel>
 #include <QListWidget>

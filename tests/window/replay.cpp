@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Plays script files through the real windows: every action line is done on the
 // widgets as a player would do it (a click on the exit button, the command typed
 // into the command box and Enter, a double-click on the inventory entry, ...),

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Start-up: the loading window first, its bar, the screen check and the main
 // menu; a missing picture file ends the program before anything starts.
 #include <QLabel>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the window tests share: a running program on the offscreen platform,
 // with message boxes answered as they come up.
 #pragma once

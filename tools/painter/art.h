@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Brushes and building blocks shared by every picture of the game.
 //
 // Every picture is painted from code. Anything that looks random comes from

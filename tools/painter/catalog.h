@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The list of everything the painter makes: the picture strips cell by cell,
 // the pictures that stand over a room, and the icons.
 #pragma once

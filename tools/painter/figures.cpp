@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The people met in the Mundo de las Tinieblas, and the remains some rooms show.
 #include "catalog.h"
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velmarok-painter: paints every picture of El Velmarok and writes them into a folder.
 //
 //   velmarok-painter OUTDIR                 room strips, pictures/, icons/, and all of them

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The nineteen monsters, each on a transparent background so that it stands
 // over the room picture.
 #include "catalog.h"

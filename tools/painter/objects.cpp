@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Objects that rooms show over their picture, and the pictures the room
 // display copies into other elements (stones, campfire, altar buttons).
 #include "catalog.h"

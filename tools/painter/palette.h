@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The colours of the Mundo de las Tinieblas, shared by every scene so that
 // the whole world looks of one piece.
 #pragma once

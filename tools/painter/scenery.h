@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pieces of scenery that several strips share: forests, cave floors and
 // tunnels, the insides of houses, town streets.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Strips 9 to 12: the torch-lit caves under the forest, their inscriptions,
 // the coloured rocks and secret doors, and the altar of the buttons.
 #include "catalog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The two strips of the ending: the witch's amulet, the freed company, the
 // dwarves lured into the cave, the note left behind, the way out, and the
 // caves that wait for the next ones.

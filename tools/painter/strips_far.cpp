@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Strips 13 to 18: the town's cemetery, the dragon's mountain and treasure,
 // the strange tree, the sect's house, the Desierto Tenebroso with its river
 // and troglodytes, and the witch's castle.

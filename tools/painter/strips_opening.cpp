@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Strips 1 to 4: the caves where the company was trapped, the gloomy forest,
 // its clearings and its edges.
 #include "catalog.h"

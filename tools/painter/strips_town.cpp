@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Strips 5 to 8: the quiet town, its houses and shops, the wasteland beyond
 // the last path, and a corner of the caves where a white key lies.
 #include "catalog.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The caves under the forest (rooms 109 to 187): the torch-lit passages,
 // the skeleton, the chests, the coloured rocks and keys, the inscriptions and
 // the altar of twelve buttons.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The town cemetery (rooms 188 to 210) and its sign in the town (90).
 //
 // The display rows (columns in world/room_entry.h) and the reaction rows

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What answers in every room, whatever region the player is in: the clothes,
 // food and the canteen, the mushroom dyed black, the bear skin that sticks;
 // then each interpreter stage's keyword lists (the bare words its rows name),

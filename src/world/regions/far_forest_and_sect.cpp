@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The far forest (rooms 243 to 258), the talking tree (250) and the sect's
 // house with the high priest (254, 259, 260).
 //

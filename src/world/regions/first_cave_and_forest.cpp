@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The first cave and the forest: the start caves with the barred exit (rooms
 // 0 to 4), the forest with its path, clearings, the gnome, the merchant, the
 // town gate and the precipice (5 to 62, 1000), and the bear's cave (324).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lands north of the town: the wasteland where the dragon comes (107),
 // the path to the dragon's mountain (211 to 221), the maze (222 to 241) and
 // the treasure room (242).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The world filed by region. Each region file holds, for its own rooms, the
 // rows of the room display (world/room_entry.h), the rows of the command
 // interpreter (commands/reactions.h), the monster that waits in each room and

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The shops' counters. Every good a shop sells is one row of the shop's table;
 // when the game is built, each good becomes the three "comprar" rows of its
 // shop's room, in table order:

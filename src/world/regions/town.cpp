@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The town of Sylma (rooms 63 to 106): its streets and poor houses, the
 // fountain, the seer, Nacho's shop, Ulok's armoury, the wardrobe, the sage,
 // the house with the sofa (72) and the pantry under it (327).

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The troglodytes' village and cave (rooms 318, 319), the way to the castle
 // (320 to 322) and the witch's castle (325, 326).
 //

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The lands beyond the precipice: the desert and its river (rooms 261 to
 // 317), the guide's post (292, 314) and the random desert (293 to 313).
 //

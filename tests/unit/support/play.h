@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A started game for the unit tests: the program starts as the script driver
 // starts it, a new game is under way, and the tests show rooms and set
 // variables directly.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A test fixture that plays script lines against a started program, so that a
 // table of cases can use the driver's verbs and expectations.
 #pragma once

@@ -1,0 +1,61 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
+# Builds the Debian package of a build, unpacks it into a scratch folder and
+# checks what a player would get: both programs answer --version, the game
+# starts on Qt's offscreen platform with its files found under the unpacked
+# share/velmarok, the desktop entry and the metadata pass their validators, and
+# lintian finds no error in the package.
+#
+#   tests/package/check.sh [BUILD]     (default: build; the scratch folder is BUILD/package-check)
+set -eu
+
+build=$(cd "${1:-build}" && pwd)
+work=$build/package-check
+rm -rf "$work"
+mkdir -p "$work/out" "$work/root" "$work/home"
+
+fail() {
+  echo "package check: $*" >&2
+  exit 1
+}
+
+(cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
+  { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
+deb=$(find "$work/out" -maxdepth 1 -name 'velmarok_*.deb')
+[ -n "$deb" ] || fail "cpack wrote no velmarok_*.deb into $work/out"
+version=$(dpkg-deb -f "$deb" Version)
+
+# The libraries come from the binaries.
+dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
+  fail "the package does not depend on Qt's widgets: $(dpkg-deb -f "$deb" Depends)"
+
+dpkg-deb -x "$deb" "$work/root"
+usr=$work/root/usr
+for program in velmarok velmarok-script; do
+  got=$("$usr/games/$program" --version) || fail "$program --version failed"
+  [ "$got" = "$program $version" ] || fail "$program --version: '$got', expected '$program $version'"
+done
+
+# The files the game reads, where the unpacked program looks for them.
+for file in inicio2.rtf Instrucciones.txt strip01.bmp 18g.bmp icons/velmarok.png; do
+  [ -f "$usr/share/velmarok/$file" ] || fail "share/velmarok/$file is not in the package"
+done
+
+# The unpacked game starts with nothing pointing at its files, and the player's
+# folders in the scratch folder.
+env -u VELMAROK_DATA_DIR HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
+  XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen VELMAROK_EXIT_ON_FIRST_WINDOW=1 \
+  timeout 60 "$usr/games/velmarok" >"$work/start.log" 2>&1 ||
+  { cat "$work/start.log" >&2; fail "the unpacked game did not start"; }
+
+desktop-file-validate "$usr/share/applications/velmarok.desktop" ||
+  fail "desktop-file-validate"
+appstreamcli validate --no-net "$usr/share/metainfo/io.github.velmarok.metainfo.xml" >"$work/appstream.log" 2>&1 ||
+  { cat "$work/appstream.log" >&2; fail "appstreamcli validate"; }
+
+# Lintian's errors fail the check; its warnings are shown.
+lintian --fail-on error "$deb" ||
+  fail "lintian found errors in $deb"
+echo "package check: $(basename "$deb") passes"
