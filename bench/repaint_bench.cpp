@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Repaint benchmark: the time a full repaint of the game screen takes in a
 // 3840 by 2160 window, with a room picture and a monster over it (target: 16
 // ms). Runs on the offscreen platform unless a display is given.

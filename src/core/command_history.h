@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The commands the player confirmed in this run of the program, newest first,
 // for the Up and Down keys of the command box. A new game and a load keep them.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What every host may do the same way: a notice on standard error, and with
 // standard files the whole-file replacement and the renaming that the
 // automatic save relies on.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The journal: the whole story of this run of the program as text, oldest
 // first, built from the narration (the rooms on arrival, the commands and their
 // answers, the encounters with their rolls and outcomes, the levels gained).

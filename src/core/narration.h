@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The narration: the story of the game as it is told, in order. It watches the
 // game screen's texts and tells what changed once the game has nothing more to
 // do at the moment (a room's display, a command's stages and a fight's turn

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the game offers beside itself: the narration that the window reads
 // aloud, the journal of the run, and the commands confirmed in this run for
 // the Up and Down keys. None of it changes what the game does.

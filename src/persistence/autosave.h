@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The automatic save: the game in progress is never lost.
 //
 // A game is in progress from the moment it is started ("Comenzar nueva

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map's companion file of a saved game: the rooms the player has arrived
 // in, kept beside the saved game under the same name with the extension
 // ".mapa" ("partida.sav" -> "partida.mapa"), so that the saved game itself

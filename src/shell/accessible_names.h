@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader says of each control: one table, by window and element
 // name, applied when a window binds its widgets (shell/binding.cpp). The names
 // are short and say what the control is ("Norte"); the descriptions say what

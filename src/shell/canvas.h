@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One canvas per window: a window is laid out once, at the size it was drawn
 // for, and from then on every control keeps its place, its size, its fonts,
 // its borders and its pictures in proportion to the window. The window scales

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The dice panel's two drawn parts: the die, drawn as a die face with its
 // pips, and the dice log, which breaks its lines only between whole dice.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game screen's comforts beside the game: the speech items, the "Diario"
 // window and the text size of the description, answer and command boxes.
 #include <QAction>

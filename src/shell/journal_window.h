@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The "Diario" window: the journal of this run, newest at the bottom; it can
 // be read, selected, searched, copied whole and saved as a text file.
 #pragma once

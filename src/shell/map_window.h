@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window: the rooms visited so far and the exits between them, one
 // level at a time, drawn from world::map::mapView(). It only shows the game;
 // nothing in it changes the game.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // SIGTERM and SIGHUP end the game as its own ways of leaving do, the game in
 // progress kept first. The signal handler only writes one byte into a socket
 // pair; the event loop reads it and ends the game between two of its turns.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading the game aloud: the narration's texts go to a voice while "Leer en
 // voz alta" is ticked. The voice is Qt TextToSpeech when the program was built
 // with it and a speech engine is installed; without one the menu items are

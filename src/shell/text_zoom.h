@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Bigger or smaller text in the boxes the player reads and types in (Ctrl++,
 // Ctrl+=, Ctrl+-), a factor of their own on top of the window's scaling, kept
 // in the player's settings ("texto/tamano", in percent).

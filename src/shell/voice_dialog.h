@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // "Ajustes de voz...": the voice, its rate, pitch and volume, kept in the
 // player's settings.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures of the terminal: the room strips are bitmap files (BMP) that
 // this front end reads itself, and the pictures that stand over a room are PNG
 // files (read when the build found libpng). A picture is drawn with half-block

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The terminal's host: files and folders from the file system, the player's
 // saves folder as the window keeps it, and the message boxes and the beep
 // handed to whichever screen is running (full-screen or plain).

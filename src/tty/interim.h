@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The terminal's own command history and its own way of noticing new texts on
 // the game screen. Both are kept here, apart from the rest, so that the game's
 // history and narration can take their place when the core offers them.

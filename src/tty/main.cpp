@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // velmarok-tty: the game in a terminal, full-screen (ncurses) or plain (one
 // line per text, for screen readers and pipes).
 #include <unistd.h>

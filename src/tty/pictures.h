@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The pictures a terminal can show: the room picture with the monster over it,
 // and the ending's pages, drawn with upper half blocks ("▀", two pixels to a
 // cell) in 24-bit colour or in the 256-colour palette.

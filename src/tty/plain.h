@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The plain screen, for screen readers and pipes: no drawing, every new text a
 // line as it appears, every choice a numbered line, one typed line at a time.
 // Lines that start with "/" are the window's buttons and menus (see /ayuda);

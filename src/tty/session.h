@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // One run of the game in a terminal: the game on the real clock, its host and
 // dice, and what both screens (full-screen and plain) share: when the game has
 // settled, the keys, and the ways out.

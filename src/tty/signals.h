@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The signals the terminal front end answers: the terminal going away (SIGHUP,
 // and SIGTERM alike) and the terminal's size changing (SIGWINCH, which the
 // full-screen front end leaves to ncurses).

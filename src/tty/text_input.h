@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What the terminal takes from the keyboard or a pipe, and how its texts are
 // laid out on the screen. Texts are UTF-8 throughout.
 #pragma once

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map of the rooms the player has arrived in: where each room of the room
 // graph sits on a grid, and what the map window draws for a game. The window
 // only paints what mapView() gives it.

@@ -46,7 +46,7 @@ done
 # The unpacked game starts with nothing pointing at its files, and the player's
 # folders in the scratch folder.
 env -u VELMAROK_DATA_DIR HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
-  XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen VELMAROK_EXIT_ON_FIRST_WINDOW=1 \
+  XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen VELMAROK_EXIT_ON_MAIN_MENU=1 \
   timeout 60 "$usr/games/velmarok" >"$work/start.log" 2>&1 ||
   { cat "$work/start.log" >&2; fail "the unpacked game did not start"; }
 

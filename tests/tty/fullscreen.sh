@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The full-screen mode inside tmux: the main menu, a new game, a typed command
 # and its answer, a walk with Alt+arrow, a terminal too small and made big
 # again, the way out with Ctrl+S, and the terminal going away (SIGHUP).

@@ -1,4 +1,7 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The El Velmarok developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The plain screen through a pipe: a new game, a command and its answer, a
 # walk, a fight with queued dice, and a game saved and loaded again.
 #   plain.sh VELMAROK_TTY WORK_FOLDER

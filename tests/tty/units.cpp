@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The terminal front end's own rules: what the command line takes, the
 // bitmaps it decodes, the documents it reads, and its command history.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The game screen's labels stand out from every background of the colour
 // cycle, and the readable colour is the light text wherever that already does.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The journal's text, line by line, after a short walk and a command.
 #include <gtest/gtest.h>
 

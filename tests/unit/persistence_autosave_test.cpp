@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The automatic save's ground: a file replaced whole or not at all, the
 // alarm of the game's clock, its paths, and a saves folder that cannot be
 // written. What it keeps and when is played by tests/scripts/autosave.

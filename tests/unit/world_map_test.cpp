@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map: the layout of a room graph on a grid, and the companion file that
 // keeps a game's map beside its saved game.
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // What a screen reader finds: every control of every window, walked through
 // Qt's accessibility tree, has a role and a name; the names come from one
 // table that names only elements that exist; the answer box tells screen

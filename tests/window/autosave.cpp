@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The automatic save in the window: the close box and SIGTERM keep the game in
 // progress, --continue goes straight on with it, "Continuar partida" takes its
 // place over the band without moving the five buttons, and a damaged settings

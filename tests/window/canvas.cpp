@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Every window scales as one canvas: at 800x600, 1920x1080 and 3840x2160 (and
 // at whatever device pixel ratio the run is given, QT_SCALE_FACTOR) no control
 // overlaps another unless the drawn layout already has them overlap, every

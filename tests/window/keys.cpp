@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The keyboard on the game screen through real key events, full screen, the
 // dice panel's drawing, readable labels on every background, and the screen
 // warning that can be switched off. The player's settings go to a folder of

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The map window: opened from the game screen's menu and F7, it draws the
 // rooms visited on their levels, marks the player's room and the monsters
 // still alive, and follows the player while it is open.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reading aloud, the "Diario" window and bigger text on the game screen.
 #include <QAction>
 #include <QClipboard>

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The light of the scenes on the figures and monsters that stand in them.
 //
 // Every figure is drawn lit brightly from the upper left, the same for all.
