@@ -3,9 +3,11 @@
 
 #include "shell/pictures.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstdlib>
 #include <memory>
 
 namespace vk::shell {
@@ -31,6 +33,23 @@ QString keyOf(int strip, int cell, const QString &id, bool ending) {
   return QStringLiteral("p/") + id;
 }
 
+// Whether an uncompressed bitmap file is as long as its header says its pixels
+// need: a cut-off file is caught when it is checked, not when it is first
+// shown. Compressed or unusual bitmaps are left to their reader.
+bool wholeBitmap(const QString &path) {
+  QFile f(path);
+  if (!f.open(QIODevice::ReadOnly)) return false;
+  const QByteArray h = f.read(34);
+  if (h.size() < 34 || !h.startsWith("BM")) return true;
+  auto u16 = [&h](int at) { return uint32_t(uint8_t(h[at])) | uint32_t(uint8_t(h[at + 1])) << 8; };
+  auto u32 = [&](int at) { return u16(at) | u16(at + 2) << 16; };
+  const uint32_t offset = u32(10), bits = u16(28), compression = u32(30);
+  const int64_t width = int32_t(u32(18)), height = std::abs(int64_t(int32_t(u32(22))));
+  if (compression != 0 || width <= 0 || bits == 0) return true;
+  const int64_t row = (width * bits + 31) / 32 * 4;
+  return f.size() >= int64_t(offset) + row * height;
+}
+
 } // namespace
 
 PictureStore::PictureStore(QString folder) : folder_(std::move(folder)) {
@@ -47,7 +66,7 @@ bool PictureStore::loadStrip(int strip, const QString &path) {
   if (strip < 1 || strip > 18) return false;
   // Only the header is read now; the picture itself when it is first shown.
   const auto reader = readerOf(path);
-  if (!reader->canRead() || reader->size().isEmpty()) return false;
+  if (!reader->canRead() || reader->size().isEmpty() || !wholeBitmap(path)) return false;
   stripPaths_[strip] = path;
   recentStrips_.clear();
   shown_.clear();

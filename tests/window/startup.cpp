@@ -7,6 +7,8 @@
 #include <QProgressBar>
 #include <QTest>
 
+#include <QTemporaryDir>
+
 #include "support.h"
 
 using namespace vk;
@@ -52,8 +54,25 @@ private slots:
     QVERIFY(!p.shown(W::Loader));
   }
 
+  void missingPicture_data() {
+    QTest::addColumn<bool>("cutShort");
+    QTest::newRow("missing") << false;
+    // A file whose header reads well but whose pixels stop halfway.
+    QTest::newRow("cut short") << true;
+  }
   void missingPicture() {
-    Program p(vk::test::pictureFolder("without05"));
+    QFETCH(bool, cutShort);
+    QTemporaryDir copy;
+    QString folder = vk::test::pictureFolder("without05");
+    if (cutShort) {
+      const QString complete = vk::test::pictureFolder("complete");
+      for (const QString &name : QDir(complete).entryList(QDir::Files))
+        QVERIFY(QFile::copy(complete + name, copy.path() + '/' + name));
+      QFile cut(copy.path() + QStringLiteral("/05g.bmp"));
+      QVERIFY(cut.resize(cut.size() - 6));
+      folder = copy.path() + '/';
+    }
+    Program p(folder);
     QTRY_VERIFY(p.shell->host().ended());
     QCOMPARE(p.boxes.texts.size(), 1);
     QVERIFY(p.boxes.texts[0].startsWith("No se pudo cargar un archivo de imagen."));
