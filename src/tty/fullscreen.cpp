@@ -122,7 +122,6 @@ private:
   int listSel_ = 0, scroll_ = 0, menuSel_ = 0;
   bool menuOpen_ = false, dialogList_ = false;
   W shown_ = W::Count;
-  CommandHistory history_;
   std::string pictureKey_; // what the picture area shows now
   bool forcePicture_ = true;
   std::string pendingPicture_;
@@ -685,13 +684,9 @@ void FullScreen::gameKey(wint_t ch, bool code, const std::string &chord) {
   // Any key sends the focus to the command box (the game's key preview).
   g_.keyPressed(W::GameScreen);
   if (!chord.empty()) {
-    if (enter && !box.text.empty() && g_.usable(W::GameScreen, el::ConfirmButton))
-      history_.add(box.text);
     if (s_.press(W::GameScreen, chord)) return;
     if (!box.enabled) return;
     if (chord == "Backspace") typeInto(W::GameScreen, el::CommandBox, dropLastChar(box.text));
-    if (chord == "Up") typeInto(W::GameScreen, el::CommandBox, history_.older(box.text));
-    if (chord == "Down") typeInto(W::GameScreen, el::CommandBox, history_.newer(box.text));
     if (chord == "PgUp") scroll_ = std::max(0, scroll_ - 5);
     if (chord == "PgDown") scroll_ += 5;
     return;

@@ -5,28 +5,6 @@
 
 namespace vk::tty {
 
-void CommandHistory::add(const std::string &command) {
-  if (!command.empty() && (items_.empty() || items_.back() != command)) items_.push_back(command);
-  at_ = items_.size();
-  typed_.clear();
-}
-
-std::string CommandHistory::older(const std::string &current) {
-  if (items_.empty()) return current;
-  if (at_ >= items_.size()) {
-    typed_ = current;
-    at_ = items_.size();
-  }
-  if (at_ > 0) --at_;
-  return items_[at_];
-}
-
-std::string CommandHistory::newer(const std::string &current) {
-  if (at_ >= items_.size()) return current;
-  ++at_;
-  return at_ == items_.size() ? typed_ : items_[at_];
-}
-
 std::string exitsInWords(const Game &g) {
   std::string out;
   for (int e : {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar})

@@ -51,6 +51,10 @@ sleep 0.5
 t send-keys -t "$session" -l "hablar con el hombre, ¿qué haces?"
 t send-keys -t "$session" Enter
 waitfor "Estoy buscando setas"
+# Up walks back through the commands confirmed.
+t send-keys -t "$session" Up Up
+waitfor "Orden> examinar"
+t send-keys -t "$session" Down Down
 # Too small, then big again.
 t resize-window -t "$session" -x 60 -y 20
 waitfor "demasiado pequeña"

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The terminal front end's own rules: what the command line takes, the
-// bitmaps it decodes, the documents it reads, and its command history.
+// bitmaps it decodes, the documents it reads.
 #include <gtest/gtest.h>
 
 #include "tty/bitmap.h"
@@ -90,17 +90,6 @@ TEST(TtyDocuments, ReadsTheLettersOfRichText) {
                           "Eras uno m\\'e1s \\u241?o.\\par}";
   EXPECT_EQ(documentText(rtf), "El Velmarok\nEras uno más ño.\n");
   EXPECT_EQ(documentText("a\xe1"), "aá"); // Windows-1252 plain text
-}
-
-TEST(TtyHistory, WalksBackAndForth) {
-  CommandHistory h;
-  h.add("norte");
-  h.add("coger palo");
-  EXPECT_EQ(h.older("exa"), "coger palo");
-  EXPECT_EQ(h.older("coger palo"), "norte");
-  EXPECT_EQ(h.older("norte"), "norte");
-  EXPECT_EQ(h.newer("norte"), "coger palo");
-  EXPECT_EQ(h.newer("coger palo"), "exa");
 }
 
 } // namespace
