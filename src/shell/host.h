@@ -39,7 +39,7 @@ public:
   bool replaceFile(const std::string &path, const std::string &bytes) override;
   bool renameFile(const std::string &from, const std::string &to) override;
   bool loadStrip(int strip, const std::string &path) override;
-  // Qt's settings in the user's configuration folder (velmarok/velmarok.conf);
+  // Qt's settings in the user's configuration folder (velmarok/velmarok.ini);
   // a damaged file reads as no settings.
   std::optional<std::string> setting(const std::string &key) override;
   void setSetting(const std::string &key, const std::string &value) override;

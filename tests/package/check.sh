@@ -44,7 +44,10 @@ for file in inicio2.rtf Instrucciones.txt strip01.bmp 18g.bmp icons/velmarok.png
 done
 
 # The unpacked game starts with nothing pointing at its files, and the player's
-# folders in the scratch folder.
+# folders in the scratch folder. The offscreen screen is not 800x600: the
+# player has already told the screen-size warning not to come back.
+mkdir -p "$work/home/config/velmarok"
+printf '[aviso-pantalla]\nno-mostrar=1\n' >"$work/home/config/velmarok/velmarok.ini"
 env -u VELMAROK_DATA_DIR HOME="$work/home" XDG_CONFIG_HOME="$work/home/config" \
   XDG_DATA_HOME="$work/home/data" QT_QPA_PLATFORM=offscreen VELMAROK_EXIT_ON_MAIN_MENU=1 \
   timeout 60 "$usr/games/velmarok" >"$work/start.log" 2>&1 ||

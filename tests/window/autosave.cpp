@@ -41,7 +41,7 @@ private slots:
     qputenv("XDG_CONFIG_HOME", config_.path().toUtf8());
     // A damaged settings file.
     QDir().mkpath(config_.path() + QStringLiteral("/velmarok"));
-    QFile f(config_.path() + QStringLiteral("/velmarok/velmarok.conf"));
+    QFile f(config_.path() + QStringLiteral("/velmarok/velmarok.ini"));
     QVERIFY(f.open(QIODevice::WriteOnly));
     f.write(QByteArray("[ventana\n\0\0\xff\xfe=geometria=\n\\\\\\x\n[", 32));
   }
