@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/standard_files.h"
 
 namespace vk::script {
 
@@ -25,7 +26,7 @@ struct ShownBox {
 };
 
 // A host without a screen: message boxes are recorded and answered from a queue.
-class ScriptHost : public Host {
+class ScriptHost : public StandardFilesHost {
 public:
   MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                        MsgButtons buttons) override;
@@ -53,12 +54,6 @@ public:
     return !checkPictures || Host::loadStrip(strip, path);
   }
   void quit() override { ended = true; }
-  // The real file system for the saved games' dialogs; the drives are "/" and
-  // the home folder.
-  std::vector<std::string> drives() override;
-  std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) override;
-  bool openForWriting(const std::string &path) override;
-  std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
 
   std::string folder = "./";
   std::string saves; // the script's own folder, with a trailing '/' (Driver::run sets it)

@@ -8,11 +8,11 @@
 
 #include <functional>
 
-#include "core/host.h"
+#include "core/standard_files.h"
 
 namespace vk::tty {
 
-class TtyHost : public Host {
+class TtyHost : public StandardFilesHost {
 public:
   using BoxHandler =
       std::function<MsgAnswer(const std::string &, const std::string &, MsgIcon, MsgButtons)>;
@@ -32,10 +32,6 @@ public:
   // draw (plain mode, --no-pictures) the files are not needed.
   bool loadStrip(int strip, const std::string &path) override;
   void quit() override { ended = true; }
-  std::vector<std::string> drives() override;
-  std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) override;
-  bool openForWriting(const std::string &path) override;
-  std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
 
   std::string folder = "./";
   bool drawsPictures = true;

@@ -14,14 +14,9 @@ namespace {
 
 // The bitmap file of a game-screen strip (1 to 18).
 std::string stripFile(int strip) {
-  char name[16];
-  if (strip <= 2)
-    std::snprintf(name, sizeof name, "strip%02d.bmp", strip);
-  else if (strip <= 4)
-    std::snprintf(name, sizeof name, "%02d.g.bmp", strip);
-  else
-    std::snprintf(name, sizeof name, "%02dg.bmp", strip);
-  return name;
+  const std::string number = (strip < 10 ? "0" : "") + std::to_string(strip);
+  if (strip <= 2) return "strip" + number + ".bmp";
+  return number + (strip <= 4 ? ".g.bmp" : "g.bmp");
 }
 
 } // namespace
