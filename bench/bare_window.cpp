@@ -8,22 +8,12 @@
 #include <QLabel>
 #include <QWindow>
 
+#include "shell/resident_memory.h"
+
 #include <cstdio>
 #include <cstdlib>
-#include <unistd.h>
 
 namespace {
-// The resident memory at this moment, when VELMAROK_BENCH_RSS is set (as the
-// game reports it).
-void reportMemory() {
-  if (!qEnvironmentVariableIsSet("VELMAROK_BENCH_RSS")) return;
-  long pages = 0, resident = 0;
-  if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  std::printf("rss-kb: %ld\n", resident * (sysconf(_SC_PAGESIZE) / 1024));
-}
 
 class LeaveWhenExposed : public QObject {
 protected:
@@ -31,7 +21,7 @@ protected:
     if (e->type() == QEvent::Expose) {
       auto *w = qobject_cast<QWindow *>(o);
       if (w && w->isExposed()) {
-        reportMemory();
+        vk::shell::reportResidentMemory();
         std::fflush(stdout);
         std::_Exit(0);
       }

@@ -11,26 +11,14 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
-#include <unistd.h>
 #include <vector>
 
 #include "app/command_line.h"
+#include "shell/resident_memory.h"
 #include "shell/shell.h"
 #include "shell/signals.h"
 
 namespace {
-
-// For the start-up benchmark: the resident memory at this moment, when
-// VELMAROK_BENCH_RSS is set, as "rss-kb: N" on the standard output.
-void reportMemory() {
-  if (!qEnvironmentVariableIsSet("VELMAROK_BENCH_RSS")) return;
-  long pages = 0, resident = 0;
-  if (FILE *f = std::fopen("/proc/self/statm", "r")) {
-    if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2) resident = 0;
-    std::fclose(f);
-  }
-  std::printf("rss-kb: %ld\n", resident * (sysconf(_SC_PAGESIZE) / 1024));
-}
 
 // Prints what --help and --version ask for, or the error; the exit status, or
 // nothing when the game is to start.
@@ -84,7 +72,7 @@ int main(int argc, char **argv) {
     // For the start-up benchmark only: leave as soon as the first window is on
     // the screen.
     shell.onFirstWindowExposed = [] {
-      reportMemory();
+      vk::shell::reportResidentMemory();
       std::fflush(stdout);
       std::_Exit(0);
     };
@@ -93,7 +81,7 @@ int main(int argc, char **argv) {
     // For the start-up benchmark and smoke tests only: leave as soon as the
     // main menu is on the screen.
     shell.onMainMenuExposed = [] {
-      reportMemory();
+      vk::shell::reportResidentMemory();
       std::fflush(stdout);
       std::_Exit(0);
     };

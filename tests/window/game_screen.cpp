@@ -38,10 +38,7 @@ class GameScreenTest : public QObject {
 private slots:
   void init() {
     p = std::make_unique<Program>();
-    QVERIFY(p->waitForMainMenu());
-    p->game().click(W::MainMenu, app::mainmenu::NewGame); // "Comenzar nueva partida..."
-    QTRY_VERIFY(p->shown(W::GameScreen));
-    p->settle();
+    QVERIFY(p->startNewGame());
     main()->activateWindow();
   }
   void cleanup() { p.reset(); }

@@ -45,10 +45,7 @@ class KeysTest : public QObject {
   QPushButton *button(int e) { return p->widget<QPushButton>(W::GameScreen, e); }
   void startGame() {
     p = std::make_unique<Program>();
-    QVERIFY(p->waitForMainMenu());
-    p->game().click(W::MainMenu, app::mainmenu::NewGame);
-    QTRY_VERIFY(p->shown(W::GameScreen));
-    p->settle();
+    QVERIFY(p->startNewGame());
     main()->activateWindow();
     QTRY_VERIFY(box(el::CommandBox)->hasFocus());
   }

@@ -69,6 +69,15 @@ struct Program {
     return QTest::qWaitFor([this] { return shown(W::MainMenu) || shell->host().ended(); }, ms) &&
            shown(W::MainMenu);
   }
+  // "Comenzar nueva partida..." on the main menu, through to the game screen
+  // with its first room shown; false when the menu or the screen never comes.
+  bool startNewGame(int ms = 5000) {
+    if (!waitForMainMenu(ms)) return false;
+    game().click(W::MainMenu, app::mainmenu::NewGame);
+    if (!QTest::qWaitFor([this] { return shown(W::GameScreen); }, ms)) return false;
+    settle();
+    return true;
+  }
   bool shown(W w) const {
     QWidget *t = shell->widget(w);
     return t && t->isVisible();

@@ -59,10 +59,7 @@ private slots:
   }
   void init() {
     p = std::make_unique<Program>();
-    QVERIFY(p->waitForMainMenu());
-    p->game().click(W::MainMenu, app::mainmenu::NewGame);
-    QTRY_VERIFY(p->shown(W::GameScreen));
-    p->settle();
+    QVERIFY(p->startNewGame());
   }
   void cleanup() { p.reset(); }
 
