@@ -66,44 +66,13 @@ bool Session::settled() {
   return true;
 }
 
-int menuItemWithShortcut(const Game &g, const std::string &chord) {
-  const Window &win = g.ui.win(W::GameScreen);
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-    if (win.elements[e].kind == Kind::MenuItem && win.elements[e].shortcut == chord) return e;
-  return -1;
-}
-
-int Session::enabledAction() const {
-  for (int e : {el::ConfirmButton, el::ContinueButton, el::tirada})
-    if (game->usable(W::GameScreen, e)) return e;
-  return -1;
-}
-
 bool Session::press(W w, const std::string &chord) {
   sync();
   Game &g = *game;
   if (g.pressKey(w, chord)) return true;
-  // What the window's own widgets answer, for the keys the game does not take
-  // itself yet: all of it in this one place.
-  if (w == W::GameScreen) {
-    if (chord == "Return") {
-      const int action = enabledAction();
-      return action >= 0 && g.click(w, action);
-    }
-    if (const int item = menuItemWithShortcut(g, chord); item >= 0) return g.click(w, item);
-    static const std::pair<const char *, int> kWalks[] = {
-        {"Alt+Up",     el::norte    },
-        {"Alt+Down",   el::sur      },
-        {"Alt+Left",   el::izquierda},
-        {"Alt+Right",  el::derecha  },
-        {"Alt+PgUp",   el::subir    },
-        {"Alt+PgDown", el::bajar    },
-    };
-    for (const auto &[name, exit] : kWalks)
-      if (chord == name) return g.click(w, exit);
-    return false;
-  }
-  // The dialogs' default and cancel buttons.
+  // The game screen's keys are all the game's; the dialogs' Enter and Escape
+  // press their default and cancel buttons, as their windows do.
+  if (w == W::GameScreen) return false;
   const Window &win = g.ui.win(w);
   const char *shortcut = chord == "Return" ? "Enter" : chord == "Escape" ? "Escape" : nullptr;
   if (!shortcut) return false;

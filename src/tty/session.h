@@ -65,10 +65,8 @@ public:
 
   // ---- keys and buttons ----
   // A key combination on window `w` ("Return", "F5", "Alt+Up"...): the game's
-  // own keys first, then what the window's buttons and menus answer.
+  // own keys first, then a dialog's Enter and Escape.
   bool press(W w, const std::string &chord);
-  // The first of "Vale", "Seguir" and "Tirar" that is enabled, or -1.
-  int enabledAction() const;
 
   // ---- ways out ----
   // Leaves as the shown window's "SALIR" would.
@@ -79,8 +77,5 @@ public:
 private:
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
-
-// The element of the game screen's menus whose shortcut is `chord`, or -1.
-int menuItemWithShortcut(const Game &g, const std::string &chord);
 
 } // namespace vk::tty
