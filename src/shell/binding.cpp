@@ -326,18 +326,10 @@ bool WindowBinding::forwardTypedKey(QWidget *receiver, QKeyEvent *key, int box) 
 bool WindowBinding::keyPreview(QWidget *receiver, QKeyEvent *key) {
   (void)receiver;
   if (key->type() != QEvent::KeyPress) return false;
-  // The game's own key handling first (the script driver's `press` comes there too).
+  // The game's own key handling first (the script driver's `press` comes there
+  // too): it takes the menu items' shortcuts, also where a text box would take
+  // the key for itself (Ctrl+C in a text box).
   if (shell_.pressKey(w_, keyChord(key))) return true;
-  // The menu items' shortcuts, also where a text box would take the key for
-  // itself (Ctrl+C in a text box).
-  const QKeySequence pressed(key->keyCombination());
-  for (int e = 0; e < static_cast<int>(actions_.size()); ++e) {
-    QAction *a = actionOf(e);
-    if (a && !a->shortcut().isEmpty() && a->shortcut() == pressed && a->isEnabled()) {
-      a->trigger();
-      return true;
-    }
-  }
   const int k = key->key();
   if (k == Qt::Key_Return || k == Qt::Key_Enter) {
     // A focused button takes Enter for itself; otherwise the default button.
