@@ -23,7 +23,7 @@ int64_t rollDice(Game &g, int64_t n) {
 void install(Game &g, const monsters::Lairs &lairs) {
   g.fillMonsterLife = [&g] { monsters::fillLife(g.st); };
   g.monsterImages = monsters::images();
-  monsters::useLairs(lairs);
+  monsters::useLairs(g, lairs);
   installProgression(g);
   installEncounter(g);
   installFight(g);

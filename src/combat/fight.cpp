@@ -114,7 +114,9 @@ bool playerWins(Game &g, bool &byCoin) {
   return g.st.totaljugador > g.st.totalenemigo;
 }
 
-bool killCounts(const monsters::Kind &row, int room) { return monsters::waitsIn(row.kind, room); }
+bool killCounts(const Game &g, const monsters::Kind &row, int room) {
+  return monsters::waitsIn(monsters::lairsOf(g), row.kind, room);
+}
 
 void grantLoot(Game &g, monsters::Reward::Loot loot) {
   using R = monsters::Reward;
@@ -186,7 +188,7 @@ void attackStage(Game &g) {
       if (s.pvmonstruo[row->kind] > 0) {
         g.appendAnswer("Has dañado al enemigo quitándole " + numberText(damage) + texts->suffix);
         monsterTurnDue(g);
-      } else if (killCounts(*row, s.sala)) {
+      } else if (killCounts(g, *row, s.sala)) {
         kill(g, row->kind);
       }
     } else {
@@ -283,7 +285,7 @@ void resolveEscape(Game &g) {
     s.respiro = 1;
   } else {
     if (row) {
-      const int to = monsters::escapeRoom(row->kind, s.sala);
+      const int to = monsters::escapeRoom(monsters::lairsOf(g), row->kind, s.sala);
       if (to >= 0) s.sala = static_cast<int16_t>(to);
       g.hide(row->kind == 3 ? el::CaveBat : row->image);
     }

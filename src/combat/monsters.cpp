@@ -5,6 +5,7 @@
 
 #include <iterator>
 
+#include "core/game.h"
 #include "core/game_screen_elements.h"
 #include "core/game_state.h"
 #include "core/random.h"
@@ -282,11 +283,13 @@ int64_t recover(const Recovery &r, int64_t life, Random &dice) {
   return life;
 }
 
-namespace {
-Lairs gLairs;
-}
+void useLairs(Game &g, const Lairs &lairs) { g.part<Lairs>() = lairs; }
 
-void useLairs(const Lairs &lairs) { gLairs = lairs; }
+const Lairs &lairsOf(const Game &g) {
+  static const Lairs kNone{};
+  const Lairs *l = g.findPart<Lairs>();
+  return l ? *l : kNone;
+}
 
 const Lair *findLair(std::span<const Lair> lairs, int k, int room) {
   for (const Lair &l : lairs)
@@ -294,15 +297,15 @@ const Lair *findLair(std::span<const Lair> lairs, int k, int room) {
   return nullptr;
 }
 
-bool waitsIn(int k, int room) {
+bool waitsIn(const Lairs &lairs, int k, int room) {
   if (isDesert(room))
-    for (int d : gLairs.desertKinds)
+    for (int d : lairs.desertKinds)
       if (d == k) return true;
-  return findLair(gLairs.rooms, k, room) != nullptr;
+  return findLair(lairs.rooms, k, room) != nullptr;
 }
 
-int escapeRoom(int k, int room) {
-  const Lair *l = findLair(gLairs.rooms, k, room);
+int escapeRoom(const Lairs &lairs, int k, int room) {
+  const Lair *l = findLair(lairs.rooms, k, room);
   return l ? l->escapeTo : -1;
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 namespace vk {
+class Game;
 class Random;
 struct GameState;
 } // namespace vk
@@ -67,11 +68,13 @@ struct Lairs {
   std::span<const Lair> rooms;
   std::span<const int> desertKinds;
 };
-void useLairs(const Lairs &lairs);
+// The game's lairs: handed over once when the game is built, kept by the game.
+void useLairs(Game &g, const Lairs &lairs);
+const Lairs &lairsOf(const Game &g);
 // The lair of `kind` in `room` among `lairs`, or nullptr.
 const Lair *findLair(std::span<const Lair> lairs, int kind, int room);
 // Whether a monster of `kind` waits in `room` (its lair, or the desert when it lives there).
-bool waitsIn(int kind, int room);
+bool waitsIn(const Lairs &lairs, int kind, int room);
 
 // The kind's row, or nullptr for numbers that are no kind (0, 6, > 20).
 const Kind *kind(int k);
@@ -134,7 +137,7 @@ int64_t recover(const Recovery &r, int64_t life, Random &dice);
 
 // Where the player lands after escaping from `kind` in `room`; -1 when no
 // lair holds it (the desert rooms have none: the player stays).
-int escapeRoom(int kind, int room);
+int escapeRoom(const Lairs &lairs, int kind, int room);
 
 // Whether rooms 293 to 313, the desert, hold `room`.
 constexpr bool isDesert(int room) { return room >= 293 && room <= 313; }

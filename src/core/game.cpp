@@ -237,6 +237,8 @@ void Game::newGameStage() {
   timers.disarm(Timer::NewGame);
 }
 
+bool Game::over() const { return value(C::vidas) <= 0 || (lastRoom >= 0 && st.sala == lastRoom); }
+
 void Game::quit() {
   keepGame(Going::Quit);
   host.quit();

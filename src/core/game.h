@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <typeindex>
 #include <utility>
 #include <vector>
 
@@ -46,12 +47,30 @@ public:
   // What belongs to this run of the program rather than to the game played:
   // a new game and a load leave it as it is, and no saved game holds it.
   struct Session {
-    // Room 15 has drawn its fourth small stone, out or pushed in.
-    bool fourthStoneDrawn = false;
     // The main menu goes straight on with the automatic save once the loading
     // window is done (the window's --continue).
     bool continueAtStart = false;
   } session;
+
+  // The state a part of the game keeps for itself (the automatic save, the
+  // file dialogs, the lairs, a region's own flags): one value of each type,
+  // made on first use, owned by this game and gone with it.
+  template <typename T> T &part() {
+    std::shared_ptr<void> &p = parts_[std::type_index(typeid(T))];
+    if (!p) p = std::make_shared<T>();
+    return *static_cast<T *>(p.get());
+  }
+  template <typename T> const T *findPart() const {
+    const auto it = parts_.find(std::type_index(typeid(T)));
+    return it == parts_.end() ? nullptr : static_cast<const T *>(it->second.get());
+  }
+
+  // ---- the end of a game -------------------------------------------------------
+  // The game played is over: the company is dead, or the ending was reached
+  // (the room the world names as the last one).
+  bool over() const;
+  // The room where the game ends (the world sets it; -1 until then).
+  int lastRoom = -1;
 
   Scheduler &timers;
   Random &dice;
@@ -229,6 +248,8 @@ private:
   std::map<W, Handler> keys_;
   std::map<std::pair<W, std::string>, KeyHandler> chords_;
   bool created_ = false;
+  // Last, so the parts go first and may still reach the rest of the game.
+  std::map<std::type_index, std::shared_ptr<void>> parts_;
 };
 
 // Writes a whole number as the labels show it.

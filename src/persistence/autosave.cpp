@@ -6,7 +6,6 @@
 
 #include <cstdio>
 #include <optional>
-#include <unordered_map>
 
 #include "core/game.h"
 #include "persistence/save_format.h"
@@ -16,9 +15,6 @@ namespace vk::persistence::autosave {
 
 namespace {
 
-// The room the game reaches when the witch is dead: the game is over.
-constexpr int kLastRoom = 328;
-
 // What the automatic save keeps for each game (install starts it afresh).
 struct Keeper {
   bool inProgress = false;
@@ -27,11 +23,7 @@ struct Keeper {
   // A failure of the five-minute save was told.
   bool failureTold = false;
 };
-std::unordered_map<const Game *, Keeper> &registry() {
-  static std::unordered_map<const Game *, Keeper> keepers;
-  return keepers;
-}
-Keeper &keeper(Game &g) { return registry()[&g]; }
+Keeper &keeper(Game &g) { return g.part<Keeper>(); }
 
 // How a failure is told: a notice (Host::notice), the five-minute save's only
 // once until one works again, or only on standard error when the program is
@@ -130,7 +122,7 @@ void gameGone(Game &g) {
 
 bool inProgress(Game &g) { return keeper(g).inProgress; }
 
-bool ended(const Game &g) { return g.value(C::vidas) <= 0 || g.st.sala == kLastRoom; }
+bool ended(const Game &g) { return g.over(); }
 
 void continueGame(Game &g) { loadNamedFile(g, path(g)); }
 

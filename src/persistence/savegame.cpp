@@ -9,7 +9,6 @@
 #include <filesystem>
 #include <optional>
 #include <set>
-#include <unordered_map>
 
 #include "core/game.h"
 #include "core/text.h"
@@ -57,11 +56,7 @@ struct Files {
   std::optional<std::string> loadedBytes; // the file the load dialog opened
   std::set<int> loadedMap;                // the rooms of its companion file
 };
-std::unordered_map<const Game *, Files> &registry() {
-  static std::unordered_map<const Game *, Files> files;
-  return files;
-}
-Files &files(Game &g) { return registry()[&g]; }
+Files &files(Game &g) { return g.part<Files>(); }
 
 int dialogIndex(W w) { return w == W::SaveDialog ? 0 : 1; }
 bool isDialog(W w) { return w == W::SaveDialog || w == W::LoadDialog; }

@@ -6,6 +6,7 @@
 #include "combat/monsters.h"
 #include "core/game.h"
 #include "world/map.h"
+#include "world/regions/regions.h"
 #include "world/stages.h"
 
 namespace vk::world {
@@ -68,6 +69,7 @@ void stage4(Game &g) {
 }
 
 void install(Game &g) {
+  g.lastRoom = troglodytes_and_castle::kLastRoom;
   g.timers.define(Timer::DisplayStage1, 0, [&g] { stage1(g); });
   g.timers.define(Timer::DisplayStage2, 0, [&g] { stage2(g); });
   g.timers.define(Timer::DisplayStage3, 0, [&g] { stage3(g); });

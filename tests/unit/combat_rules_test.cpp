@@ -161,12 +161,12 @@ TEST(CombatRules, RecoveryAtTheEndOfTheMonstersTurn) {
 }
 
 TEST(CombatRules, EscapeRooms) {
-  useLairs(vk::world::lairs());
-  EXPECT_EQ(escapeRoom(1, 56), 57);
-  EXPECT_EQ(escapeRoom(13, 320), 270); // a room with a monster of its own
-  EXPECT_EQ(escapeRoom(17, 270), 271);
-  EXPECT_EQ(escapeRoom(7, 187), 5);
-  EXPECT_EQ(escapeRoom(9, 300), -1); // the desert has no row: the player stays
+  const Lairs lairs = vk::world::lairs();
+  EXPECT_EQ(escapeRoom(lairs, 1, 56), 57);
+  EXPECT_EQ(escapeRoom(lairs, 13, 320), 270); // a room with a monster of its own
+  EXPECT_EQ(escapeRoom(lairs, 17, 270), 271);
+  EXPECT_EQ(escapeRoom(lairs, 7, 187), 5);
+  EXPECT_EQ(escapeRoom(lairs, 9, 300), -1); // the desert has no row: the player stays
 }
 
 } // namespace

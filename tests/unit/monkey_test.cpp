@@ -1161,7 +1161,7 @@ private:
       if (s.encuentro == 1)
         for (const monsters::Kind &k : monsters::all())
           if (game.shown(k.image < 0 ? el::CaveBat : k.image)) {
-            if (!monsters::waitsIn(k.kind, s.sala))
+            if (!monsters::waitsIn(monsters::lairsOf(game), k.kind, s.sala))
               return fail(std::string(k.name) + " is shown where it does not live");
           }
     }

@@ -59,7 +59,7 @@ constexpr const char *kGnomeGone =
 // small stone once in this run of the program (a new game does not bring it
 // back); the dagger shows in the crack while `dagagrieta` = 1.
 void room4(Game &g) {
-  if (!g.session.fourthStoneDrawn) g.appendDescription("Aquí hay una piedra enorme.");
+  if (!g.part<StoneSeen>().fourthStoneDrawn) g.appendDescription("Aquí hay una piedra enorme.");
   if (g.st.dagagrieta == 1)
     g.show(el::daga2);
   else
@@ -113,7 +113,7 @@ void room15(Game &g) {
     g.show(elements[i]);
   }
   // From now on room 4 no longer names its big stone.
-  if (s.piedrachica4 == 0 || s.piedrachica4 == 1) g.session.fourthStoneDrawn = true;
+  if (s.piedrachica4 == 0 || s.piedrachica4 == 1) g.part<StoneSeen>().fourthStoneDrawn = true;
   // Picture, exits, the skeleton.
   g.setRoomPicture(3, 1);
   g.enable(el::izquierda);

@@ -25,6 +25,12 @@ using Lairs = std::span<const monsters::Lair>;              // one region's lair
 using RoomPictures = std::span<const rooms::BoundPictures>; // one region's bound pictures
 
 namespace first_cave_and_forest {
+// What room 4 remembers for this run of the program (a new game and a load
+// leave it as it is): room 15 has drawn its fourth small stone, out or pushed
+// in, so the big stone is no longer named.
+struct StoneSeen {
+  bool fourthStoneDrawn = false;
+};
 RoomPictures pictures();
 Lairs lairs();
 DisplayRows display1();
@@ -94,6 +100,8 @@ ReactionRows reactions4River();
 } // namespace wasteland_and_desert
 
 namespace troglodytes_and_castle {
+// The room the game reaches when the witch is dead: the game is over.
+inline constexpr int kLastRoom = 328;
 RoomPictures pictures();
 Lairs lairs();
 DisplayRows display4Troglodytes();

@@ -39,10 +39,10 @@ void openTheGreatDoor(Game &g) {
 }
 
 // Room 326 with the witch dead: the castle stays on screen, the way back closes,
-// the game is over (room 328) and the ending opens 10 ms later.
+// the game is over (the last room) and the ending opens 10 ms later.
 void theEnd(Game &g) {
   g.disable(el::sur);
-  g.st.sala = 328;
+  g.st.sala = kLastRoom;
   g.timers.arm(Timer::EndingOpens);
 }
 
