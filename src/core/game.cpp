@@ -241,11 +241,13 @@ bool Game::over() const { return value(C::vidas) <= 0 || (lastRoom >= 0 && st.sa
 
 void Game::quit() {
   keepGame(Going::Quit);
+  ended_ = true;
   host.quit();
 }
 
 void Game::quitOnSignal() {
   keepGame(Going::Signal);
+  ended_ = true;
   host.quit();
 }
 
@@ -388,6 +390,24 @@ bool Game::doubleClick(W w, int element, int entry) {
   return true;
 }
 
+bool Game::select(W w, int element, int entry) {
+  if (!usable(w, element)) return false;
+  auto it = selects_.find({w, element});
+  if (it == selects_.end()) return false;
+  auto h = it->second;
+  h(entry);
+  narration.settled();
+  return true;
+}
+
+void Game::activated(W w) {
+  auto it = activations_.find(w);
+  if (it == activations_.end()) return;
+  Handler h = it->second;
+  h();
+  narration.settled();
+}
+
 void Game::typeText(W w, int element, const std::string &text) {
   Element &e = ui.el(w, element);
   if (e.maxLength <= 0) {
@@ -454,9 +474,28 @@ bool Game::pressKey(W w, const std::string &chord) {
         break;
       }
     }
+    if (!used && w != W::GameScreen) used = pressDialogKey(w, chord);
   }
   narration.settled();
   return used;
+}
+
+bool Game::pressDialogKey(W w, const std::string &chord) {
+  const Window &win = ui.win(w);
+  const bool enter = chord == "Return" || chord == "Enter";
+  if (!enter && chord != "Escape") return false;
+  if (enter && win.focus >= 0 && win.focus < static_cast<int>(win.elements.size()) &&
+      win.elements[win.focus].kind == Kind::Button && usable(w, win.focus)) {
+    click(w, win.focus);
+    return true;
+  }
+  const char *shortcut = enter ? "Enter" : "Escape";
+  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
+    if (win.elements[e].kind == Kind::Button && win.elements[e].shortcut == shortcut) {
+      click(w, e);
+      return true;
+    }
+  return false;
 }
 
 void Game::closeWindow(W w) {

@@ -100,6 +100,8 @@ public:
   // the same, without any message box. Front ends call it from their signal
   // handling, outside the signal handler itself.
   void quitOnSignal();
+  // The program was ended (quit or quitOnSignal): nothing more runs.
+  bool ended() const { return ended_; }
 
   // ---- keeping the game in progress ------------------------------------------
   // How the game in progress is about to go.
@@ -129,12 +131,23 @@ public:
   }
   // What a window does with a key it sees before its elements (key preview).
   void onKey(W w, Handler h) { keys_[w] = std::move(h); }
+  // A single click on list entry `entry` (0-based): a file picked in a file
+  // list, a drive chosen in a drive list.
+  void onSelect(W w, int element, std::function<void(int entry)> h) {
+    selects_[{w, element}] = std::move(h);
+  }
+  // What a window does each time it becomes the active window again.
+  void onActivate(W w, Handler h) { activations_[w] = std::move(h); }
   // A click on a button or menu item: runs its handler if the element, its
   // window and (for menu items) its menus are enabled and visible.
   bool click(W w, int element);
   bool click(W w, const std::string &element);
   // A double-click on list entry `entry` (0-based).
   bool doubleClick(W w, int element, int entry);
+  // A single click on list entry `entry` (0-based).
+  bool select(W w, int element, int entry);
+  // Window `w` became the active window (the player came back to it).
+  void activated(W w);
   // The player typed into a text box: the box keeps at most its maximum length.
   void typeText(W w, int element, const std::string &text);
   // Focus rules of the game screen.
@@ -152,7 +165,9 @@ public:
   }
   // A key the window has no handler for may be a menu item's shortcut
   // (F3 to F6, Ctrl+S, Ctrl+C, Ctrl+I, F11): it is used while the item is
-  // enabled, and clicks it.
+  // enabled, and clicks it. On any other window Enter presses the button that
+  // holds the focus, else the window's default button (the one whose shortcut
+  // is "Enter"), and Escape its cancel button (shortcut "Escape").
   bool pressKey(W w, const std::string &chord);
   // Whether a window's key preview (keyPressed) sees the key: Tab and
   // Shift+Tab only move the focus, as they always have.
@@ -240,14 +255,19 @@ private:
   // Before a click's handler runs: a confirmed command goes to the history and
   // the narration.
   void noteClick(W w, int element);
+  // Enter and Escape on a window other than the game screen.
+  bool pressDialogKey(W w, const std::string &chord);
   // Up and Down in the command box: the next older or newer confirmed command.
   bool recallCommand(bool older);
   std::vector<std::unique_ptr<ScreenObserver>> rules_;
   std::map<std::pair<W, int>, Handler> clicks_;
   std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;
+  std::map<std::pair<W, int>, std::function<void(int)>> selects_;
+  std::map<W, Handler> activations_;
   std::map<W, Handler> keys_;
   std::map<std::pair<W, std::string>, KeyHandler> chords_;
   bool created_ = false;
+  bool ended_ = false;
   // Last, so the parts go first and may still reach the rest of the game.
   std::map<std::type_index, std::shared_ptr<void>> parts_;
 };

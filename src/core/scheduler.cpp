@@ -9,12 +9,22 @@ namespace vk {
 
 const char *timerName(Timer t) {
   static const char *const names[] = {
-#define VK_X(id, name) name,
+#define VK_X(id, name, waited) name,
       VK_TIMERS(VK_X)
 #undef VK_X
   };
   const int i = static_cast<int>(t);
   return i >= 0 && i < kTimerCount ? names[i] : "";
+}
+
+bool playerWaitsOn(Timer t) {
+  static const bool waits[] = {
+#define VK_X(id, name, waited) (waited) != 0,
+      VK_TIMERS(VK_X)
+#undef VK_X
+  };
+  const int i = static_cast<int>(t);
+  return i >= 0 && i < kTimerCount && waits[i];
 }
 
 std::optional<Timer> timerByName(std::string_view name) {

@@ -316,6 +316,22 @@ void loadCancel(Game &g) {
   clearNameBox(g, W::LoadDialog);
 }
 
+// A drive picked in Drive1.
+void chooseDrive(Game &g, W w, int entry) {
+  if (!isDialog(w)) return;
+  const auto drive = entryOf(g, w, dialog::Drives, entry);
+  if (!drive) return;
+  g.ui.setText(w, dialog::Drives, *drive);
+  setFolder(g, w, *drive);
+}
+
+// A single click on a File1 entry: its name goes to the name box.
+void clickFile(Game &g, W w, int entry) {
+  if (!isDialog(w)) return;
+  if (const auto name = entryOf(g, w, dialog::Files, entry))
+    g.ui.setText(w, dialog::NameBox, *name);
+}
+
 } // namespace
 
 void install(Game &g) {
@@ -329,6 +345,8 @@ void install(Game &g) {
   for (W w : {W::SaveDialog, W::LoadDialog}) {
     g.timers.define(setupTimer(w), 0, [&g, w] { setup(g, w); });
     g.onDoubleClick(w, dialog::Folders, [&g, w](int entry) { openFolder(g, w, entry); });
+    g.onSelect(w, dialog::Drives, [&g, w](int entry) { chooseDrive(g, w, entry); });
+    g.onSelect(w, dialog::Files, [&g, w](int entry) { clickFile(g, w, entry); });
     // Key preview: any key sends the focus to the name box.
     g.onKey(w, [&g, w] { g.ui.setFocus(w, dialog::NameBox); });
   }
@@ -346,6 +364,7 @@ void install(Game &g) {
   g.onClick(W::LoadDialog, dialog::Accept, [&g] { loadAccept(g); });
   g.onClick(W::LoadDialog, dialog::Cancel, [&g] { loadCancel(g); });
   g.onDoubleClick(W::LoadDialog, dialog::Files, [&g](int entry) { loadPicked(g, entry); });
+  g.onActivate(W::LoadDialog, [&g] { refreshFiles(g, W::LoadDialog); });
 }
 
 bool available() { return true; }
@@ -390,25 +409,7 @@ void openLoadDialog(Game &g, W opener) {
   create(g, W::LoadDialog);
   g.ui.showWindow(W::LoadDialog, true);
   g.ui.enableWindow(opener, false);
-  activated(g, W::LoadDialog);
-}
-
-void chooseDrive(Game &g, W w, int entry) {
-  if (!isDialog(w)) return;
-  const auto drive = entryOf(g, w, dialog::Drives, entry);
-  if (!drive) return;
-  g.ui.setText(w, dialog::Drives, *drive);
-  setFolder(g, w, *drive);
-}
-
-void clickFile(Game &g, W w, int entry) {
-  if (!isDialog(w)) return;
-  if (const auto name = entryOf(g, w, dialog::Files, entry))
-    g.ui.setText(w, dialog::NameBox, *name);
-}
-
-void activated(Game &g, W w) {
-  if (w == W::LoadDialog) refreshFiles(g, w);
+  refreshFiles(g, W::LoadDialog);
 }
 
 void goToFolder(Game &g, W w, const std::string &folder) {

@@ -82,15 +82,13 @@ enum E : int { Drives, Folders, Files, NameBox, Accept, Cancel, ProgramFolder, E
 void openSaveDialog(Game &g);
 void openLoadDialog(Game &g, W opener);
 
-// What the front ends report from the dialogs' lists (entries are 0-based).
-// Double-clicks on `Dir1` (open that folder) and on `File1` (save over / load
-// that file) go through Game::doubleClick like any list.
-void chooseDrive(Game &g, W w, int entry); // a drive picked in Drive1
-void clickFile(Game &g, W w, int entry);   // a single click on a File1 entry
-// Keys: the dialogs preview every key through Game::keyPressed (the focus goes
-// to the name box).
-// The dialog became the active window (the load dialog refreshes its list).
-void activated(Game &g, W w);
+// The dialogs' lists go through the game like any list (entries are 0-based):
+// Game::select on `Drive1` (go to that drive) and on `File1` (its name goes to
+// the name box); Game::doubleClick on `Dir1` (open that folder) and on `File1`
+// (save over / load that file); Game::activated when the dialog becomes the
+// active window again (the load dialog refreshes its list). Keys: the dialogs
+// preview every key through Game::keyPressed (the focus goes to the name box);
+// Enter and Escape press "Aceptar" and "Cancelar" through Game::pressKey.
 
 // Test set-up: the dialog's folder list goes to `folder`, as if the player had
 // walked there (the file list follows).

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "app/app.h"
 #include "combat/monsters.h"
 #include "core/inventory_list.h"
 #include "persistence/savegame.h"
@@ -111,7 +112,9 @@ struct Driver::Verbs {
 
   // ---- the player's hands ----
 
-  static void newGame(Driver &d, const Words &) { d.game->click(W::MainMenu, "Command1"); }
+  static void newGame(Driver &d, const Words &) {
+    d.game->click(W::MainMenu, app::mainmenu::NewGame);
+  }
 
   static void go(Driver &d, const Words &w) {
     const int e = d.game->ui.win(W::GameScreen).find(w.rest);
@@ -266,7 +269,7 @@ struct Driver::Verbs {
   }
   static void dialogPick(Driver &d, const Words &w) {
     const DialogEntry e = dialogEntry(d, w, persistence::dialog::Files);
-    persistence::clickFile(*d.game, e.dialog, e.entry);
+    d.game->select(e.dialog, e.list, e.entry);
   }
   static void dialogDoubleClick(Driver &d, const Words &w) {
     const DialogEntry e = dialogEntry(d, w, persistence::dialog::Files);
@@ -278,7 +281,7 @@ struct Driver::Verbs {
   }
   static void dialogDrive(Driver &d, const Words &w) {
     const DialogEntry e = dialogEntry(d, w, persistence::dialog::Drives);
-    persistence::chooseDrive(*d.game, e.dialog, e.entry);
+    d.game->select(e.dialog, e.list, e.entry);
   }
 
   // Where the dialog's folder list stands, as if the player had walked there.

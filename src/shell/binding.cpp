@@ -298,12 +298,6 @@ void WindowBinding::applyModelFocus() {
   if (QApplication::focusWidget() != w && top_->isAncestorOf(w)) w->setFocus(Qt::OtherFocusReason);
 }
 
-int WindowBinding::buttonWithShortcut(const char *name) const {
-  for (int e = 0; e < static_cast<int>(widgets_.size()); ++e)
-    if (element(e).kind == Kind::Button && element(e).shortcut == name) return e;
-  return -1;
-}
-
 void WindowBinding::press(int e) { shell_.click(w_, e); }
 
 std::string keyChord(const QKeyEvent *key) {
@@ -329,29 +323,8 @@ bool WindowBinding::keyPreview(QWidget *receiver, QKeyEvent *key) {
   // The game's own key handling first (the script driver's `press` comes there
   // too): it takes the menu items' shortcuts, also where a text box would take
   // the key for itself (Ctrl+C in a text box).
-  if (shell_.pressKey(w_, keyChord(key))) return true;
-  const int k = key->key();
-  if (k == Qt::Key_Return || k == Qt::Key_Enter) {
-    // A focused button takes Enter for itself; otherwise the default button.
-    const int focused = elementOf(QApplication::focusWidget());
-    if (focused >= 0 && element(focused).kind == Kind::Button) {
-      press(focused);
-      return true;
-    }
-    int def = buttonWithShortcut("Enter");
-    if (def < 0) def = defaultButton_;
-    if (def >= 0) {
-      press(def);
-      return true;
-    }
-  } else if (k == Qt::Key_Escape) {
-    const int cancel = buttonWithShortcut("Escape");
-    if (cancel >= 0) {
-      press(cancel);
-      return true;
-    }
-  }
-  return false;
+  // Enter and Escape on the dialogs' default and cancel buttons are the game's too.
+  return shell_.pressKey(w_, keyChord(key));
 }
 
 void WindowBinding::activated() {}

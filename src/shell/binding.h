@@ -77,8 +77,6 @@ protected:
   QString folder() const;
   // Shows or hides the top-level window (instruction windows show maximised).
   virtual void showTop(bool on);
-  // The element of a button whose shortcut is `name` ("Enter", "Escape"), or -1.
-  int buttonWithShortcut(const char *name) const;
   // Presses the element's button or menu item, as a click would.
   void press(int e);
   bool eventFilter(QObject *o, QEvent *ev) override;
@@ -86,8 +84,7 @@ protected:
   Shell &shell_;
   W w_;
   QWidget *top_ = nullptr;
-  bool syncing_ = false;   // writing model values into the widgets
-  int defaultButton_ = -1; // Enter presses it (when no button has the focus)
+  bool syncing_ = false; // writing model values into the widgets
 
 private:
   void applyText(int e);

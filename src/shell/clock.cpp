@@ -18,6 +18,11 @@ Clock::Clock(Scheduler &scheduler, QObject *parent) : QObject(parent), scheduler
 
 Clock::~Clock() { scheduler_.onChange = nullptr; }
 
+void Clock::attach(Game &g) {
+  loop_ = std::make_unique<RealClock>(g, [this] { return now(); });
+  rearm();
+}
+
 void Clock::hold() { ++holds_; }
 
 void Clock::release() {
@@ -47,30 +52,20 @@ void Clock::setVirtualTime(int64_t ms) {
 }
 
 void Clock::rearm() {
-  // Inside a handler the turn re-arms itself when it ends.
-  if (running_ || stopped_ || holds_ > 0) return;
-  // The next timer due, or the alarm when it comes first.
-  auto due = scheduler_.nextDue();
-  if (const auto alarm = scheduler_.alarm(); alarm && (!due || *alarm < *due)) due = alarm;
-  if (!due) {
+  // Inside a turn the game re-arms itself when the turn ends.
+  if (!loop_ || loop_->running() || stopped_ || holds_ > 0) return;
+  const std::optional<int64_t> wait = loop_->wait();
+  // Virtual time moves only when the test moves it.
+  if (!wait || (virtual_ && *wait > 0)) {
     wake_.stop();
     return;
   }
-  if (virtual_ && *due > virtualNow_) {
-    wake_.stop(); // virtual time moves only when the test moves it
-    return;
-  }
-  const int64_t wait = std::max<int64_t>(0, *due - now());
-  wake_.start(static_cast<int>(std::min<int64_t>(wait, 24 * 3600 * 1000)));
+  wake_.start(static_cast<int>(*wait));
 }
 
 void Clock::fire() {
-  if (running_ || stopped_ || holds_ > 0) return;
-  sync();
-  running_ = true;
-  scheduler_.ringAlarm();
-  scheduler_.runOne(); // one timer per turn; the next turn comes after the input
-  running_ = false;
+  if (!loop_ || loop_->running() || stopped_ || holds_ > 0) return;
+  loop_->run(1); // one turn; the next turn comes after the input
   rearm();
 }
 

@@ -1,17 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// Drives the game's timers with the real clock: one Qt timer wakes up when the
-// next game timer falls due and runs exactly one of them per turn of the event
-// loop, so input is handled between the stages of a chain, in the same order
-// as the script driver runs them.
+// Runs the game's real-clock loop (core/real_clock.h) from Qt's event loop: one
+// Qt timer wakes up when the game says and runs exactly one turn per turn of
+// the event loop, so input is handled between the stages of a chain, in the
+// same order as the script driver runs them.
 #pragma once
 
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
-#include "core/scheduler.h"
+#include <memory>
+
+#include "core/real_clock.h"
 
 namespace vk::shell {
 
@@ -20,6 +22,8 @@ class Clock : public QObject {
 public:
   explicit Clock(Scheduler &scheduler, QObject *parent = nullptr);
   ~Clock() override;
+  // The game it runs (once, right after the game is built).
+  void attach(Game &g);
 
   // While held, no game timer runs (a message box is up, the program has not
   // shown its first window yet, or it is ending). Holds nest.
@@ -45,10 +49,10 @@ private:
   void fire();
 
   Scheduler &scheduler_;
+  std::unique_ptr<RealClock> loop_;
   QTimer wake_;
   QElapsedTimer elapsed_;
   int holds_ = 0;
-  bool running_ = false;
   bool stopped_ = false;
   bool virtual_ = false;
   int64_t virtualNow_ = 0;

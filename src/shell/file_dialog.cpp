@@ -42,7 +42,7 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   bind(dlg::Files, files);
   connect(files, &QListWidget::itemClicked, this, [this, files](QListWidgetItem *item) {
     const int row = files->row(item);
-    shell_.run([this, row] { persistence::clickFile(game(), w_, row); });
+    shell_.run([this, row] { game().select(w_, dlg::Files, row); });
   });
 
   // Middle: the folder, its subfolders, and the drive.
@@ -58,9 +58,8 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   drives_ = new QComboBox;
   drives_->setObjectName(QString::fromStdString(element(dlg::Drives).name));
   applyAccessibleText(drives_, model().name, element(dlg::Drives).name);
-  connect(drives_, &QComboBox::activated, this, [this](int row) {
-    shell_.run([this, row] { persistence::chooseDrive(game(), w_, row); });
-  });
+  connect(drives_, &QComboBox::activated, this,
+          [this](int row) { shell_.run([this, row] { game().select(w_, dlg::Drives, row); }); });
 
   // Right: the two buttons.
   auto *ok = new QPushButton;
@@ -131,7 +130,7 @@ bool FileDialogWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {
 }
 
 void FileDialogWindow::activated() {
-  shell_.run([this] { persistence::activated(game(), w_); });
+  shell_.run([this] { game().activated(w_); });
 }
 
 void FileDialogWindow::showTop(bool on) {

@@ -168,7 +168,6 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
     if (previous) QWidget::setTabOrder(previous, w);
     previous = w;
   }
-  defaultButton_ = el::ConfirmButton;
   if (auto *vale = qobject_cast<QPushButton *>(widgetOf(el::ConfirmButton))) vale->setDefault(true);
 
   // The screen was drawn at 800 by 600 under its menu bar; it opens where the

@@ -46,6 +46,7 @@ Shell::Shell(QString folder, Random *dice)
   };
   host_.onShowMap = [this] { showMap(); };
   game_ = assembledGame(scheduler_, dice ? *dice : random_, host_);
+  clock_.attach(*game_);
   speech_ = std::make_unique<Speech>(*game_);
   game_->ui.addObserver(this);
   qApp->installEventFilter(this);

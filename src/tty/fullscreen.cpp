@@ -717,7 +717,7 @@ void FullScreen::dialogKey(W w, wint_t ch, bool code, const std::string &chord) 
       g_.doubleClick(w, persistence::dialog::Folders, listSel_);
       listSel_ = 0;
     } else {
-      persistence::clickFile(g_, w, listSel_ - n);
+      g_.select(w, persistence::dialog::Files, listSel_ - n);
       g_.doubleClick(w, persistence::dialog::Files, listSel_ - n);
     }
     return;
@@ -885,16 +885,15 @@ int FullScreen::run() {
       s_.hangUp();
       break;
     }
-    if (s_.runOne()) {
-      dirty = true;
-      continue;
-    }
+    const int wait = s_.runDue();
+    if (s_.clock->ran()) dirty = true;
+    if (s_.ended()) break;
     uint32_t bg = g_.ui.win(W::GameScreen).background;
     if (has_colors() && COLORS >= 256) init_pair(GameBg, -1, static_cast<short>(paletteIndex(bg)));
     if (dirty) draw();
     dirty = false;
     pollfd p{STDIN_FILENO, POLLIN, 0};
-    poll(&p, 1, s_.waitMs());
+    poll(&p, 1, wait);
     wint_t ch = 0;
     for (int r; (r = get_wch(&ch)) != ERR;) {
       key(ch, r == KEY_CODE_YES);

@@ -134,10 +134,7 @@ void PlainScreen::readInput(int timeoutMs) {
   }
 }
 
-void PlainScreen::runDue() {
-  while (!s_.ended() && s_.runOne()) {
-  }
-}
+void PlainScreen::runDue() { s_.runDue(); }
 
 void PlainScreen::listButtons(W w) {
   const Window &win = g_.ui.win(w);
@@ -408,10 +405,8 @@ int PlainScreen::run() {
       s_.hangUp();
       break;
     }
-    if (s_.runOne()) {
-      if (!s_.timers.hasDue()) notice();
-      continue;
-    }
+    const int wait = s_.runDue();
+    if (s_.ended()) break;
     notice();
     if (s_.settled()) {
       if (!lines_.empty()) {
@@ -425,7 +420,7 @@ int PlainScreen::run() {
         continue;
       }
     }
-    readInput(s_.waitMs());
+    readInput(wait);
   }
   runDue();
   return 0;

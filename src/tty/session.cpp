@@ -24,6 +24,7 @@ Session::Session(const Options &o) : options(o) {
   host.drawsPictures = o.pictures && !o.plain;
   random.queue.assign(o.dice.begin(), o.dice.end());
   game = assembledGame(timers, random, host);
+  clock = std::make_unique<RealClock>(*game, o.clock);
 }
 
 void Session::start() {
@@ -31,55 +32,14 @@ void Session::start() {
   game->startProgram();
 }
 
-void Session::sync() {
-  const auto elapsed = std::chrono::steady_clock::now() - start_;
-  timers.setNow(std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count());
-}
-
-bool Session::runOne() {
-  if (host.ended) return false;
-  sync();
-  return timers.runOne();
-}
-
-int Session::waitMs() const {
-  const auto due = timers.nextDue();
-  if (!due) return -1;
-  const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-                           std::chrono::steady_clock::now() - start_)
-                           .count();
-  return static_cast<int>(std::clamp<int64_t>(*due - elapsed, 0, 24 * 3600 * 1000));
-}
-
-bool Session::settled() {
-  sync();
-  if (timers.hasDue()) return false;
-  for (Timer t : timers.armed())
-    switch (t) {
-    case Timer::DicePanelReset:
-    case Timer::EndingWait:
-    case Timer::EndingNextPage:
-      break;
-    default:
-      return false;
-    }
-  return true;
+int Session::runDue() {
+  const std::optional<int64_t> wait = clock->run();
+  return wait ? static_cast<int>(*wait) : -1;
 }
 
 bool Session::press(W w, const std::string &chord) {
   sync();
-  Game &g = *game;
-  if (g.pressKey(w, chord)) return true;
-  // The game screen's keys are all the game's; the dialogs' Enter and Escape
-  // press their default and cancel buttons, as their windows do.
-  if (w == W::GameScreen) return false;
-  const Window &win = g.ui.win(w);
-  const char *shortcut = chord == "Return" ? "Enter" : chord == "Escape" ? "Escape" : nullptr;
-  if (!shortcut) return false;
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-    if (win.elements[e].kind == Kind::Button && win.elements[e].shortcut == shortcut)
-      return g.click(w, e);
-  return false;
+  return game->pressKey(w, chord);
 }
 
 void Session::leaveAsSalir() {

@@ -6,7 +6,6 @@
 // settled, the keys, and the ways out.
 #pragma once
 
-#include <chrono>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -14,15 +13,17 @@
 #include <vector>
 
 #include "core/game.h"
+#include "core/real_clock.h"
 #include "tty/host.h"
 
 namespace vk::tty {
 
 struct Options {
-  bool plain = false;    // --plain, or standard input or output not a terminal
-  bool pictures = true;  // --no-pictures turns them off
-  std::string dataDir;   // the pictures and documents, with a trailing '/'
-  std::vector<int> dice; // --dice: the first draws, for tests
+  bool plain = false;      // --plain, or standard input or output not a terminal
+  bool pictures = true;    // --no-pictures turns them off
+  std::string dataDir;     // the pictures and documents, with a trailing '/'
+  std::vector<int> dice;   // --dice: the first draws, for tests
+  RealClock::Source clock; // the clock's source (tests); the steady clock when empty
 };
 
 // Queued values first (each kept inside the draw's range), then the game's
@@ -45,6 +46,8 @@ public:
   TtyRandom random;
   TtyHost host;
   std::unique_ptr<Game> game;
+  // The game on the real clock: run() runs what is due and says how long to wait.
+  std::unique_ptr<RealClock> clock;
 
   // Opens the program's first window (the loading window's work follows on the clock).
   void start();
@@ -52,20 +55,16 @@ public:
 
   // ---- the real clock ----
   // Brings the game's clock to the real time.
-  void sync();
-  // Fires one timer that is due by now; false when none is.
-  bool runOne();
-  // Milliseconds until the next timer falls due (0: one is due), or -1 when none is armed.
-  int waitMs() const;
-  // No stage is due and nothing the player waits on is still to come (the
-  // room display, the interpreter, the monster's turn, a save or a load): the
-  // next input may be taken. Timers the player does not wait on (the dice
-  // panel's reset, the ending's pages) may still be armed.
-  bool settled();
+  void sync() { clock->sync(); }
+  // Runs what is due by now (the timers and the alarm); returns the
+  // milliseconds to wait for input before the next call (-1: only input).
+  int runDue();
+  // Nothing is due and nothing the player waits on is still to come: the
+  // next input may be taken (RealClock::idle).
+  bool settled() { return clock->idle(); }
 
   // ---- keys and buttons ----
-  // A key combination on window `w` ("Return", "F5", "Alt+Up"...): the game's
-  // own keys first, then a dialog's Enter and Escape.
+  // A key combination on window `w` ("Return", "F5", "Alt+Up"...), as the game takes it.
   bool press(W w, const std::string &chord);
 
   // ---- ways out ----
@@ -73,9 +72,6 @@ public:
   void leaveAsSalir();
   // The terminal went away: the game's automatic save, then the way out.
   void hangUp();
-
-private:
-  std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
 } // namespace vk::tty

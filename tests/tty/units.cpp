@@ -5,6 +5,13 @@
 // bitmaps it decodes, the documents it reads.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/app.h"
+#include "persistence/autosave.h"
+#include "tty/session.h"
+
 #include "tty/bitmap.h"
 #include "tty/interim.h"
 #include "tty/pictures.h"
@@ -90,6 +97,47 @@ TEST(TtyDocuments, ReadsTheLettersOfRichText) {
                           "Eras uno m\\'e1s \\u241?o.\\par}";
   EXPECT_EQ(documentText(rtf), "El Velmarok\nEras uno más ño.\n");
   EXPECT_EQ(documentText("a\xe1"), "aá"); // Windows-1252 plain text
+}
+
+// The terminal runs the game on the real clock through the game's own loop, so
+// the five-minute automatic save is made while a game is in progress, with no
+// input at all: here on a clock the test moves.
+TEST(TtyClock, KeepsTheGameEveryFiveMinutes) {
+  namespace fs = std::filesystem;
+  const fs::path home = fs::temp_directory_path() / "velmarok-tty-clock";
+  fs::remove_all(home);
+  fs::create_directories(home);
+  ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+  int64_t now = 0;
+  Options options;
+  options.plain = true;
+  options.clock = [&now] { return now; };
+  Session s(options);
+  s.start();
+  auto runUntilIdle = [&] {
+    for (int i = 0; i < 1000 && !s.settled(); ++i) {
+      const int wait = s.runDue();
+      if (wait > 0) now += wait;
+    }
+  };
+  runUntilIdle();
+  ASSERT_EQ(s.game->ui.topWindow(), W::MainMenu);
+  ASSERT_TRUE(s.game->click(W::MainMenu, app::mainmenu::NewGame));
+  runUntilIdle();
+  ASSERT_EQ(s.game->ui.topWindow(), W::GameScreen);
+  const std::string saved = persistence::autosave::path(*s.game);
+  EXPECT_FALSE(fs::exists(saved));
+
+  now += persistence::autosave::kEveryMs - 1000;
+  s.runDue();
+  EXPECT_FALSE(fs::exists(saved)) << "kept too early";
+  now += 1000;
+  const int wait = s.runDue();
+  EXPECT_TRUE(fs::exists(saved)) << "the alarm did not ring";
+  // The next one is five minutes on: the loop says to wait for it.
+  EXPECT_GT(wait, 0);
+  EXPECT_LE(wait, persistence::autosave::kEveryMs);
+  fs::remove_all(home);
 }
 
 } // namespace
