@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "tty/bitmap.h"
-#include "tty/interim.h"
 #include "tty/pictures.h"
 #include "tty/text_input.h"
 
