@@ -18,7 +18,6 @@
 #include "app/ending.h"
 #include "core/text.h"
 #include "persistence/savegame.h"
-#include "tty/interim.h"
 #include "tty/pictures.h"
 #include "tty/signals.h"
 #include "tty/text_input.h"

@@ -82,9 +82,10 @@ std::optional<int> number(const std::string &s) {
 } // namespace
 
 PlainScreen::PlainScreen(Session &session, int input, std::FILE *output)
-    : s_(session), g_(*session.game), in_(input), out_(output) {
-  s_.host.onMessageBox = [this](const std::string &text, const std::string &title, MsgIcon,
-                                MsgButtons buttons) { return box(text, title, buttons); };
+    : s_(session), g_(*session.game), in_(input), out_(output),
+      listener_(g_, [this](const std::string &line) { say(line); }) {
+  s_.host.onMessageBox = [this](const std::string &, const std::string &, MsgIcon,
+                                MsgButtons buttons) { return box(buttons); };
   s_.host.onBeep = [] {};
 }
 
@@ -94,8 +95,8 @@ void PlainScreen::say(const std::string &text) {
   std::fflush(out_);
 }
 
-MsgAnswer PlainScreen::box(const std::string &text, const std::string &title, MsgButtons buttons) {
-  say("[" + title + "] " + text);
+MsgAnswer PlainScreen::box(MsgButtons buttons) {
+  // The narration has told the box's title and text: only its choices are left.
   if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
   say("1. Sí\n2. No");
   while (true) {
@@ -162,7 +163,6 @@ void PlainScreen::listFiles(W w) {
 }
 
 void PlainScreen::announce(W top) {
-  const W from = announced_;
   announced_ = top;
   buttonsShown_.clear();
   const Window &win = g_.ui.win(top);
@@ -175,11 +175,6 @@ void PlainScreen::announce(W top) {
     }
     say("== " + win.title + " ==");
     listButtons(top);
-    break;
-  case W::GameScreen:
-    // Back from a save or an about box the screen is as it was; from
-    // anywhere else it is read again.
-    if (from != W::SaveDialog && from != W::AboutFromGame) narration_.reset();
     break;
   case W::InstructionsFromMenu:
   case W::InstructionsFromGame:
@@ -217,8 +212,7 @@ void PlainScreen::notice() {
   if (top == W::Count || top == W::Loader) return;
   if (top != announced_) announce(top);
   if (top == W::GameScreen) {
-    for (const std::string &line : narration_.news(g_))
-      say(line);
+    listener_.look();
   } else if (top == W::Ending) {
     const std::string &page = g_.ui.el(W::Ending, app::ending::PageText).text;
     if (page != endingPage_) {
@@ -306,7 +300,7 @@ bool PlainScreen::slash(const std::string &line) {
     s_.leaveAsSalir();
   } else if (name == "/mirar") {
     announced_ = W::Count;
-    narration_.reset();
+    if (g_.ui.topWindow() == W::GameScreen) listener_.readAll();
   } else if (name == "/guardar") {
     save(arg);
   } else if (name == "/cargar") {
@@ -364,9 +358,7 @@ void PlainScreen::gameLine(const std::string &line) {
     g_.typeText(W::GameScreen, el::CommandBox, line);
   if (!s_.press(W::GameScreen, "Return")) {
     say("Ahora no se puede hacer nada con eso.");
-    return;
   }
-  narration_.again("answer");
 }
 
 void PlainScreen::handleLine(const std::string &raw) {

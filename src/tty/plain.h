@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The plain screen, for screen readers and pipes: no drawing, every new text a
-// line as it appears, every choice a numbered line, one typed line at a time.
+// line as the game's narration tells it, every choice a numbered line, one
+// typed line at a time.
 // Lines that start with "/" are the window's buttons and menus (see /ayuda);
 // any other line is a command for the game, or the choice in an encounter.
 #pragma once
@@ -11,7 +12,7 @@
 #include <deque>
 #include <string>
 
-#include "tty/interim.h"
+#include "tty/plain_listener.h"
 #include "tty/session.h"
 
 namespace vk::tty {
@@ -41,7 +42,8 @@ private:
   void load(const std::string &name);
   void use(const std::string &what);
   void help();
-  MsgAnswer box(const std::string &text, const std::string &title, MsgButtons buttons);
+  // A message box's choices, answered by the next typed line.
+  MsgAnswer box(MsgButtons buttons);
   // Reads what standard input has, waiting at most `timeoutMs` (-1: without end).
   void readInput(int timeoutMs);
 
@@ -55,7 +57,7 @@ private:
   W announced_ = W::Count;
   bool introRead_ = false;
   std::string endingPage_, buttonsShown_;
-  Narration narration_;
+  PlainListener listener_;
 };
 
 } // namespace vk::tty

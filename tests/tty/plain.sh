@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The plain screen through a pipe: a new game, a command and its answer, a
-# walk, a fight with queued dice, and a game saved and loaded again.
+# walk, a fight with queued dice, and a game saved and loaded again; a whole
+# fight read as the narration tells it.
 #   plain.sh VELMAROK_TTY WORK_FOLDER
 set -eu
 tty=$1
@@ -20,6 +21,8 @@ fail() {
   exit 1
 }
 has() { grep -qF -- "$1" "$out" || fail "no line with: $1"; }
+# The player's own command is never read back.
+not_echoed() { ! grep -qxF -e "$1" -e "> $1" "$out" || fail "the command was echoed: $1"; }
 
 # The first strike and the attack on the bat of room 6: the player's die 6
 # beats the bat's 1s each time.
@@ -30,10 +33,35 @@ printf '%s\n' 1 /rapida /n 'hablar con el hombre, ¿qué haces?' /norte /n \
 
 has "1. Comenzar nueva partida..."
 has "Te responde:´Estoy buscando setas."
+not_echoed 'hablar con el hombre, ¿qué haces?'
 has "Salidas:"
 has "Has eliminado al murcielago."
 [ -f "$work/data/velmarok/partidas/prueba.sav" ] || fail "prueba.sav was not saved"
 has "1. Carne"
+
+# A whole fight with the bat: the first strike won at 3 against 3, a blow
+# parried, the bat's attack stopped, then a 6 that kills it. Each text is read
+# once, in order, each roll where it is made, and the typed "a" never.
+printf '%s\n' 1 /rapida /n /n /n a '' '' a '' /salir \
+  | "$tty" --plain --dice 3,1,1,1,1,1,1,1,1,6,1,1,1,1,1,1,1,1 >"$out" 2>&1 || fail "exit status $?"
+cat >"$work/fight.txt" <<'EOF'
+El murcielago va hacia tí.Puedes intentar atacar primero (a)[Perc.],escapar (es)[Dest.],o usar la inteligencia para ver sus características (v)[Int.] >>>>
+Intentas atacar primero y ...
+Tirada: 1ºAtaque (1D): 3 = 3
+Tu resultado fue de 3.El enemigo sacó 3.Consigues atacar el primero.Atacas al enemigo y ...
+Tirada: Atacar (1D): 1 = 1
+Con mucha dificultad,el murcielago ha detenido tu golpe.
+Con mucha dificultad detienes el ataque.¿Qué vas a hacer ahora?,
+Puedes atacar (a),intentar escapar (es),o ver sus caracter. (v) >>>>
+Atacas al enemigo y ...
+El bosque se está volviendo más oscuro.Escuchas ruidos extraños por todos lados.
+Salidas: norte, sur.
+Tirada: Atacar (1D): 6 = 6
+Has eliminado al murcielago.
+EOF
+sed -n '/^El murcielago va hacia/,/^Has eliminado/p' "$out" | diff "$work/fight.txt" - >&2 ||
+  fail "the fight was not read once and in order"
+not_echoed a
 
 # Bad input is dropped, not played: an invalid byte and a control character
 # vanish from the command, and an unknown "/" command is answered.

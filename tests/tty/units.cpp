@@ -13,7 +13,6 @@
 #include "tty/session.h"
 
 #include "tty/bitmap.h"
-#include "tty/interim.h"
 #include "tty/pictures.h"
 #include "tty/text_input.h"
 

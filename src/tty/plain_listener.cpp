@@ -1,0 +1,144 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "tty/plain_listener.h"
+
+#include <utility>
+
+namespace vk::tty {
+
+std::string exitsInWords(const Game &g) {
+  std::string out;
+  for (int e : {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar})
+    if (g.enabled(e) && g.shown(e))
+      out += (out.empty() ? "" : ", ") + g.ui.el(W::GameScreen, e).name;
+  return out.empty() ? "ninguna" : out;
+}
+
+namespace {
+
+struct CharacterRow {
+  int caption, value, raise;
+};
+// clang-format off
+const CharacterRow kCharacter[] = {
+    {el::StrengthCaption,     el::fortaleza,    el::RaiseStrength    },
+    {el::DexterityCaption,    el::destreza,     el::RaiseDexterity   },
+    {el::PerceptionCaption,   el::percepcion,   el::RaisePerception  },
+    {el::IntelligenceCaption, el::inteligencia, el::RaiseIntelligence},
+    {el::LifeCaption,         el::vidas,        el::RaiseMaxLife     },
+    {el::ExperienceCaption,   el::Experience,   -1                   },
+    {el::NextLevelCaption,    el::NextLevel,    -1                   },
+    {el::LevelCaption,        el::Level,        -1                   },
+    {el::GoldCaption,         el::monedas,      -1                   },
+    {el::SkillPointsCaption,  el::SkillPoints,  -1                   },
+};
+// clang-format on
+
+// The slash command of each "+" button, as the plain screen takes it.
+const char *raiseCommand(int button) {
+  switch (button) {
+  case el::RaiseStrength:
+    return "/fortaleza";
+  case el::RaiseDexterity:
+    return "/destreza";
+  case el::RaisePerception:
+    return "/percepcion";
+  case el::RaiseIntelligence:
+    return "/inteligencia";
+  default:
+    return "/vida";
+  }
+}
+
+// The "+" choices open now, "/fortaleza +, /vida +"; empty when none is.
+std::string raisesInWords(const Game &g) {
+  std::string out;
+  for (const CharacterRow &r : kCharacter)
+    if (r.raise >= 0 && g.usable(W::GameScreen, r.raise))
+      out += std::string(out.empty() ? "" : ", ") + raiseCommand(r.raise) + " " +
+             g.ui.el(W::GameScreen, r.raise).text;
+  return out;
+}
+
+bool gameScreenShown(const Game &g) { return g.ui.win(W::GameScreen).visible; }
+
+} // namespace
+
+PlainListener::PlainListener(Game &g, Say say) : g_(g), say_(std::move(say)) {
+  id_ = g_.narration.told.add([this](const Tellings &t) { heard(t); });
+}
+
+PlainListener::~PlainListener() { g_.narration.told.remove(id_); }
+
+void PlainListener::heard(const Tellings &t) {
+  for (const Telling &p : t) {
+    switch (p.what) {
+    case Told::NewGame:
+    case Told::Loaded:
+    case Told::Command: // the player knows what they typed
+      break;
+    case Told::Description:
+      say_(p.text);
+      exits(true);
+      break;
+    case Told::Rolls:
+      say_(g_.text(el::RollCaption) + " " + p.text);
+      break;
+    case Told::Answer:
+      say_(p.text);
+      break;
+    case Told::Level:
+      say_(g_.text(el::LevelCaption) + " " + p.text);
+      break;
+    case Told::Message:
+      say_("[" + p.title + "] " + p.text);
+      break;
+    }
+  }
+  look();
+}
+
+void PlainListener::look() {
+  exits(false);
+  raises();
+}
+
+void PlainListener::exits(bool always) {
+  if (!gameScreenShown(g_)) return;
+  const std::string now = exitsInWords(g_);
+  if (!always && now == exits_) return;
+  exits_ = now;
+  say_("Salidas: " + now + ".");
+}
+
+void PlainListener::raises() {
+  if (!gameScreenShown(g_)) return;
+  const std::string now = raisesInWords(g_);
+  if (now == raises_) return;
+  raises_ = now;
+  if (!now.empty()) say_("Puedes subir: " + now + ".");
+}
+
+void PlainListener::readAll() {
+  const auto t = [&](int e) -> const std::string & { return g_.text(e); };
+  if (!t(el::Description).empty()) say_(t(el::Description));
+  exits(true);
+  if (!t(el::AnswerBox).empty()) say_(t(el::AnswerBox));
+  if (!t(el::RollKind).empty()) say_(t(el::RollCaption) + " " + t(el::RollKind));
+  if (!t(el::DiceLog).empty()) say_(t(el::DiceLog) + "  " + t(el::DiceTotal));
+  std::string sheet;
+  for (const CharacterRow &r : kCharacter) {
+    sheet += (sheet.empty() ? "" : "  ") + t(r.caption) + " " + t(r.value);
+    if (r.value == el::vidas) sheet += t(el::LifeSeparator) + t(el::MaxLife);
+  }
+  say_(sheet);
+  raises_ = raisesInWords(g_);
+  if (!raises_.empty()) say_("Puedes subir: " + raises_ + ".");
+  std::string items;
+  for (const std::string &item : g_.ui.el(W::GameScreen, el::InventoryList).entries)
+    items += (items.empty() ? "" : ", ") + item;
+  say_(t(el::InventoryCaption) + " " + (items.empty() ? "-" : items));
+}
+
+} // namespace vk::tty
