@@ -325,59 +325,33 @@ void riddleHint(Ctx &c) {
     if (intelligence >= h.from && intelligence <= h.to) c.append(h.text);
 }
 
-// The merchant's goods, each named while he still has it: {in stock, text}.
-struct Good {
-  bool (*inStock)(const GameState &);
-  const char *text;
-};
 // clang-format off
-// What examining him names, in this order.
-const Good kSeen[] = {
-  {[](const GameState &s) { return s.carnetienda > 0; }, ",carne"},
-  {[](const GameState &s) { return s.pantienda > 0; },   ",pan"},
-  {[](const GameState &s) { return s.antorcha == 0; },   ",una antorcha"},
-  {[](const GameState &s) { return s.capa == 0; },       ",una capa negra"},
+// The merchant's goods (room 44), one row per good (columns in world/regions/shops.h).
+constexpr shops::Good kMerchantGoods[] = {
+//  seen              keywords         price  stock          kind      owned    entry                soldOut
+  {"carne",          R"("carne")",    5,     "carnetienda", kCounted, "carne", "Carne",             "carnes"},
+  {"pan",            R"("pan")",      2,     "pantienda",   kCounted, "pan",   "Pan",               "panes"},
+  {"una antorcha",   R"("antorcha")", 1,     "antorcha",    kSingle,  nullptr, "Antorcha(apagada)", "antorchas"},
+  {"una capa negra", R"("capa")",     1500,  "capa",        kSingle,  nullptr, "Capa negra(n.p)",   "capas"},
 };
-// What he offers when asked, in this order, with the prices.
-const Good kOffered[] = {
-  {[](const GameState &s) { return s.carnetienda > 0; }, ",carne (5 Mon. oro)"},
-  {[](const GameState &s) { return s.pantienda > 0; },   ",pan (2 Mon. oro)"},
-  {[](const GameState &s) { return s.capa == 0; },       ",una capa negra (1500 Mon. oro)"},
-  {[](const GameState &s) { return s.antorcha == 0; },   ",una antorcha (1 Mon. oro)"},
-};
-
-// What he sells at his counter (columns in world/regions/shops.h).
-constexpr shops::Good kMerchantCounter[] = {
-//  keywords         stock          kind      owned    price  entry                soldOut
-  {R"("carne")",    "carnetienda", kCounted, "carne", 5,     "Carne",             "carnes"},
-  {R"("pan")",      "pantienda",   kCounted, "pan",   2,     "Pan",               "panes"},
-  {R"("antorcha")", "antorcha",    kSingle,  nullptr, 1,     "Antorcha(apagada)", "antorchas"},
-  {R"("capa")",     "capa",        kSingle,  nullptr, 1500,  "Capa negra(n.p)",   "capas"},
-};
-constexpr shops::Shop kMerchant = {"44", "Gracias por comprarme.Vuelva.", kMerchantCounter};
+// Asked, he names the cloak before the torch.
+constexpr int kMerchantOffer[] = {0, 1, 3, 2};
 // clang-format on
 
-bool soldOut(const GameState &s) {
-  return s.carnetienda <= 0 && s.pantienda <= 0 && s.antorcha != 0 && s.capa != 0;
-}
+constexpr shops::Shop kMerchant = {
+    .room = "44",
+    .thanks = "Gracias por comprarme.Vuelva.",
+    .looks = "El vendedor ambulante parece feliz.Entre los productos que vende están",
+    .looksEnd = ".",
+    .priceTag = " ({} Mon. oro)",
+    .offerEnd = ".´",
+    .goods = kMerchantGoods,
+    .offerOrder = kMerchantOffer,
+};
 
-void merchantSeen(Ctx &c) {
-  if (soldOut(c.st)) {
-    c.answer("No le queda nada que vender.");
-    return;
-  }
-  std::string text = "El vendedor ambulante parece feliz.Entre los productos que vende están";
-  for (const Good &g : kSeen)
-    if (g.inStock(c.st)) text += g.text;
-  c.answer(text + ".");
-}
-
-void merchantStock(Ctx &c) {
-  std::string text = "Te dice:´Tengo unos productos muy buenos para vender.Está";
-  for (const Good &g : kOffered)
-    if (g.inStock(c.st)) text += g.text;
-  c.answer(text + ".´");
-}
+// Looking at the merchant, and asking him what he sells.
+void merchantSeen(Ctx &c) { c.answer(shops::described(kMerchant, c.st)); }
+void merchantStock(Ctx &c) { c.answer(shops::offered(kMerchant, c.st)); }
 
 // The four small stones of room 15: the first ordinal named together with a
 // stone picks the stone, which goes in (1) or comes out again (0).
@@ -562,8 +536,8 @@ const std::vector<Row> kStage1BeforeMerchant = {
    shops::kNothingTaken},
   {"44", "",                                 R"("vender")",                                      "",
    shops::kNothingBought},
-  // Sold out: no meat, no bread, the torch and the cloak gone.
-  {"44", "carnetienda ≤ 0, pantienda ≤ 0, antorcha ≠ 0, capa ≠ 0",
+  // Sold out: every good of his table gone.
+  {"44", shops::soldOutCondition(kMerchant),
                                              R"(talk / "pedir" / "pedirle" + seller + asking)",  "",
    "No me queda nada que venderte."},
   // Something left: the stock answer (merchantStock).

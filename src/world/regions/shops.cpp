@@ -3,6 +3,7 @@
 
 #include "world/regions/shops.h"
 
+#include <cstdint>
 #include <deque>
 #include <string>
 
@@ -16,26 +17,82 @@ const char *kept(std::string text) {
   return texts.emplace_back(std::move(text)).c_str();
 }
 
+// Each kind of stock, by Stock: the test that a good is in stock, as the rows
+// write it and on the stock's value, and the rows' test that it is sold out.
+struct Tests {
+  const char *inStock;
+  bool (*holds)(int64_t stock);
+  const char *soldOut;
+};
+// clang-format off
+constexpr Tests kTests[] = {
+  /* kCounted */ {" > 0", [](int64_t n) { return n > 0; },  " ≤ 0"},
+  /* kSingle  */ {" = 0", [](int64_t n) { return n == 0; }, " ≠ 0"},
+};
+// clang-format on
+
+const Tests &tests(const Good &g) { return kTests[static_cast<int>(g.kind)]; }
+
+bool inStock(const Good &g, const GameState &s) {
+  return tests(g).holds(variableNamed(g.stock).get(s));
+}
+std::string inStockTest(const Good &g) { return g.stock + std::string(tests(g).inStock); }
+std::string soldOutTest(const Good &g) { return g.stock + std::string(tests(g).soldOut); }
+
+// The price as the shop's offer writes it.
+std::string priceTag(const Shop &shop, int price) {
+  std::string tag = shop.priceTag;
+  return tag.replace(tag.find("{}"), 2, std::to_string(price));
+}
+
 } // namespace
+
+std::string described(const Shop &shop, const GameState &s) {
+  std::string text = shop.looks;
+  bool any = false;
+  for (const Good &g : shop.goods)
+    if (inStock(g, s)) {
+      text += "," + std::string(g.seen);
+      any = true;
+    }
+  return any ? text + shop.looksEnd : "No le queda nada que vender.";
+}
+
+std::string offered(const Shop &shop, const GameState &s) {
+  std::string text = "Te dice:´Tengo unos productos muy buenos para vender.Está";
+  const auto name = [&](const Good &g) {
+    if (inStock(g, s)) text += "," + std::string(g.seen) + priceTag(shop, g.price);
+  };
+  if (shop.offerOrder.empty())
+    for (const Good &g : shop.goods)
+      name(g);
+  for (int i : shop.offerOrder)
+    name(shop.goods[static_cast<size_t>(i)]);
+  return text + shop.offerEnd;
+}
+
+const char *soldOutCondition(const Shop &shop) {
+  std::string tests;
+  for (const Good &g : shop.goods)
+    tests += (tests.empty() ? "" : ", ") + soldOutTest(g);
+  return kept(tests);
+}
 
 std::vector<commands::Row> counterRows(const Shop &shop) {
   std::vector<commands::Row> rows;
   for (const Good &g : shop.goods) {
     const std::string stock = g.stock;
     const std::string price = std::to_string(g.price);
-    const bool counted = g.kind == kCounted;
-    const std::string inStock = stock + (counted ? " > 0" : " = 0");
-    const std::string soldOut = stock + (counted ? " ≤ 0" : " ≠ 0");
     const std::string added = "add \"" + std::string(g.entry) + "\"; gold −" + price;
-    const std::string effects = counted
+    const std::string effects = g.kind == kCounted
                                     ? std::string(g.owned) + " +1; " + added + "; " + stock + " −1"
                                     : stock + " := 1; " + added;
     const char *keywords = kept("\"comprar\" + " + std::string(g.keywords));
-    rows.push_back({shop.room, kept(inStock + ", gold < " + price), keywords, "",
+    rows.push_back({shop.room, kept(inStockTest(g) + ", gold < " + price), keywords, "",
                     "No tienes suficiente oro,amigo."});
-    rows.push_back({shop.room, kept(soldOut), keywords, "",
+    rows.push_back({shop.room, kept(soldOutTest(g)), keywords, "",
                     kept("No me quedan " + std::string(g.soldOut) + ".Compre otro producto.")});
-    rows.push_back({shop.room, kept(inStock + ", gold ≥ " + price), keywords, kept(effects),
+    rows.push_back({shop.room, kept(inStockTest(g) + ", gold ≥ " + price), keywords, kept(effects),
                     kept("Bien.Son " + price + " monedas de oro." + shop.thanks)});
   }
   return rows;

@@ -1,9 +1,19 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The shops' counters. Every good a shop sells is one row of the shop's table;
-// when the game is built, each good becomes the three "comprar" rows of its
-// shop's room, in table order:
+// The shops. Every good a shop sells is one row of its shop's table, in the
+// order the shopkeeper names them; the table gives what he says when looked at
+// and when asked, and the "comprar" rows of the shop's room.
+//
+// Looked at, he names what he still has, or says that nothing is left:
+//
+//   "<looks>,<seen>,<seen>...<looksEnd>"          "No le queda nada que vender."
+//
+// Asked, he names it again with the prices (written as the shop's priceTag):
+//
+//   "Te dice:´Tengo unos productos muy buenos para vender.Está,<seen><price>...<offerEnd>"
+//
+// At the counter each good becomes three rows of the shop's room, in table order:
 //
 //   in stock, gold < price   "No tienes suficiente oro,amigo."
 //   sold out                 "No me quedan <soldOut>.Compre otro producto."
@@ -18,9 +28,11 @@
 
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/game.h"
 
 namespace vk::world::shops {
 
@@ -28,19 +40,21 @@ enum class Stock { Counted, Single };
 inline constexpr Stock kCounted = Stock::Counted;
 inline constexpr Stock kSingle = Stock::Single;
 
-// keywords  what follows "comprar" in the rows' keywords, e.g. R"("carne")"
+// seen      how the shopkeeper names it, e.g. "una pala"
+// keywords  what follows "comprar" in the rows' keywords, e.g. R"("pala")"
+// price     in gold
 // stock     the variable that holds the shop's stock (a count or a flag)
 // kind      kCounted or kSingle, as above
 // owned     counted goods: the variable that counts the player's; else nullptr
-// price     in gold
 // entry     the inventory entry a purchase adds
-// soldOut   what the sold-out answer says is gone, e.g. "panes"
+// soldOut   what the sold-out answer says is gone, e.g. "palas"
 struct Good {
+  const char *seen;
   const char *keywords;
+  int price;
   const char *stock;
   Stock kind;
   const char *owned;
-  int price;
   const char *entry;
   const char *soldOut;
 };
@@ -54,16 +68,34 @@ inline constexpr const char *kNothingBought =
 inline constexpr const char *kNothingLeft =
     "El vendedor te dice:´No me queda nada que venderte.Todo lo que me queda ya lo han apartado.´";
 
-// room    the rooms text of the shop's rows
-// thanks  what the purchase answer says after the price
+// room        the rooms text of the shop's rows
+// thanks      what the purchase answer says after the price
+// looks       what the description says before the goods
+// looksEnd    what it says after them
+// priceTag    how the offer writes a price after a good, "{}" standing for it
+// offerEnd    what the offer says after the goods
+// goods       the shop's table
+// offerOrder  the goods in the offer, as table indices, when not in table order
 struct Shop {
   const char *room;
   const char *thanks;
+  const char *looks;
+  const char *looksEnd;
+  const char *priceTag;
+  const char *offerEnd;
   std::span<const Good> goods;
+  std::span<const int> offerOrder = {};
 };
 
-// The shop's "comprar" rows, three per good in table order. Their texts are
-// built once and kept for the whole run.
+// What the shopkeeper says when looked at, and when asked for his goods.
+std::string described(const Shop &shop, const GameState &s);
+std::string offered(const Shop &shop, const GameState &s);
+
+// The condition that holds when every good of the shop is sold out.
+const char *soldOutCondition(const Shop &shop);
+
+// The shop's "comprar" rows, three per good in table order. Their texts (and
+// the sold-out condition's) are built once and kept for the whole run.
 std::vector<commands::Row> counterRows(const Shop &shop);
 
 // Segments laid end to end: the rows around a shop's counter and the counter.

@@ -106,93 +106,57 @@ using namespace commands;
 using shops::kCounted;
 using shops::kSingle;
 
-// ---- The shops: what is left, as the shopkeeper tells it ------------------------------
-
-// A good, named while the shop still has it: {in stock, when looked at, when asked}.
-struct Good {
-  bool (*inStock)(const GameState &);
-  const char *seen;
-  const char *offered;
-};
+// ---- The shops ----------------------------------------------------------------------
 
 // clang-format off
-// Nacho's shop (room 101), in the order he names them.
-const Good kNachoGoods[] = {
-  {[](const GameState &s) { return s.nachopan > 0; },   ",pan",                    ",pan (2 Mon. oro)"},
-  {[](const GameState &s) { return s.nachofruta > 0; }, ",fruta",                  ",fruta (10 Mon. oro)"},
-  {[](const GameState &s) { return s.tienecubo == 0; }, ",un cubo con tinte negro", ",un cubo con tinte negro (50 Mon. oro)"},
-  {[](const GameState &s) { return s.tienepala == 0; }, ",una pala",               ",una pala (70 Mon. oro)"},
+// Nacho's shop (room 101), one row per good (columns in world/regions/shops.h).
+constexpr shops::Good kNachoGoods[] = {
+//  seen                       keywords      price  stock         kind      owned    entry                   soldOut
+  {"pan",                     R"("pan")",   2,     "nachopan",   kCounted, "pan",   "Pan",                  "panes"},
+  {"fruta",                   R"("fruta")", 10,    "nachofruta", kCounted, "fruta", "Fruta",                "frutas"},
+  {"un cubo con tinte negro", R"("tinte")", 50,    "tienecubo",  kSingle,  nullptr, "Cubo con tinte negro", "tintes"},
+  {"una pala",                R"("pala")",  70,    "tienepala",  kSingle,  nullptr, "Pala",                 "palas"},
 };
 
-// Ulok's armoury (room 78), in the order he names them. The leather armour is
-// also gone once it was taken from the dwarf's cave (room 187).
-const Good kUlokGoods[] = {
-  {[](const GameState &s) { return s.ulokespada == 0; },     ",una espada de filo(+3 ataque)",                 ",una espada de filo(+3 ataque)[50 M.oro]"},
-  {[](const GameState &s) { return s.ulokescudo == 0; },     ",un escudo corto(+2 defensa)",                   ",un escudo corto(+2 defensa)[25 M.oro]"},
-  {[](const GameState &s) { return s.ulokyelmo == 0; },      ",un yelmo(+1 defensa)",                          ",un yelmo(+1 defensa)[15 M.oro]"},
-  {[](const GameState &s) { return s.ulokdaga == 0; },       ",la Daga Del Lobo (+1 ataque,+2 percepción)",    ",la Daga Del Lobo (+1 ataque,+2 percepción)[75 M.oro]"},
-  {[](const GameState &s) { return s.armaduracuero == 0; },  ",una armadura de cuero(+1 defensa)",             ",una armadura de cuero(+1 defensa)[15 M.oro]"},
-  {[](const GameState &s) { return s.ulokendurecido == 0; }, ",una armadura de cuero endurecido(+3 defensa)",  ",una armadura de cuero endurecido(+3 defensa)[50 M.oro]"},
+// Ulok's armoury (room 78). The leather armour is also gone once it was taken
+// from the dwarf's cave (room 187).
+constexpr shops::Good kUlokGoods[] = {
+//  seen                                            keywords                         price  stock             kind     owned    entry                         soldOut
+  {"una espada de filo(+3 ataque)",                R"("espada")",                  50,    "ulokespada",     kSingle, nullptr, "Espada filo(n.p)",           "espadas"},
+  {"un escudo corto(+2 defensa)",                  R"("escudo")",                  25,    "ulokescudo",     kSingle, nullptr, "Escudo corto(n.p)",          "escudos"},
+  {"un yelmo(+1 defensa)",                         R"("yelmo")",                   15,    "ulokyelmo",      kSingle, nullptr, "Yelmo(n.p)",                 "yelmos"},
+  {"la Daga Del Lobo (+1 ataque,+2 percepción)",   R"("daga")",                    75,    "ulokdaga",       kSingle, nullptr, "Daga Del Lobo(n.p)",         "Dagas Del Lobo"},
+  {"una armadura de cuero(+1 defensa)",            R"("cuero" + no "endurecido")", 15,    "armaduracuero",  kSingle, nullptr, "Armadura cuero(n.p)",        "armaduras"},
+  {"una armadura de cuero endurecido(+3 defensa)", R"("endurecido")",              50,    "ulokendurecido", kSingle, nullptr, "Armadura c.endurecido(n.p)", "armaduras de c.endurecido"},
 };
-
-// What they sell at their counters (columns in world/regions/shops.h).
-constexpr shops::Good kNachoCounter[] = {
-//  keywords      stock         kind      owned    price  entry                   soldOut
-  {R"("pan")",   "nachopan",   kCounted, "pan",   2,     "Pan",                  "panes"},
-  {R"("fruta")", "nachofruta", kCounted, "fruta", 10,    "Fruta",                "frutas"},
-  {R"("tinte")", "tienecubo",  kSingle,  nullptr, 50,    "Cubo con tinte negro", "tintes"},
-  {R"("pala")",  "tienepala",  kSingle,  nullptr, 70,    "Pala",                 "palas"},
-};
-constexpr shops::Good kUlokCounter[] = {
-//  keywords                        stock             kind     owned    price  entry                         soldOut
-  {R"("espada")",                  "ulokespada",     kSingle, nullptr, 50,    "Espada filo(n.p)",           "espadas"},
-  {R"("escudo")",                  "ulokescudo",     kSingle, nullptr, 25,    "Escudo corto(n.p)",          "escudos"},
-  {R"("yelmo")",                   "ulokyelmo",      kSingle, nullptr, 15,    "Yelmo(n.p)",                 "yelmos"},
-  {R"("daga")",                    "ulokdaga",       kSingle, nullptr, 75,    "Daga Del Lobo(n.p)",         "Dagas Del Lobo"},
-  {R"("endurecido")",              "ulokendurecido", kSingle, nullptr, 50,    "Armadura c.endurecido(n.p)", "armaduras de c.endurecido"},
-  {R"("cuero" + no "endurecido")", "armaduracuero",  kSingle, nullptr, 15,    "Armadura cuero(n.p)",        "armaduras"},
-};
-constexpr shops::Shop kNacho = {"101", "Gracias por comprar.Vuelva.", kNachoCounter};
-constexpr shops::Shop kUlok = {"78", "Gracias por comprar.Vuelva.", kUlokCounter};
 // clang-format on
 
-bool soldOut(std::span<const Good> goods, const GameState &s) {
-  for (const Good &g : goods)
-    if (g.inStock(s)) return false;
-  return true;
-}
+constexpr shops::Shop kNacho = {
+    .room = "101",
+    .thanks = "Gracias por comprar.Vuelva.",
+    .looks =
+        "El vendedor parece contento.Los colmillos le sobresalen de la boca dándole un aire de "
+        "hormiga atómica,pero en vampiro.Entre los productos que vende están",
+    .looksEnd = ".El resto ya lo tiene apartado.",
+    .priceTag = " ({} Mon. oro)",
+    .offerEnd = ".El resto está vendido.´",
+    .goods = kNachoGoods,
+};
+constexpr shops::Shop kUlok = {
+    .room = "78",
+    .thanks = "Gracias por comprar.Vuelva.",
+    .looks = "El vendedor parece temeroso.Entre los productos que vende están",
+    .looksEnd = ".El resto ya lo tiene apartado.",
+    .priceTag = "[{} M.oro]",
+    .offerEnd = ".El resto está vendido.´",
+    .goods = kUlokGoods,
+};
 
-// Looking at the shopkeeper: what he still has on his shelves.
-void describeShop(Ctx &c, std::span<const Good> goods, const char *opening) {
-  if (soldOut(goods, c.st)) {
-    c.answer("No le queda nada que vender.");
-    return;
-  }
-  std::string text = opening;
-  for (const Good &g : goods)
-    if (g.inStock(c.st)) text += g.seen;
-  c.answer(text + ".El resto ya lo tiene apartado.");
-}
-
-// Asking the shopkeeper: what he still sells, with the prices.
-void offerGoods(Ctx &c, std::span<const Good> goods) {
-  std::string text = "Te dice:´Tengo unos productos muy buenos para vender.Está";
-  for (const Good &g : goods)
-    if (g.inStock(c.st)) text += g.offered;
-  c.answer(text + ".El resto está vendido.´");
-}
-
-void nachoSeen(Ctx &c) {
-  describeShop(c, kNachoGoods,
-               "El vendedor parece contento.Los colmillos le sobresalen de la boca dándole un aire "
-               "de hormiga atómica,pero en vampiro.Entre los productos que vende están");
-}
-void nachoOffers(Ctx &c) { offerGoods(c, kNachoGoods); }
-
-void ulokSeen(Ctx &c) {
-  describeShop(c, kUlokGoods, "El vendedor parece temeroso.Entre los productos que vende están");
-}
-void ulokOffers(Ctx &c) { offerGoods(c, kUlokGoods); }
+// Looking at the shopkeeper, and asking him what he sells.
+void nachoSeen(Ctx &c) { c.answer(shops::described(kNacho, c.st)); }
+void nachoOffers(Ctx &c) { c.answer(shops::offered(kNacho, c.st)); }
+void ulokSeen(Ctx &c) { c.answer(shops::described(kUlok, c.st)); }
+void ulokOffers(Ctx &c) { c.answer(shops::offered(kUlok, c.st)); }
 
 // The poor houses of the town.
 const char *const kHouses = "67, 68, 69, 70, 71, 77, 80, 84, 88, 89, 94, 96, 99, 104";
@@ -309,8 +273,8 @@ const std::vector<Row> kStage2BeforeNacho = {
    shops::kNothingTaken},
   {"101", "",                                R"("vender")",                                      "",
    shops::kNothingBought},
-  // Sold out: no bread, no fruit, the dye and the shovel gone.
-  {"101", "nachopan ≤ 0, nachofruta ≤ 0, tienecubo ≠ 0, tienepala ≠ 0",
+  // Sold out: every good of his table gone.
+  {"101", shops::soldOutCondition(kNacho),
                                              R"(talk / "pedir" / "pedirle" + nacho / "hombre" + asking)", "",
    shops::kNothingLeft},
   // Something left: the prices (nachoOffers).
@@ -333,8 +297,8 @@ const std::vector<Row> kStage2BeforeUlok = {
    shops::kNothingTaken},
   {"78", "",                                 R"("vender")",                                      "",
    shops::kNothingBought},
-  // Sold out: every piece gone.
-  {"78", "ulokespada ≠ 0, ulokescudo ≠ 0, ulokyelmo ≠ 0, ulokdaga ≠ 0, armaduracuero ≠ 0, ulokendurecido ≠ 0",
+  // Sold out: every good of his table gone.
+  {"78", shops::soldOutCondition(kUlok),
                                              R"(talk / "pedir" / "pedirle" + ulok / "hombre" + asking)", "",
    shops::kNothingLeft},
   // Something left: the prices (ulokOffers).
