@@ -114,23 +114,26 @@ TEST(TtyClock, KeepsTheGameEveryFiveMinutes) {
   Session s(options);
   s.start();
   auto runUntilIdle = [&] {
-    for (int i = 0; i < 1000 && !s.settled(); ++i) {
+    for (int i = 0; i < 1000; ++i) {
       const int wait = s.runDue();
+      if (s.settled()) break;
       if (wait > 0) now += wait;
     }
   };
   runUntilIdle();
   ASSERT_EQ(s.game->ui.topWindow(), W::MainMenu);
+  s.sync();
+  const int64_t begun = now;
   ASSERT_TRUE(s.game->click(W::MainMenu, app::mainmenu::NewGame));
   runUntilIdle();
   ASSERT_EQ(s.game->ui.topWindow(), W::GameScreen);
   const std::string saved = persistence::autosave::path(*s.game);
   EXPECT_FALSE(fs::exists(saved));
 
-  now += persistence::autosave::kEveryMs - 1000;
+  now = begun + persistence::autosave::kEveryMs - 1;
   s.runDue();
   EXPECT_FALSE(fs::exists(saved)) << "kept too early";
-  now += 1000;
+  now += 1;
   const int wait = s.runDue();
   EXPECT_TRUE(fs::exists(saved)) << "the alarm did not ring";
   // The next one is five minutes on: the loop says to wait for it.
