@@ -887,7 +887,7 @@ private:
     case 1: {
       const int entry = pick(files + 1);
       log("dialog-pick (entry " + std::to_string(entry) + ")");
-      clickFile(g(), w, entry);
+      g().select(w, dialog::Files, entry);
       break;
     }
     case 2: {

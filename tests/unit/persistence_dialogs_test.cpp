@@ -53,7 +53,7 @@ TEST(LoadDialog, FromTheMainMenu) {
 
   persistence::openLoadDialog(p.g, W::MainMenu);
   p.timers.runDue();
-  persistence::clickFile(p.g, W::LoadDialog, 0);
+  p.g.select(W::LoadDialog, persistence::dialog::Files, 0);
   ASSERT_TRUE(p.g.click(W::LoadDialog, dlg::Accept));
   EXPECT_TRUE(p.timers.isArmed(Timer::SaveReader));
   p.timers.runDue();
