@@ -132,7 +132,6 @@ public:
       }
       text(cp1252(static_cast<unsigned char>(c)));
     }
-    if (highSurrogate_ != 0) text(utf8(0xFFFD));
     flush();
     doc_.paragraphs.back().align = st_.align;
     return std::move(doc_);
@@ -261,7 +260,7 @@ private:
     char32_t c = n < 0 || n > 0xFFFF ? 0xFFFD : static_cast<char32_t>(n);
     if (st_.skip) return;
     if (c >= 0xD800 && c <= 0xDBFF) {
-      if (highSurrogate_ != 0) text(utf8(0xFFFD));
+      loneSurrogate();
       highSurrogate_ = c;
       return;
     }
@@ -349,18 +348,23 @@ private:
     return colours_[static_cast<std::size_t>(index)];
   }
 
+  // A first half of a character that no second half followed.
+  void loneSurrogate() {
+    if (highSurrogate_ == 0) return;
+    highSurrogate_ = 0;
+    text(utf8(0xFFFD));
+  }
+
   void text(const std::string &t) {
     if (st_.skip) return;
-    if (highSurrogate_ != 0) {
-      highSurrogate_ = 0;
-      text(utf8(0xFFFD));
-    }
+    loneSurrogate();
     if (!run_.empty() && !runState_.sameLetters(st_)) flush();
     if (run_.empty()) runState_ = st_;
     run_ += t;
   }
 
   void flush() {
+    loneSurrogate();
     if (run_.empty()) return;
     Run r{std::move(run_),     runState_.bold,       runState_.italic,
           runState_.underline, runState_.halfPoints, colour(runState_.colour)};
