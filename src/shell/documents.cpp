@@ -17,6 +17,7 @@ namespace vk::shell {
 namespace {
 
 // clang-format off
+// Each of the game's paragraph alignments (rich::Align, in its order).
 constexpr Qt::Alignment kAlignments[] = {
   /* Left    */ Qt::AlignLeft,
   /* Centre  */ Qt::AlignHCenter,
