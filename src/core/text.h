@@ -6,12 +6,19 @@
 // written.
 #pragma once
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace vk::text {
 
 std::u32string decode(const std::string &utf8); // invalid bytes become U+FFFD
 std::string encode(const std::u32string &text);
+// The length of the well-formed UTF-8 sequence at `i` of `s` (its character in
+// `cp`), 0 when none starts there.
+std::size_t utf8SequenceAt(std::string_view s, std::size_t i, char32_t &cp);
+// True when `bytes` is well-formed UTF-8 from start to end.
+bool validUtf8(std::string_view bytes);
 // Lower case for the letters the game uses (ASCII and Latin-1, accented included).
 char32_t foldChar(char32_t c);
 std::u32string foldCase(std::u32string s);

@@ -11,13 +11,11 @@ class QTextDocument;
 
 namespace vk::shell {
 
-// Fills `doc` from the rich-text (RTF) bytes `rtf`. Reads the part of the format
-// that formatted letters use: paragraphs and line breaks, alignment, bold,
-// italic, underline, font sizes, the colour table, "\'xx" characters in the
-// Windows-1252 code page and "\uN" characters; other groups are skipped.
+// Fills `doc` from the rich-text (RTF) bytes `rtf` as the game reads them
+// (core/rich_text.h): each paragraph a block, each run its font and colour.
 void readRtf(const QByteArray &rtf, QTextDocument &doc);
 
-// A plain-text document: UTF-8, or Windows-1252 when it is not valid UTF-8.
+// A plain-text document as the game decodes it (core/rich_text.h).
 QString decodePlainText(const QByteArray &bytes);
 
 // Loads the document file `path` into `doc` (RTF for ".rtf", plain text

@@ -13,8 +13,6 @@ namespace vk::tty {
 // The text with every invalid UTF-8 sequence and every control character
 // (C0, DEL and C1) dropped: what may go into a text box.
 std::string cleanInput(const std::string &bytes);
-// True when `bytes` is well-formed UTF-8 from start to end.
-bool validUtf8(const std::string &bytes);
 // Characters (code points) in a UTF-8 text.
 int charCount(const std::string &utf8);
 // The text without its last character.
