@@ -100,30 +100,20 @@ void Game::defineKeys() {
 
 const std::vector<int> &Game::tabOrder() {
   // The command box, the actions, the dice, the exits, the inventory, the
-  // character's "+" buttons, the recall buttons and the file buttons.
-  static const std::vector<int> order = {el::CommandBox,
-                                         el::ConfirmButton,
-                                         el::ClearButton,
-                                         el::ContinueButton,
-                                         el::tirada,
-                                         el::norte,
-                                         el::sur,
-                                         el::izquierda,
-                                         el::derecha,
-                                         el::subir,
-                                         el::bajar,
-                                         el::InventoryList,
-                                         el::RaiseStrength,
-                                         el::RaiseDexterity,
-                                         el::RaisePerception,
-                                         el::RaiseIntelligence,
-                                         el::RaiseMaxLife,
-                                         el::RepeatAnswerButton,
-                                         el::RepeatCommandButton,
-                                         el::SaveButton,
-                                         el::LoadButton,
-                                         el::InstructionsButton,
-                                         el::QuitButton};
+  // character's "+" buttons, then the picture buttons: the recall buttons and
+  // the file buttons.
+  static const std::vector<int> order = [] {
+    std::vector<int> o = {el::CommandBox, el::ConfirmButton, el::ClearButton, el::ContinueButton,
+                          el::tirada};
+    for (const panels::Exit &x : panels::kExits)
+      o.push_back(x.element);
+    o.push_back(el::InventoryList);
+    for (int e : panels::raiseButtons())
+      o.push_back(e);
+    for (const panels::PictureButton &b : panels::kPictureButtons)
+      o.push_back(b.element);
+    return o;
+  }();
   return order;
 }
 

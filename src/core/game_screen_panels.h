@@ -102,7 +102,8 @@ struct PictureButton {
   const char *label; // the terminal's label, short ("": the button's own caption)
 };
 
-// The buttons the window shows as pictures, with no caption or a small one.
+// The buttons the window shows as pictures, with no caption or a small one,
+// in the order Tab visits them.
 // clang-format off
 inline constexpr PictureButton kPictureButtons[] = {
   // element                name                  tooltip                               label
