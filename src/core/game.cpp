@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 
+#include "core/game_screen_panels.h"
 #include "core/inventory_list.h"
 
 namespace vk {
@@ -17,19 +18,6 @@ const ElementSpec kGameScreen[] = {
 static_assert(sizeof kGameScreen / sizeof kGameScreen[0] == el::E_COUNT);
 
 constexpr uint32_t kDarkBlue = 0x000040;
-
-// The game screen's keys that press an exit, each only while the exit is
-// enabled.
-// clang-format off
-const std::pair<const char *, int> kExitKeys[] = {
-  {"Alt+Up",     el::norte},
-  {"Alt+Down",   el::sur},
-  {"Alt+Left",   el::izquierda},
-  {"Alt+Right",  el::derecha},
-  {"Alt+PgUp",   el::subir},
-  {"Alt+PgDown", el::bajar},
-};
-// clang-format on
 
 // The actions Enter presses: the one of them that is enabled ("Vale" while
 // exploring, "Seguir" at an encounter, "Tirar" during a fight).
@@ -63,8 +51,9 @@ void Game::defineWindows() {
 }
 
 void Game::defineKeys() {
-  for (const auto &[chord, exit] : kExitKeys)
-    onKeyChord(W::GameScreen, chord, [this, exit = exit] { return click(W::GameScreen, exit); });
+  // Each exit's key presses it, only while it is open.
+  for (const panels::Exit &x : panels::kExits)
+    onKeyChord(W::GameScreen, x.chord, [this, e = x.element] { return click(W::GameScreen, e); });
   // Enter: a button that holds the focus takes it; otherwise the one enabled
   // action; with none or several, "Vale", as it always was.
   auto enter = [this] {
@@ -111,30 +100,20 @@ void Game::defineKeys() {
 
 const std::vector<int> &Game::tabOrder() {
   // The command box, the actions, the dice, the exits, the inventory, the
-  // character's "+" buttons, the recall buttons and the file buttons.
-  static const std::vector<int> order = {el::CommandBox,
-                                         el::ConfirmButton,
-                                         el::ClearButton,
-                                         el::ContinueButton,
-                                         el::tirada,
-                                         el::norte,
-                                         el::sur,
-                                         el::izquierda,
-                                         el::derecha,
-                                         el::subir,
-                                         el::bajar,
-                                         el::InventoryList,
-                                         el::RaiseStrength,
-                                         el::RaiseDexterity,
-                                         el::RaisePerception,
-                                         el::RaiseIntelligence,
-                                         el::RaiseMaxLife,
-                                         el::RepeatAnswerButton,
-                                         el::RepeatCommandButton,
-                                         el::SaveButton,
-                                         el::LoadButton,
-                                         el::InstructionsButton,
-                                         el::QuitButton};
+  // character's "+" buttons, then the picture buttons: the recall buttons and
+  // the file buttons.
+  static const std::vector<int> order = [] {
+    std::vector<int> o = {el::CommandBox, el::ConfirmButton, el::ClearButton, el::ContinueButton,
+                          el::tirada};
+    for (const panels::Exit &x : panels::kExits)
+      o.push_back(x.element);
+    o.push_back(el::InventoryList);
+    for (int e : panels::raiseButtons())
+      o.push_back(e);
+    for (const panels::PictureButton &b : panels::kPictureButtons)
+      o.push_back(b.element);
+    return o;
+  }();
   return order;
 }
 
@@ -339,8 +318,8 @@ void Game::encounterMode() {
                 el::SaveButton, el::LoadButton, el::InventoryList, el::tirada})
     disable(e);
   enable(el::ContinueButton);
-  for (int e : {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar})
-    disable(e);
+  for (const panels::Exit &x : panels::kExits)
+    disable(x.element);
 }
 
 void Game::focusCommandBox() {

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "combat/monsters.h"
+#include "core/game_screen_panels.h"
 #include "core/inventory_list.h"
 #include "persistence/savegame.h"
 #include "script/driver.h"
@@ -116,11 +117,13 @@ struct Driver::Verbs {
     d.game->click(W::MainMenu, app::mainmenu::NewGame);
   }
 
+  // `go norte`: the exit of that direction, as the exit table words it.
   static void go(Driver &d, const Words &w) {
-    const int e = d.game->ui.win(W::GameScreen).find(w.rest);
-    if (std::find(std::begin(world::kExits), std::end(world::kExits), e) == std::end(world::kExits))
-      w.wrongArgument();
-    d.game->click(W::GameScreen, e);
+    const panels::Exit *exit = nullptr;
+    for (const panels::Exit &x : panels::kExits)
+      if (w.rest == x.word) exit = &x;
+    if (!exit) w.wrongArgument();
+    d.game->click(W::GameScreen, exit->element);
   }
 
   // The text into the command box, then a press of `button`.

@@ -1,16 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// What a screen reader says of each control: one table, by window and element
-// name, applied when a window binds its widgets (shell/binding.cpp). The names
-// are short and say what the control is ("Norte"); the descriptions say what
-// it does.
+// What a screen reader says of each control: the table of every front end
+// (core/accessible_texts.h), applied here when a window binds its widgets
+// (shell/binding.cpp); and what the answer box tells screen readers.
 #pragma once
 
 #include <functional>
-#include <span>
 #include <string>
 
+#include "core/accessible_texts.h"
 #include "core/screen.h"
 
 class QAction;
@@ -19,17 +18,9 @@ class QWidget;
 
 namespace vk::shell {
 
-struct AccessibleText {
-  const char *window;  // the window's own name ("Form2"), or "Mapa" for the map window
-  const char *element; // the element's own name ("norte")
-  const char *name;
-  const char *description;
-};
-
-// Every row, in the order of the windows.
-std::span<const AccessibleText> accessibleTexts();
-// The row of an element, or nullptr.
-const AccessibleText *accessibleText(const std::string &window, const std::string &element);
+using vk::AccessibleText;
+using vk::accessibleText;
+using vk::accessibleTexts;
 
 // Gives the widget (or the menu item) its accessible name and description
 // from the table; nothing when the table has no row for it.

@@ -28,6 +28,7 @@
 #include "app/app.h"
 #include "core/game.h"
 #include "core/game_screen_elements.h"
+#include "core/game_screen_panels.h"
 #include "shell/canvas.h"
 #include "shell/dice_panel.h"
 #include "shell/picture_panel.h"
@@ -64,25 +65,8 @@ void paper(QLabel *l) {
   l->setPalette(p);
 }
 
-// What the picture buttons without captions do, for the tooltip.
-const std::map<int, const char *> kTips = {
-    {el::SaveButton,          "Salvar juego"                      },
-    {el::LoadButton,          "Cargar juego"                      },
-    {el::InstructionsButton,  "Instrucciones"                     },
-    {el::QuitButton,          "Salir"                             },
-    {el::RepeatAnswerButton,  "Volver a ver la respuesta anterior"},
-    {el::RepeatCommandButton, "Recuperar la última orden"        },
-};
-
-// The exit buttons' tooltips: the direction and its key.
-const std::map<int, const char *> kExitTips = {
-    {el::norte,     "Norte (Alt+Arriba)"       },
-    {el::sur,       "Sur (Alt+Abajo)"          },
-    {el::izquierda, "Izquierda (Alt+Izquierda)"},
-    {el::derecha,   "Derecha (Alt+Derecha)"    },
-    {el::subir,     "Subir (Alt+Re Pág)"      },
-    {el::bajar,     "Bajar (Alt+Av Pág)"      },
-};
+// A picture button's tooltip, from the panel table.
+QString tipOf(int e) { return QString::fromUtf8(panels::tipOf(panels::pictureButton(e))); }
 
 // The picture of a picture button when its icon file is missing.
 QStyle::StandardPixmap fallbackIcon(int e) {
@@ -308,7 +292,7 @@ QWidget *GameWindow::buildExits() {
     f.setBold(true);
     b->setFont(f);
     bind(c.e, b);
-    b->setToolTip(QString::fromUtf8(kExitTips.at(c.e)));
+    b->setToolTip(QString::fromUtf8(panels::exitOf(c.e)->tip));
     g->addWidget(b, c.row, c.col);
   }
   g->setColumnMinimumWidth(3, 26);
@@ -339,7 +323,7 @@ QWidget *GameWindow::buildMessages() {
     auto *b = new QToolButton;
     b->setAutoRaise(false);
     b->setIconSize(QSize(24, 24));
-    b->setToolTip(QString::fromUtf8(kTips.at(e)));
+    b->setToolTip(tipOf(e));
     bind(e, b);
     if (b->icon().isNull()) b->setIcon(b->style()->standardIcon(fallbackIcon(e)));
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -395,45 +379,25 @@ QWidget *GameWindow::buildCharacter() {
     bind(e, b);
     return b;
   };
-  // Left: the attributes and the life, each with its "+" button.
-  struct Row {
-    int caption, value, button;
-  };
-  const Row left[] = {
-      {el::StrengthCaption,     el::fortaleza,    el::RaiseStrength    },
-      {el::DexterityCaption,    el::destreza,     el::RaiseDexterity   },
-      {el::PerceptionCaption,   el::percepcion,   el::RaisePerception  },
-      {el::IntelligenceCaption, el::inteligencia, el::RaiseIntelligence}
-  };
-  int r = 0;
-  for (const Row &row : left) {
-    g->addWidget(caption(row.caption), r, 0);
-    g->addWidget(value(row.value), r, 1);
-    g->addWidget(plus(row.button), r, 2);
-    ++r;
-  }
-  g->addWidget(caption(el::LifeCaption), r, 0);
-  auto *life = new QHBoxLayout;
-  life->setSpacing(2);
-  life->addWidget(value(el::vidas));
-  life->addWidget(caption(el::LifeSeparator));
-  life->addWidget(value(el::MaxLife));
-  life->addStretch(1);
-  g->addLayout(life, r, 1);
-  g->addWidget(plus(el::RaiseMaxLife), r, 2);
-  // Right: experience, gold, skill points and level.
-  const std::pair<int, int> rightRows[] = {
-      {el::ExperienceCaption,  el::Experience },
-      {el::NextLevelCaption,   el::NextLevel  },
-      {el::GoldCaption,        el::monedas    },
-      {el::SkillPointsCaption, el::SkillPoints},
-      {el::LevelCaption,       el::Level      }
-  };
-  r = 0;
-  for (const auto &[c, v] : rightRows) {
-    g->addWidget(caption(c), r, 4);
-    g->addWidget(value(v), r, 5);
-    ++r;
+  // The panel table's rows: the left column's with their "+" buttons (the
+  // life with its maximum after the slash), the right column's beside them.
+  int rows[2] = {0, 0};
+  for (const panels::CharacterRow &row : panels::kCharacter) {
+    const int side = row.side == panels::Side::Left ? 0 : 1;
+    const int r = rows[side]++, c = side * 4;
+    g->addWidget(caption(row.caption), r, c);
+    if (row.maximum < 0) {
+      g->addWidget(value(row.value), r, c + 1);
+    } else {
+      auto *both = new QHBoxLayout;
+      both->setSpacing(2);
+      both->addWidget(value(row.value));
+      both->addWidget(caption(row.slash));
+      both->addWidget(value(row.maximum));
+      both->addStretch(1);
+      g->addLayout(both, r, c + 1);
+    }
+    if (row.raise >= 0) g->addWidget(plus(row.raise), r, c + 2);
   }
   g->setColumnMinimumWidth(1, 40);
   g->setColumnMinimumWidth(5, 40);
@@ -456,7 +420,7 @@ QWidget *GameWindow::buildFiles() {
   for (int e : {el::SaveButton, el::LoadButton, el::InstructionsButton, el::QuitButton}) {
     auto *b = new QToolButton;
     b->setIconSize(QSize(32, 32));
-    b->setToolTip(QString::fromUtf8(kTips.at(e)));
+    b->setToolTip(tipOf(e));
     b->setToolButtonStyle(e == el::QuitButton ? Qt::ToolButtonTextUnderIcon
                                               : Qt::ToolButtonIconOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

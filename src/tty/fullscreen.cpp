@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/ending.h"
+#include "core/game_screen_panels.h"
 #include "core/text.h"
 #include "persistence/savegame.h"
 #include "tty/pictures.h"
@@ -34,15 +35,11 @@ enum Pair : short { Normal = 1, Open, Title, Focus, Dim, Box, GameBg };
 // The game screen's panels, in the order Tab walks them.
 enum class Panel { Command, Exits, Inventory, Character, Actions, Count };
 
-// The "+" rows of the character panel.
-const int kRaises[] = {el::RaiseStrength, el::RaiseDexterity, el::RaisePerception,
-                       el::RaiseIntelligence, el::RaiseMaxLife};
 // The buttons of the bottom row, left to right.
 const int kActions[] = {el::ConfirmButton, el::ClearButton,        el::ContinueButton,
                         el::tirada,        el::RepeatAnswerButton, el::RepeatCommandButton,
                         el::SaveButton,    el::LoadButton,         el::InstructionsButton,
                         el::QuitButton};
-const int kExits[] = {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar};
 
 // A line of `n` box-drawing dashes.
 std::string rule(int n) {
@@ -60,22 +57,11 @@ std::string caption(const Element &e) {
   return out;
 }
 
-// The captions of the picture buttons, which have none of their own.
+// A button's label: for the picture buttons their short label from the panel
+// table, for the others their caption.
 std::string actionName(const Game &g, int e) {
-  switch (e) {
-  case el::RepeatAnswerButton:
-    return "Respuesta";
-  case el::RepeatCommandButton:
-    return "Orden";
-  case el::SaveButton:
-    return "Guardar";
-  case el::LoadButton:
-    return "Cargar";
-  case el::InstructionsButton:
-    return "Instrucciones";
-  default:
-    return caption(g.ui.el(W::GameScreen, e));
-  }
+  const panels::PictureButton *b = panels::pictureButtonOf(e);
+  return b && *b->label ? b->label : caption(g.ui.el(W::GameScreen, e));
 }
 
 class FullScreen {
@@ -226,40 +212,40 @@ void FullScreen::drawGame() {
   // Right: dice, exits, character, inventory.
   int ry = 1;
   put(ry++, rx, g_.text(el::RollCaption) + " " + g_.text(el::RollKind), rightW, A_BOLD);
-  put(ry++, rx, "Dado: " + g_.text(el::marcador) + "   " + g_.text(el::DiceTotal), rightW);
-  put(ry++, rx, g_.text(el::DiceLog), rightW);
-  int bx = rx;
+  // The die and the total, with "Tirar" beside them.
+  const std::string die = "Dado: " + g_.text(el::marcador) + "   " + g_.text(el::DiceTotal);
+  put(ry, rx, die, rightW);
+  int bx = rx + charCount(die) + 1;
   button(ry++, bx, caption(g_.ui.el(W::GameScreen, el::tirada)),
          g_.usable(W::GameScreen, el::tirada), false);
+  put(ry++, rx, g_.text(el::DiceLog), rightW);
   put(ry, rx, rule(rightW), rightW);
   put(ry++, rx + 1, " Salidas ", rightW - 2, panel_ == Panel::Exits ? A_REVERSE : A_BOLD);
   bx = rx;
-  for (int i = 0; i < 6; ++i) {
-    const Element &e = g_.ui.el(W::GameScreen, kExits[i]);
+  for (int i = 0; i < static_cast<int>(panels::kExitCount); ++i) {
+    const Element &e = g_.ui.el(W::GameScreen, panels::kExits[i].element);
     button(ry, bx, e.text, e.enabled && e.visible, panel_ == Panel::Exits && exitSel_ == i);
   }
   ++ry;
   put(ry, rx, rule(rightW), rightW);
   put(ry++, rx + 1, " Personaje ", rightW - 2, panel_ == Panel::Character ? A_REVERSE : A_BOLD);
-  const int values[] = {el::fortaleza, el::destreza, el::percepcion, el::inteligencia, el::vidas};
-  const int captions[] = {el::StrengthCaption, el::DexterityCaption, el::PerceptionCaption,
-                          el::IntelligenceCaption, el::LifeCaption};
-  for (int i = 0; i < 5; ++i) {
-    std::string v = g_.text(values[i]);
-    if (values[i] == el::vidas) v += g_.text(el::LifeSeparator) + g_.text(el::MaxLife);
-    put(ry, rx, g_.text(captions[i]), 15);
+  // The rows with a "+" button: caption, value and button; then the others,
+  // caption and value.
+  int raise = 0;
+  for (const panels::CharacterRow &r : panels::kCharacter) {
+    std::string v = g_.text(r.value);
+    if (r.maximum >= 0) v += g_.text(r.slash) + g_.text(r.maximum);
+    if (r.raise < 0) {
+      put(ry++, rx, g_.text(r.caption) + " " + v, rightW);
+      continue;
+    }
+    put(ry, rx, g_.text(r.caption), 15);
     put(ry, rx + 15, v, 6);
     bx = rx + 21;
-    button(ry++, bx, g_.ui.el(W::GameScreen, kRaises[i]).text, g_.usable(W::GameScreen, kRaises[i]),
-           panel_ == Panel::Character && raiseSel_ == i);
+    button(ry++, bx, g_.ui.el(W::GameScreen, r.raise).text, g_.usable(W::GameScreen, r.raise),
+           panel_ == Panel::Character && raiseSel_ == raise);
+    ++raise;
   }
-  put(ry++, rx, g_.text(el::ExperienceCaption) + " " + g_.text(el::Experience), rightW);
-  put(ry++, rx, g_.text(el::NextLevelCaption) + " " + g_.text(el::NextLevel), rightW);
-  put(ry++, rx,
-      g_.text(el::LevelCaption) + " " + g_.text(el::Level) + "   " + g_.text(el::GoldCaption) +
-          " " + g_.text(el::monedas),
-      rightW);
-  put(ry++, rx, g_.text(el::SkillPointsCaption) + " " + g_.text(el::SkillPoints), rightW);
   put(ry, rx, rule(rightW), rightW);
   put(ry++, rx + 1, " " + g_.text(el::InventoryCaption) + " ", rightW - 2,
       panel_ == Panel::Inventory ? A_REVERSE : A_BOLD);
@@ -647,8 +633,9 @@ void FullScreen::gameKey(wint_t ch, bool code, const std::string &chord) {
   }
   case Panel::Character:
     if (chord == "Up") raiseSel_ = std::max(0, raiseSel_ - 1);
-    if (chord == "Down") raiseSel_ = std::min(4, raiseSel_ + 1);
-    if (enter) g_.click(W::GameScreen, kRaises[raiseSel_]);
+    if (chord == "Down")
+      raiseSel_ = std::min(static_cast<int>(panels::raiseButtons().size()) - 1, raiseSel_ + 1);
+    if (enter) g_.click(W::GameScreen, panels::raiseButtons()[raiseSel_]);
     if (chord == "Up" || chord == "Down" || enter) return;
     break;
   case Panel::Actions: {
@@ -660,22 +647,14 @@ void FullScreen::gameKey(wint_t ch, bool code, const std::string &chord) {
     break;
   }
   case Panel::Exits:
-    // Plain arrows walk while the command line is empty.
-    if (box.text.empty()) {
-      static const std::pair<const char *, int> kArrows[] = {
-          {"Up",     el::norte    },
-          {"Down",   el::sur      },
-          {"Left",   el::izquierda},
-          {"Right",  el::derecha  },
-          {"PgUp",   el::subir    },
-          {"PgDown", el::bajar    }
-      };
-      for (const auto &[name, exit] : kArrows)
-        if (chord == name) {
-          g_.click(W::GameScreen, exit);
+    // Plain arrows walk while the command line is empty: each exit's key
+    // without its Alt.
+    if (box.text.empty())
+      for (const panels::Exit &x : panels::kExits)
+        if ("Alt+" + chord == x.chord) {
+          g_.click(W::GameScreen, x.element);
           return;
         }
-    }
     break;
   default:
     break;

@@ -11,8 +11,6 @@
 
 namespace vk::world {
 
-const int kExits[6] = {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar};
-
 void stage1(Game &g) {
   GameState &s = g.st;
   // The player has arrived: the room goes on the map.

@@ -7,6 +7,10 @@
 // desert and the castle, and then sets the control mode and the focus.
 #pragma once
 
+#include <array>
+
+#include "core/game_screen_panels.h"
+
 namespace vk {
 class Game;
 namespace world {
@@ -22,8 +26,9 @@ void stage2Rooms(Game &g);
 void stage3Rooms(Game &g);
 void stage4Rooms(Game &g);
 
-// The six exit buttons, in the order norte, sur, izquierda, derecha, subir, bajar.
-extern const int kExits[6];
+// The six exit buttons, in the order of the exit table (panels::kExits) and
+// of the room graph's directions: norte, sur, izquierda, derecha, subir, bajar.
+inline constexpr std::array<int, panels::kExitCount> kExits = panels::exitElements();
 
 // Movement (the six exit buttons) and the room graph.
 void installMovement(Game &g);

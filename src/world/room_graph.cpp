@@ -5,14 +5,14 @@
 
 #include <algorithm>
 
+#include "core/game_screen_panels.h"
 #include "core/game_state.h"
 
 namespace vk::world {
 
-const char *dirName(Dir d) {
-  static const char *const names[] = {"norte", "sur", "izquierda", "derecha", "subir", "bajar"};
-  return names[static_cast<int>(d)];
-}
+static_assert(kDirCount == static_cast<int>(panels::kExitCount));
+
+const char *dirName(Dir d) { return panels::kExits[static_cast<int>(d)].word; }
 
 namespace {
 
