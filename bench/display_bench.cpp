@@ -65,7 +65,7 @@ void BM_FightExchange(benchmark::State &state) {
     g.typeText(vk::W::GameScreen, vk::el::CommandBox, "a");
     g.click(vk::W::GameScreen, vk::el::ContinueButton);
     s.d.timers.runDue();
-    g.click(vk::W::GameScreen, vk::el::tirada);
+    g.click(vk::W::GameScreen, vk::el::RollButton);
     s.d.timers.settle();
   }
 }

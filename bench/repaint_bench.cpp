@@ -53,7 +53,7 @@ int main(int argc, char **argv) {
   }
   // A room with a monster in front of it: the most the picture panel draws.
   shell.game().setRoomPicture(9, 3);
-  shell.game().ui.setVisible(vk::W::GameScreen, vk::el::lobo, true);
+  shell.game().ui.setVisible(vk::W::GameScreen, vk::el::Wolf, true);
   top->resize(3840, 2160);
   QTest::qWait(100);
 

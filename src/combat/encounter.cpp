@@ -28,7 +28,7 @@ void acceptChoice(Game &g, FightPhase phase, const std::string &announcement, C 
   g.st.fightPhase = phase;
   g.setText(el::RollKind, announcement + numberText(g.value(attribute)) + "D)");
   g.st.numdados = g.value(attribute);
-  g.enable(el::tirada);
+  g.enable(el::RollButton);
   g.enable(el::RollItem);
   g.disable(el::ContinueButton);
   g.disable(el::ContinueItem);
@@ -60,7 +60,7 @@ void choose(Game &g) {
     acceptChoice(g, FightPhase::Attack, "Atacar (", C::fortaleza, "Atacas al enemigo y ...");
   g.setCommand("");
   g.setText(el::DiceLog, "");
-  g.setText(el::marcador, "0");
+  g.setText(el::LastDie, "0");
   g.setText(el::DiceTotal, "Total=--");
 }
 
@@ -69,8 +69,8 @@ void choose(Game &g) {
 void showDie(Game &g, int value) {
   static const char *const kFaces[] = {"1", "2", "3", "4", "5", "6"};
   for (const char *face : kFaces)
-    g.setText(el::marcador, face);
-  g.setText(el::marcador, numberText(value));
+    g.setText(el::LastDie, face);
+  g.setText(el::LastDie, numberText(value));
 }
 
 void roll(Game &g) {
@@ -106,7 +106,7 @@ void roll(Game &g) {
 void resetDicePanel(Game &g) {
   g.st.fightPhase = FightPhase::None;
   g.setText(el::RollKind, "");
-  g.setText(el::marcador, "0");
+  g.setText(el::LastDie, "0");
   g.setText(el::DiceLog, "");
   g.setText(el::DiceTotal, "Total=--");
   g.timers.disarm(Timer::DicePanelReset);
@@ -116,7 +116,7 @@ void resetDicePanel(Game &g) {
 void installEncounter(Game &g) {
   g.onClick(W::GameScreen, el::ContinueButton, [&g] { choose(g); });
   g.onClick(W::GameScreen, el::ContinueItem, [&g] { choose(g); });
-  g.onClick(W::GameScreen, el::tirada, [&g] { roll(g); });
+  g.onClick(W::GameScreen, el::RollButton, [&g] { roll(g); });
   g.onClick(W::GameScreen, el::RollItem, [&g] { roll(g); });
   g.timers.define(Timer::DicePanelReset, 2000, [&g] { resetDicePanel(g); });
 }

@@ -84,7 +84,7 @@ const AttackTexts *attackTexts(int kind) {
 const monsters::Kind *fought(const Game &g) { return monsters::kind(currentKind(g)); }
 
 void disableRoll(Game &g) {
-  g.disable(el::tirada);
+  g.disable(el::RollButton);
   g.disable(el::RollItem);
 }
 

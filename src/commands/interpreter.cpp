@@ -60,14 +60,14 @@ void endOfChain(Game &g, Interpreter &in, bool jumped) {
     // A dead player's command stays where it is.
     if (g.value(C::vidas) <= 0) return;
   }
-  g.setText(el::repetidor2, g.command());
+  g.setText(el::PreviousCommand, g.command());
   g.setCommand("");
   g.focusCommandBox();
 }
 
 void confirm(Game &g, Interpreter &in, bool viaMenu) {
-  if (!g.command().empty()) g.setText(el::repetidor2, g.command());
-  g.setText(el::repetidor, g.answer());
+  if (!g.command().empty()) g.setText(el::PreviousCommand, g.command());
+  g.setText(el::PreviousAnswer, g.answer());
   g.st.entendido = 0;
   in.viaMenu = viaMenu;
   runStage(g, in, 0);
@@ -75,20 +75,20 @@ void confirm(Game &g, Interpreter &in, bool viaMenu) {
 }
 
 void clear(Game &g) {
-  if (!g.command().empty()) g.setText(el::repetidor2, g.command());
-  g.setText(el::repetidor, g.answer());
+  if (!g.command().empty()) g.setText(el::PreviousCommand, g.command());
+  g.setText(el::PreviousAnswer, g.answer());
   g.setCommand("");
   g.setAnswer(kPrompt);
   g.focusCommandBox();
 }
 
 void previousAnswer(Game &g) {
-  if (!g.text(el::repetidor).empty()) g.setAnswer(g.text(el::repetidor));
+  if (!g.text(el::PreviousAnswer).empty()) g.setAnswer(g.text(el::PreviousAnswer));
   g.focusCommandBox();
 }
 
 void lastCommand(Game &g) {
-  if (!g.text(el::repetidor2).empty()) g.setCommand(g.text(el::repetidor2));
+  if (!g.text(el::PreviousCommand).empty()) g.setCommand(g.text(el::PreviousCommand));
   g.focusCommandBox();
 }
 

@@ -21,7 +21,7 @@ constexpr uint32_t kDarkBlue = 0x000040;
 
 // The actions Enter presses: the one of them that is enabled ("Vale" while
 // exploring, "Seguir" at an encounter, "Tirar" during a fight).
-constexpr int kEnterActions[] = {el::ConfirmButton, el::ContinueButton, el::tirada};
+constexpr int kEnterActions[] = {el::ConfirmButton, el::ContinueButton, el::RollButton};
 
 } // namespace
 
@@ -104,7 +104,7 @@ const std::vector<int> &Game::tabOrder() {
   // the file buttons.
   static const std::vector<int> order = [] {
     std::vector<int> o = {el::CommandBox, el::ConfirmButton, el::ClearButton, el::ContinueButton,
-                          el::tirada};
+                          el::RollButton};
     for (const panels::Exit &x : panels::kExits)
       o.push_back(x.element);
     o.push_back(el::InventoryList);
@@ -195,12 +195,12 @@ void Game::newGameStage() {
   // Screen texts.
   setCommand("");
   setAnswer("¿Qué vas a hacer ahora? >>>>");
-  setText(el::repetidor, "");
-  setText(el::repetidor2, "");
+  setText(el::PreviousAnswer, "");
+  setText(el::PreviousCommand, "");
   setText(el::DiceLog, "");
   st.fightPhase = FightPhase::None;
   setText(el::RollKind, "");
-  setText(el::marcador, "0");
+  setText(el::LastDie, "0");
   setText(el::DiceTotal, "Total=--");
   // The starting objects.
   for (int i = 0; i < kInventoryPositions; ++i)
@@ -281,9 +281,9 @@ void Game::write(const VarRef &r, int64_t n) {
 
 void Game::setValueQuietly(C c, int64_t n) {
   st.v(c) = n;
-  static const int labels[] = {el::fortaleza, el::destreza,    el::percepcion, el::inteligencia,
-                               el::vidas,     el::MaxLife,     el::Experience, el::NextLevel,
-                               el::Level,     el::SkillPoints, el::monedas};
+  static const int labels[] = {el::Strength, el::Dexterity,   el::Perception, el::Intelligence,
+                               el::Life,     el::MaxLife,     el::Experience, el::NextLevel,
+                               el::Level,    el::SkillPoints, el::Gold};
   ui.setText(W::GameScreen, labels[static_cast<int>(c)], numberText(n));
 }
 
@@ -305,7 +305,7 @@ void Game::exploringMode() {
                 el::SaveButton, el::LoadButton, el::InventoryList, el::BackToMenuItem,
                 el::ConfirmItem, el::ClearItem, el::LoadItem, el::SaveItem})
     enable(e);
-  for (int e : {el::ContinueButton, el::tirada, el::ContinueItem, el::RollItem})
+  for (int e : {el::ContinueButton, el::RollButton, el::ContinueItem, el::RollItem})
     disable(e);
 }
 
@@ -315,7 +315,7 @@ void Game::encounterMode() {
     disable(e);
   enable(el::ContinueItem);
   for (int e : {el::RepeatAnswerButton, el::RepeatCommandButton, el::ConfirmButton, el::ClearButton,
-                el::SaveButton, el::LoadButton, el::InventoryList, el::tirada})
+                el::SaveButton, el::LoadButton, el::InventoryList, el::RollButton})
     disable(e);
   enable(el::ContinueButton);
   for (const panels::Exit &x : panels::kExits)

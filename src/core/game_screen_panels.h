@@ -33,12 +33,12 @@ struct Exit {
 // clang-format off
 inline constexpr Exit kExits[] = {
   // element      word         chord         tooltip
-  {el::norte,     "norte",     "Alt+Up",     "Norte (Alt+Arriba)"       },
-  {el::sur,       "sur",       "Alt+Down",   "Sur (Alt+Abajo)"          },
-  {el::izquierda, "izquierda", "Alt+Left",   "Izquierda (Alt+Izquierda)"},
-  {el::derecha,   "derecha",   "Alt+Right",  "Derecha (Alt+Derecha)"    },
-  {el::subir,     "subir",     "Alt+PgUp",   "Subir (Alt+Re Pág)"       },
-  {el::bajar,     "bajar",     "Alt+PgDown", "Bajar (Alt+Av Pág)"       },
+  {el::ExitNorth,     "norte",     "Alt+Up",     "Norte (Alt+Arriba)"       },
+  {el::ExitSouth,       "sur",       "Alt+Down",   "Sur (Alt+Abajo)"          },
+  {el::ExitLeft, "izquierda", "Alt+Left",   "Izquierda (Alt+Izquierda)"},
+  {el::ExitRight,   "derecha",   "Alt+Right",  "Derecha (Alt+Derecha)"    },
+  {el::ExitUp,     "subir",     "Alt+PgUp",   "Subir (Alt+Re Pág)"       },
+  {el::ExitDown,     "bajar",     "Alt+PgDown", "Bajar (Alt+Av Pág)"       },
 };
 // clang-format on
 inline constexpr std::size_t kExitCount = std::size(kExits);
@@ -77,14 +77,14 @@ struct CharacterRow {
 // clang-format off
 inline constexpr CharacterRow kCharacter[] = {
   // caption                  value             slash              maximum      raise                  side
-  {el::StrengthCaption,     el::fortaleza,    -1,                -1,          el::RaiseStrength,     Side::Left },
-  {el::DexterityCaption,    el::destreza,     -1,                -1,          el::RaiseDexterity,    Side::Left },
-  {el::PerceptionCaption,   el::percepcion,   -1,                -1,          el::RaisePerception,   Side::Left },
-  {el::IntelligenceCaption, el::inteligencia, -1,                -1,          el::RaiseIntelligence, Side::Left },
-  {el::LifeCaption,         el::vidas,        el::LifeSeparator, el::MaxLife, el::RaiseMaxLife,      Side::Left },
+  {el::StrengthCaption,     el::Strength,    -1,                -1,          el::RaiseStrength,     Side::Left },
+  {el::DexterityCaption,    el::Dexterity,     -1,                -1,          el::RaiseDexterity,    Side::Left },
+  {el::PerceptionCaption,   el::Perception,   -1,                -1,          el::RaisePerception,   Side::Left },
+  {el::IntelligenceCaption, el::Intelligence, -1,                -1,          el::RaiseIntelligence, Side::Left },
+  {el::LifeCaption,         el::Life,        el::LifeSeparator, el::MaxLife, el::RaiseMaxLife,      Side::Left },
   {el::ExperienceCaption,   el::Experience,   -1,                -1,          -1,                    Side::Right},
   {el::NextLevelCaption,    el::NextLevel,    -1,                -1,          -1,                    Side::Right},
-  {el::GoldCaption,         el::monedas,      -1,                -1,          -1,                    Side::Right},
+  {el::GoldCaption,         el::Gold,      -1,                -1,          -1,                    Side::Right},
   {el::SkillPointsCaption,  el::SkillPoints,  -1,                -1,          -1,                    Side::Right},
   {el::LevelCaption,        el::Level,        -1,                -1,          -1,                    Side::Right},
 };

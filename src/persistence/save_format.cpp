@@ -351,7 +351,7 @@ void applyScreen(Game &g, const Aside &a) {
   g.setText(el::DiceLog, "");
   g.st.fightPhase = FightPhase::None;
   g.setText(el::RollKind, "");
-  g.setText(el::marcador, "0");
+  g.setText(el::LastDie, "0");
   g.setText(el::DiceTotal, "Total=--");
   g.setAnswer("¿Qué vas a hacer ahora? >>>>");
   g.setCommand("");

@@ -55,7 +55,7 @@ void encounter(Game &g, const Words &w) {
   g.st.enlucha = 0;
   g.enable(el::CommandBox);
   if (row->kind == 3) {
-    g.copyPicture(el::murcielago, el::CaveBat);
+    g.copyPicture(el::BatHolder, el::CaveBat);
     g.show(el::CaveBat);
   } else {
     g.show(row->image);
@@ -135,7 +135,7 @@ struct Driver::Verbs {
   static void sayMenu(Driver &d, const Words &w) { typeAndPress(d, w, el::ConfirmItem); }
   static void choose(Driver &d, const Words &w) { typeAndPress(d, w, el::ContinueButton); }
 
-  static void roll(Driver &d, const Words &) { d.game->click(W::GameScreen, el::tirada); }
+  static void roll(Driver &d, const Words &) { d.game->click(W::GameScreen, el::RollButton); }
 
   static void type(Driver &d, const Words &w) {
     d.game->typeText(W::GameScreen, el::CommandBox, w.rest);

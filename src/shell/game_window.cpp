@@ -224,11 +224,11 @@ QWidget *GameWindow::buildDice() {
   big.setBold(true);
   face->setFont(big);
   face->setMinimumSize(38, 38);
-  bind(el::marcador, face);
+  bind(el::LastDie, face);
   auto *total = new QLabel;
   bind(el::DiceTotal, total);
   auto *roll = new QPushButton;
-  bind(el::tirada, roll);
+  bind(el::RollButton, roll);
   // The die beside the total and "Tirar".
   g->addWidget(heading, 0, 0);
   g->addWidget(due, 0, 1);
@@ -278,12 +278,12 @@ QWidget *GameWindow::buildExits() {
     int e, row, col;
   };
   for (const Cell c : {
-           Cell{el::norte,     0, 1},
-           Cell{el::izquierda, 1, 0},
-           Cell{el::derecha,   1, 2},
-           Cell{el::sur,       2, 1},
-           Cell{el::subir,     0, 3},
-           Cell{el::bajar,     2, 3}
+           Cell{el::ExitNorth, 0, 1},
+           Cell{el::ExitLeft,  1, 0},
+           Cell{el::ExitRight, 1, 2},
+           Cell{el::ExitSouth, 2, 1},
+           Cell{el::ExitUp,    0, 3},
+           Cell{el::ExitDown,  2, 3}
   }) {
     auto *b = new QPushButton;
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
@@ -404,7 +404,7 @@ QWidget *GameWindow::buildCharacter() {
   g->setColumnStretch(3, 1);
   g->setColumnStretch(6, 1);
   // The previous answer and the last command are kept in hidden labels.
-  for (int e : {el::repetidor, el::repetidor2}) {
+  for (int e : {el::PreviousAnswer, el::PreviousCommand}) {
     auto *l = new QLabel(box);
     bind(e, l);
   }
@@ -461,7 +461,7 @@ void GameWindow::buildMenus(QMainWindow *main) {
 }
 
 bool GameWindow::isHolder(int e) {
-  for (int h : {el::murcielago, el::StoneOutHolder, el::StoneInHolder, el::FireLitHolder,
+  for (int h : {el::BatHolder, el::StoneOutHolder, el::StoneInHolder, el::FireLitHolder,
                 el::FireOutHolder, el::ButtonOutHolder, el::ButtonInHolder})
     if (h == e) return true;
   return false;

@@ -35,84 +35,84 @@ struct Place {
 // clang-format off
 const Place kPlaces[] = {
   // scenery and large objects
-  {el::puente,      0.12f, 0.42f, 0.76f, 0.40f, Centre},  // bridge (room 12)
-  {el::entrada,     0.39f, 0.18f, 0.22f, 0.46f, Bottom},  // opening in the rock (15)
-  {el::ed,          0.36f, 0.08f, 0.28f, 0.40f, Bottom},  // above the altar's buttons (163)
-  {el::tronco1,     0.14f, 0.60f, 0.38f, 0.32f, Bottom},  // log (42)
-  {el::hogueras,    0.36f, 0.64f, 0.28f, 0.30f, Bottom},  // campfires (12)
-  {el::cuerd,       0.46f, 0.00f, 0.08f, 0.78f, Top},     // rope hanging down (5)
-  {el::setin,       0.40f, 0.56f, 0.20f, 0.36f, Bottom},  // (142)
-  {el::cofa,        0.37f, 0.54f, 0.26f, 0.38f, Bottom},  // chest, open (123, 186)
-  {el::cofc,        0.37f, 0.54f, 0.26f, 0.38f, Bottom},  // chest, closed
-  {el::can,         0.34f, 0.48f, 0.32f, 0.46f, Bottom},  // (41)
+  {el::Bridge,      0.12f, 0.42f, 0.76f, 0.40f, Centre},  // bridge (room 12)
+  {el::SecretEntrance,     0.39f, 0.18f, 0.22f, 0.46f, Bottom},  // opening in the rock (15)
+  {el::SwordOnAltar,          0.36f, 0.08f, 0.28f, 0.40f, Bottom},  // above the altar's buttons (163)
+  {el::LogSeat,     0.14f, 0.60f, 0.38f, 0.32f, Bottom},  // log (42)
+  {el::Bonfires,    0.36f, 0.64f, 0.28f, 0.30f, Bottom},  // campfires (12)
+  {el::RopeOnWell,       0.46f, 0.00f, 0.08f, 0.78f, Top},     // rope hanging down (5)
+  {el::WhiteMushroom,       0.40f, 0.56f, 0.20f, 0.36f, Bottom},  // (142)
+  {el::ChestOpen,        0.37f, 0.54f, 0.26f, 0.38f, Bottom},  // chest, open (123, 186)
+  {el::ChestClosed,        0.37f, 0.54f, 0.26f, 0.38f, Bottom},  // chest, closed
+  {el::Canteen,         0.34f, 0.48f, 0.32f, 0.46f, Bottom},  // (41)
   // the four stones beside the opening, and the remains (15, 122)
-  {el::piedra1,     0.12f, 0.30f, 0.08f, 0.11f, Centre},
-  {el::piedra2,     0.22f, 0.30f, 0.08f, 0.11f, Centre},
-  {el::piedra3,     0.70f, 0.30f, 0.08f, 0.11f, Centre},
-  {el::piedra4,     0.80f, 0.30f, 0.08f, 0.11f, Centre},
-  {el::esqueleto,   0.56f, 0.68f, 0.36f, 0.26f, Bottom},
-  {el::cabeza,      0.05f, 0.76f, 0.12f, 0.16f, Bottom},
-  {el::pata,        0.20f, 0.80f, 0.18f, 0.13f, Bottom},
+  {el::SmallStone1,     0.12f, 0.30f, 0.08f, 0.11f, Centre},
+  {el::SmallStone2,     0.22f, 0.30f, 0.08f, 0.11f, Centre},
+  {el::SmallStone3,     0.70f, 0.30f, 0.08f, 0.11f, Centre},
+  {el::SmallStone4,     0.80f, 0.30f, 0.08f, 0.11f, Centre},
+  {el::Skeleton,   0.56f, 0.68f, 0.36f, 0.26f, Bottom},
+  {el::Skull,      0.05f, 0.76f, 0.12f, 0.16f, Bottom},
+  {el::LegBones,        0.20f, 0.80f, 0.18f, 0.13f, Bottom},
   // the altar's twelve buttons, two rows of six (163)
-  {el::boton1,      0.29f, 0.52f, 0.065f, 0.09f, Centre},
-  {el::boton2,      0.36f, 0.52f, 0.065f, 0.09f, Centre},
-  {el::boton3,      0.43f, 0.52f, 0.065f, 0.09f, Centre},
-  {el::boton4,      0.50f, 0.52f, 0.065f, 0.09f, Centre},
-  {el::boton5,      0.57f, 0.52f, 0.065f, 0.09f, Centre},
-  {el::boton6,      0.64f, 0.52f, 0.065f, 0.09f, Centre},
-  {el::boton7,      0.29f, 0.64f, 0.065f, 0.09f, Centre},
-  {el::boton8,      0.36f, 0.64f, 0.065f, 0.09f, Centre},
-  {el::boton9,      0.43f, 0.64f, 0.065f, 0.09f, Centre},
-  {el::boton10,     0.50f, 0.64f, 0.065f, 0.09f, Centre},
-  {el::boton11,     0.57f, 0.64f, 0.065f, 0.09f, Centre},
-  {el::boton12,     0.64f, 0.64f, 0.065f, 0.09f, Centre},
+  {el::WallButton1,      0.29f, 0.52f, 0.065f, 0.09f, Centre},
+  {el::WallButton2,      0.36f, 0.52f, 0.065f, 0.09f, Centre},
+  {el::WallButton3,      0.43f, 0.52f, 0.065f, 0.09f, Centre},
+  {el::WallButton4,      0.50f, 0.52f, 0.065f, 0.09f, Centre},
+  {el::WallButton5,      0.57f, 0.52f, 0.065f, 0.09f, Centre},
+  {el::WallButton6,      0.64f, 0.52f, 0.065f, 0.09f, Centre},
+  {el::WallButton7,      0.29f, 0.64f, 0.065f, 0.09f, Centre},
+  {el::WallButton8,      0.36f, 0.64f, 0.065f, 0.09f, Centre},
+  {el::WallButton9,      0.43f, 0.64f, 0.065f, 0.09f, Centre},
+  {el::WallButton10,     0.50f, 0.64f, 0.065f, 0.09f, Centre},
+  {el::WallButton11,     0.57f, 0.64f, 0.065f, 0.09f, Centre},
+  {el::WallButton12,     0.64f, 0.64f, 0.065f, 0.09f, Centre},
   // small things on the ground
-  {el::palo,        0.18f, 0.74f, 0.26f, 0.16f, Bottom},  // (2)
-  {el::daga,        0.40f, 0.84f, 0.14f, 0.10f, Bottom},  // (15)
-  {el::daga2,       0.44f, 0.80f, 0.16f, 0.12f, Bottom},  // (4)
-  {el::papeles,     0.22f, 0.78f, 0.18f, 0.14f, Bottom},  // (40)
-  {el::lla,         0.46f, 0.82f, 0.08f, 0.11f, Bottom},  // (319)
+  {el::Stick,        0.18f, 0.74f, 0.26f, 0.16f, Bottom},  // (2)
+  {el::Dagger,        0.40f, 0.84f, 0.14f, 0.10f, Bottom},  // (15)
+  {el::DaggerInRock,       0.44f, 0.80f, 0.16f, 0.12f, Bottom},  // (4)
+  {el::PaperScraps,     0.22f, 0.78f, 0.18f, 0.14f, Bottom},  // (40)
+  {el::Key,         0.46f, 0.82f, 0.08f, 0.11f, Bottom},  // (319)
   // people and remains
-  {el::eru,         0.56f, 0.20f, 0.30f, 0.76f, Bottom},  // (2)
-  {el::vendedor,    0.52f, 0.18f, 0.32f, 0.78f, Bottom},  // (44)
-  {el::gnomo1,      0.58f, 0.40f, 0.24f, 0.56f, Bottom},  // (42, 153)
-  {el::nene,        0.56f, 0.34f, 0.22f, 0.60f, Bottom},  // (40)
-  {el::elfa,        0.52f, 0.14f, 0.28f, 0.82f, Bottom},  // (62)
-  {el::adivino,     0.50f, 0.16f, 0.30f, 0.80f, Bottom},  // (92, 107)
-  {el::sabio,       0.50f, 0.16f, 0.30f, 0.80f, Bottom},  // (105)
-  {el::guarda,      0.56f, 0.12f, 0.30f, 0.84f, Bottom},  // (14)
-  {el::maurkv,      0.38f, 0.22f, 0.34f, 0.74f, Bottom},  // (38)
-  {el::maurkm,      0.28f, 0.58f, 0.46f, 0.36f, Bottom},
-  {el::her1,        0.18f, 0.22f, 0.28f, 0.74f, Bottom},  // (254)
-  {el::her2,        0.56f, 0.22f, 0.28f, 0.74f, Bottom},
-  {el::her3,        0.38f, 0.22f, 0.28f, 0.74f, Bottom},  // (259)
-  {el::bruja,       0.36f, 0.10f, 0.30f, 0.86f, Bottom},  // (260)
-  {el::gu,          0.38f, 0.18f, 0.30f, 0.78f, Bottom},  // (292, 314)
-  {el::trog1,       0.06f, 0.24f, 0.26f, 0.72f, Bottom},  // (318, 319)
-  {el::trog2,       0.37f, 0.24f, 0.26f, 0.72f, Bottom},
-  {el::trog3,       0.68f, 0.24f, 0.26f, 0.72f, Bottom},
-  {el::osom,        0.32f, 0.24f, 0.38f, 0.72f, Bottom},  // (324)
-  {el::osod,        0.28f, 0.62f, 0.46f, 0.32f, Bottom},
+  {el::StrangeMan,         0.56f, 0.20f, 0.30f, 0.76f, Bottom},  // (2)
+  {el::Merchant,    0.52f, 0.18f, 0.32f, 0.78f, Bottom},  // (44)
+  {el::Gnome,      0.58f, 0.40f, 0.24f, 0.56f, Bottom},  // (42, 153)
+  {el::Boy,        0.56f, 0.34f, 0.22f, 0.60f, Bottom},  // (40)
+  {el::Elf,        0.52f, 0.14f, 0.28f, 0.82f, Bottom},  // (62)
+  {el::FortuneTeller,     0.50f, 0.16f, 0.30f, 0.80f, Bottom},  // (92, 107)
+  {el::Sage,       0.50f, 0.16f, 0.30f, 0.80f, Bottom},  // (105)
+  {el::Guard,      0.56f, 0.12f, 0.30f, 0.84f, Bottom},  // (14)
+  {el::MaurkAlive,      0.38f, 0.22f, 0.34f, 0.74f, Bottom},  // (38)
+  {el::MaurkDead,      0.28f, 0.58f, 0.46f, 0.36f, Bottom},
+  {el::Brother1,        0.18f, 0.22f, 0.28f, 0.74f, Bottom},  // (254)
+  {el::Brother2,        0.56f, 0.22f, 0.28f, 0.74f, Bottom},
+  {el::Brother3,        0.38f, 0.22f, 0.28f, 0.74f, Bottom},  // (259)
+  {el::WitchStanding,       0.36f, 0.10f, 0.30f, 0.86f, Bottom},  // (260)
+  {el::Guide,          0.38f, 0.18f, 0.30f, 0.78f, Bottom},  // (292, 314)
+  {el::Troglodyte1,       0.06f, 0.24f, 0.26f, 0.72f, Bottom},  // (318, 319)
+  {el::Troglodyte2,       0.37f, 0.24f, 0.26f, 0.72f, Bottom},
+  {el::Troglodyte3,       0.68f, 0.24f, 0.26f, 0.72f, Bottom},
+  {el::DeadBear,        0.32f, 0.24f, 0.38f, 0.72f, Bottom},  // (324)
+  {el::SkinnedBear,        0.28f, 0.62f, 0.46f, 0.32f, Bottom},
   // monsters, in front of everything
-  {el::lobo,        0.26f, 0.28f, 0.48f, 0.68f, Bottom},
-  {el::arana,       0.28f, 0.30f, 0.44f, 0.60f, Centre},
-  {el::murcielagoa, 0.32f, 0.08f, 0.36f, 0.46f, Centre},
+  {el::Wolf,        0.26f, 0.28f, 0.48f, 0.68f, Bottom},
+  {el::Spider,       0.28f, 0.30f, 0.44f, 0.60f, Centre},
+  {el::Bat, 0.32f, 0.08f, 0.36f, 0.46f, Centre},
   {el::CaveBat,      0.38f, 0.10f, 0.24f, 0.34f, Centre},  // the small bat
-  {el::orco,        0.30f, 0.10f, 0.40f, 0.86f, Bottom},
-  {el::enemalo,     0.32f, 0.26f, 0.36f, 0.70f, Bottom},
-  {el::murcazul,    0.30f, 0.08f, 0.40f, 0.50f, Centre},
-  {el::troll,       0.26f, 0.04f, 0.48f, 0.92f, Bottom},
-  {el::drago,       0.12f, 0.02f, 0.76f, 0.94f, Bottom},
-  {el::fantasma,    0.30f, 0.06f, 0.40f, 0.80f, Centre},
-  {el::demonio,     0.26f, 0.04f, 0.48f, 0.92f, Bottom},
-  {el::trollg,      0.24f, 0.02f, 0.52f, 0.94f, Bottom},
-  {el::sacerdote,   0.32f, 0.10f, 0.36f, 0.86f, Bottom},
-  {el::vampiro,     0.32f, 0.08f, 0.36f, 0.88f, Bottom},
-  {el::licantropo,  0.28f, 0.06f, 0.44f, 0.90f, Bottom},
-  {el::elemental,   0.26f, 0.04f, 0.48f, 0.88f, Centre},
-  {el::di,          0.22f, 0.02f, 0.56f, 0.94f, Bottom},
-  {el::oso,         0.24f, 0.14f, 0.52f, 0.82f, Bottom},
-  {el::v,           0.34f, 0.08f, 0.32f, 0.88f, Bottom},  // the witch (326)
+  {el::Orc,        0.30f, 0.10f, 0.40f, 0.86f, Bottom},
+  {el::Dwarf,     0.32f, 0.26f, 0.36f, 0.70f, Bottom},
+  {el::BlueBat,    0.30f, 0.08f, 0.40f, 0.50f, Centre},
+  {el::Troll,       0.26f, 0.04f, 0.48f, 0.92f, Bottom},
+  {el::Dragon,       0.12f, 0.02f, 0.76f, 0.94f, Bottom},
+  {el::Ghost,    0.30f, 0.06f, 0.40f, 0.80f, Centre},
+  {el::Demon,     0.26f, 0.04f, 0.48f, 0.92f, Bottom},
+  {el::WarTroll,      0.24f, 0.02f, 0.52f, 0.94f, Bottom},
+  {el::HighPriest,   0.32f, 0.10f, 0.36f, 0.86f, Bottom},
+  {el::Vampire,     0.32f, 0.08f, 0.36f, 0.88f, Bottom},
+  {el::Werewolf,  0.28f, 0.06f, 0.44f, 0.90f, Bottom},
+  {el::AirElemental,   0.26f, 0.04f, 0.48f, 0.88f, Centre},
+  {el::HellDemon,          0.22f, 0.02f, 0.56f, 0.94f, Bottom},
+  {el::Bear,         0.24f, 0.14f, 0.52f, 0.82f, Bottom},
+  {el::Witch,           0.34f, 0.08f, 0.32f, 0.88f, Bottom},  // the witch (326)
 };
 // clang-format on
 

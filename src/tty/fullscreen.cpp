@@ -37,7 +37,7 @@ enum class Panel { Command, Exits, Inventory, Character, Actions, Count };
 
 // The buttons of the bottom row, left to right.
 const int kActions[] = {el::ConfirmButton, el::ClearButton,        el::ContinueButton,
-                        el::tirada,        el::RepeatAnswerButton, el::RepeatCommandButton,
+                        el::RollButton,    el::RepeatAnswerButton, el::RepeatCommandButton,
                         el::SaveButton,    el::LoadButton,         el::InstructionsButton,
                         el::QuitButton};
 
@@ -213,11 +213,11 @@ void FullScreen::drawGame() {
   int ry = 1;
   put(ry++, rx, g_.text(el::RollCaption) + " " + g_.text(el::RollKind), rightW, A_BOLD);
   // The die and the total, with "Tirar" beside them.
-  const std::string die = "Dado: " + g_.text(el::marcador) + "   " + g_.text(el::DiceTotal);
+  const std::string die = "Dado: " + g_.text(el::LastDie) + "   " + g_.text(el::DiceTotal);
   put(ry, rx, die, rightW);
   int bx = rx + charCount(die) + 1;
-  button(ry++, bx, caption(g_.ui.el(W::GameScreen, el::tirada)),
-         g_.usable(W::GameScreen, el::tirada), false);
+  button(ry++, bx, caption(g_.ui.el(W::GameScreen, el::RollButton)),
+         g_.usable(W::GameScreen, el::RollButton), false);
   put(ry++, rx, g_.text(el::DiceLog), rightW);
   put(ry, rx, rule(rightW), rightW);
   put(ry++, rx + 1, " Salidas ", rightW - 2, panel_ == Panel::Exits ? A_REVERSE : A_BOLD);

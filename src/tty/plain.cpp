@@ -30,16 +30,16 @@ struct Slash {
 
 // clang-format off
 const Slash kSlashes[] = {
-  {"/norte",        "/n",   el::norte,               "ir al norte"},
-  {"/sur",          "/s",   el::sur,                 "ir al sur"},
-  {"/izquierda",    "/iz",  el::izquierda,           "ir a la izquierda"},
-  {"/derecha",      "/de",  el::derecha,             "ir a la derecha"},
-  {"/subir",        "/su",  el::subir,               "subir"},
-  {"/bajar",        "/ba",  el::bajar,               "bajar"},
+  {"/norte",        "/n",   el::ExitNorth,               "ir al norte"},
+  {"/sur",          "/s",   el::ExitSouth,                 "ir al sur"},
+  {"/izquierda",    "/iz",  el::ExitLeft,           "ir a la izquierda"},
+  {"/derecha",      "/de",  el::ExitRight,             "ir a la derecha"},
+  {"/subir",        "/su",  el::ExitUp,               "subir"},
+  {"/bajar",        "/ba",  el::ExitDown,               "bajar"},
   {"/vale",         "/v",   el::ConfirmButton,       "confirmar la orden escrita (Vale)"},
   {"/borrar",       "/b",   el::ClearButton,         "borrar la orden (Borrar)"},
   {"/seguir",       "/sg",  el::ContinueButton,      "confirmar la elección del encuentro (Seguir)"},
-  {"/tirar",        "/t",   el::tirada,              "tirar los dados (Tirar)"},
+  {"/tirar",        "/t",   el::RollButton,              "tirar los dados (Tirar)"},
   {"/respuesta",    "/r",   el::RepeatAnswerButton,  "volver a ver la respuesta anterior"},
   {"/orden",        "/o",   el::RepeatCommandButton, "recuperar la última orden"},
   {"/fortaleza",    "/fo",  el::RaiseStrength,       "subir la fortaleza (+)"},

@@ -5,35 +5,15 @@
 
 #include <utility>
 
-namespace vk::tty {
+#include "core/game_screen_panels.h"
 
-std::string exitsInWords(const Game &g) {
-  std::string out;
-  for (int e : {el::norte, el::sur, el::izquierda, el::derecha, el::subir, el::bajar})
-    if (g.enabled(e) && g.shown(e))
-      out += (out.empty() ? "" : ", ") + g.ui.el(W::GameScreen, e).name;
-  return out.empty() ? "ninguna" : out;
-}
+namespace vk::tty {
 
 namespace {
 
-struct CharacterRow {
-  int caption, value, raise;
-};
-// clang-format off
-const CharacterRow kCharacter[] = {
-    {el::StrengthCaption,     el::fortaleza,    el::RaiseStrength    },
-    {el::DexterityCaption,    el::destreza,     el::RaiseDexterity   },
-    {el::PerceptionCaption,   el::percepcion,   el::RaisePerception  },
-    {el::IntelligenceCaption, el::inteligencia, el::RaiseIntelligence},
-    {el::LifeCaption,         el::vidas,        el::RaiseMaxLife     },
-    {el::ExperienceCaption,   el::Experience,   -1                   },
-    {el::NextLevelCaption,    el::NextLevel,    -1                   },
-    {el::LevelCaption,        el::Level,        -1                   },
-    {el::GoldCaption,         el::monedas,      -1                   },
-    {el::SkillPointsCaption,  el::SkillPoints,  -1                   },
-};
-// clang-format on
+using panels::CharacterRow;
+using panels::exitsInWords;
+using panels::kCharacter;
 
 // The slash command of each "+" button, as the plain screen takes it.
 const char *raiseCommand(int button) {
@@ -130,7 +110,8 @@ void PlainListener::readAll() {
   std::string sheet;
   for (const CharacterRow &r : kCharacter) {
     sheet += (sheet.empty() ? "" : "  ") + t(r.caption) + " " + t(r.value);
-    if (r.value == el::vidas) sheet += t(el::LifeSeparator) + t(el::MaxLife);
+    if (r.slash >= 0) sheet += t(r.slash);
+    if (r.maximum >= 0) sheet += t(r.maximum);
   }
   say_(sheet);
   raises_ = raisesInWords(g_);

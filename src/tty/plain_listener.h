@@ -43,7 +43,4 @@ private:
   std::string exits_, raises_; // as last read
 };
 
-// The exits open now, in words ("norte, sur"), or "ninguna".
-std::string exitsInWords(const Game &g);
-
 } // namespace vk::tty

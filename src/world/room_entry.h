@@ -10,7 +10,7 @@
 //   Description Text:    "..." sets Label21; plus("...") appends; {} leaves it
 //   Picture     Pic:     pic(strip, cell); {} sets no picture
 //   Exits       unsigned: norte | sur | izquierda | derecha | subir | bajar; 0: none
-//   Shown       Figs:    {on(el::eru), off(el::palo), onWith(el::CaveBat, el::murcielago)}
+//   Shown       Figs:    {on(el::StrangeMan), off(el::Stick), onWith(el::CaveBat, el::BatHolder)}
 //   Enc.        Enc:     quiet (encuentro := 0), meets(kind) (encuentro := 1 and
 //                        the answer box gets the kind's encounter prompt), keep
 //   (special)   Special: a function run last, for the parts of a row that a

@@ -72,7 +72,7 @@ TEST_F(CombatDesert, AKillGivesABreatherInsteadOfADeadRoom) {
   d.line("set enlucha 1", 2);
   d.line("choose a", 3);
   d.line("dice 1 1 1 1 1", 4);
-  ASSERT_TRUE(d.game->click(vk::W::GameScreen, vk::el::tirada));
+  ASSERT_TRUE(d.game->click(vk::W::GameScreen, vk::el::RollButton));
   ASSERT_TRUE(d.timers.runOne()); // the attack resolution, before the display runs
   EXPECT_EQ(d.game->answer(), "Has eliminado al troll.");
   EXPECT_EQ(d.game->st.respiro, 1);
@@ -83,7 +83,7 @@ TEST_F(CombatDesert, AKillGivesABreatherInsteadOfADeadRoom) {
 TEST_F(CombatDesert, AnEscapeGivesABreatherAndKeepsTheRoom) {
   d.line("choose es", 1);
   d.line("dice 6 1 1", 2);
-  ASSERT_TRUE(d.game->click(vk::W::GameScreen, vk::el::tirada));
+  ASSERT_TRUE(d.game->click(vk::W::GameScreen, vk::el::RollButton));
   EXPECT_EQ(d.game->st.respiro, 1);
   EXPECT_EQ(d.game->st.sala, 300);
   EXPECT_TRUE(d.timers.isArmed(vk::Timer::DisplayStage1));
@@ -94,8 +94,8 @@ struct FaceWatcher : vk::ScreenObserver {
   vk::Game *game = nullptr;
   std::vector<std::string> faces;
   void changed(vk::W w, int element, vk::Prop prop) override {
-    if (w == vk::W::GameScreen && element == vk::el::marcador && prop == vk::Prop::Text)
-      faces.push_back(game->text(vk::el::marcador));
+    if (w == vk::W::GameScreen && element == vk::el::LastDie && prop == vk::Prop::Text)
+      faces.push_back(game->text(vk::el::LastDie));
   }
 };
 
@@ -106,7 +106,7 @@ TEST(CombatDice, EachDieTurnsThroughTheFacesAndStopsOnItsValue) {
   FaceWatcher watcher;
   watcher.game = d.game.get();
   d.game->ui.addObserver(&watcher);
-  EXPECT_TRUE(d.game->click(vk::W::GameScreen, vk::el::tirada));
+  EXPECT_TRUE(d.game->click(vk::W::GameScreen, vk::el::RollButton));
   d.game->ui.removeObserver(&watcher);
   const std::vector<std::string> turn = {"1", "2", "3", "4", "5", "6"};
   std::vector<std::string> want = turn;
@@ -123,8 +123,8 @@ TEST(CombatState, TheMonsterFoughtIsTheOneMetNotTheOneShown) {
   ASSERT_EQ(play(d, "new\nset sala 45\nencounter 1\nset inteligencia 1\n"), 0);
   vk::Game &g = *d.game;
   EXPECT_EQ(g.st.monsterKind, 1);
-  g.hide(vk::el::lobo);
-  g.show(vk::el::orco);
+  g.hide(vk::el::Wolf);
+  g.show(vk::el::Orc);
   d.line("choose v", 1);
   EXPECT_EQ(g.answer(), "El lobo tiene 5 puntos de vida (P.V).");
 }
@@ -162,7 +162,7 @@ TEST(CombatState, TheRollFollowsThePhase) {
     g.st.fightPhase = c.phase;
     g.setText(vk::el::RollKind, "Escapar (4D)"); // the caption is only a display
     g.setAnswer("");
-    ASSERT_TRUE(g.click(vk::W::GameScreen, vk::el::tirada));
+    ASSERT_TRUE(g.click(vk::W::GameScreen, vk::el::RollButton));
     EXPECT_EQ(g.st.numdados, c.counted);
     EXPECT_EQ(g.answer().rfind("Tu resultado fue de ", 0) == 0, c.results) << g.answer();
     EXPECT_EQ(d.timers.isArmed(vk::Timer::PlayerAttack), c.attackDue);

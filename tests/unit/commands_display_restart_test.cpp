@@ -51,7 +51,7 @@ TEST(LogRow, LaterStagesReadTheCommandBeforeTheDisplayEmptiesIt) {
   vk::Game &g = *d.game;
   EXPECT_EQ(g.answer(), "Es un poco pesado,pero puedes con él.[2][3][4]");
   EXPECT_EQ(g.command(), "");
-  EXPECT_EQ(g.text(vk::el::repetidor2), "coger el tronco");
+  EXPECT_EQ(g.text(vk::el::PreviousCommand), "coger el tronco");
   EXPECT_EQ(g.st.tronco, 1);
 }
 

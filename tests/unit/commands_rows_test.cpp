@@ -164,7 +164,7 @@ TEST_F(Rows, ARestartedDisplayRunsBesideTheLaterStages) {
   EXPECT_EQ(order, want);
   EXPECT_EQ(g.answer(), "Te mudas. Sigues en el bloque. Y en la sala nueva.[2][3][4]");
   EXPECT_EQ(g.command(), "");
-  EXPECT_EQ(g.text(vk::el::repetidor2), "mudar");
+  EXPECT_EQ(g.text(vk::el::PreviousCommand), "mudar");
 }
 
 TEST_F(Rows, ConversationCasesFirstMatchWins) {

@@ -65,12 +65,12 @@ TEST(Panels, ExitsInWordsNameTheOpenExits) {
   for (const panels::Exit &x : panels::kExits)
     p.g.disable(x.element);
   EXPECT_EQ(panels::exitsInWords(p.g), "ninguna");
-  p.g.enable(el::sur);
+  p.g.enable(el::ExitSouth);
   EXPECT_EQ(panels::exitsInWords(p.g), "sur");
-  p.g.enable(el::bajar);
-  p.g.enable(el::norte);
+  p.g.enable(el::ExitDown);
+  p.g.enable(el::ExitNorth);
   EXPECT_EQ(panels::exitsInWords(p.g), "norte, sur, bajar");
-  p.g.hide(el::sur);
+  p.g.hide(el::ExitSouth);
   EXPECT_EQ(panels::exitsInWords(p.g), "norte, bajar");
 }
 

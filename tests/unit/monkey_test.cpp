@@ -422,15 +422,15 @@ private:
       case el::ConfirmButton:
       case el::ConfirmItem:
         return Rule::Anything;
-      case el::tirada:
+      case el::RollButton:
       case el::RollItem:
         return Rule::Fight;
-      case el::norte:
-      case el::sur:
-      case el::izquierda:
-      case el::derecha:
-      case el::subir:
-      case el::bajar:
+      case el::ExitNorth:
+      case el::ExitSouth:
+      case el::ExitLeft:
+      case el::ExitRight:
+      case el::ExitUp:
+      case el::ExitDown:
         return Rule::Move;
       case el::RaiseStrength:
       case el::RaiseDexterity:
@@ -569,8 +569,8 @@ private:
   }
 
   Rule rollDice() {
-    const int button = chance(70) ? el::tirada : el::RollItem;
-    log(button == el::tirada ? "roll" : "click ti");
+    const int button = chance(70) ? el::RollButton : el::RollItem;
+    log(button == el::RollButton ? "roll" : "click ti");
     taken(g().click(W::GameScreen, button));
     settle();
     return Rule::Fight;
@@ -597,7 +597,7 @@ private:
       settle();
       return Rule::Nothing;
     }
-    if (g().enabled(el::tirada)) return rollDice();
+    if (g().enabled(el::RollButton)) return rollDice();
     const auto due = d_.timers.nextDue();
     const int64_t ms = due ? std::max<int64_t>(0, *due - d_.timers.now()) : 0;
     log("wait " + std::to_string(ms));
@@ -1023,8 +1023,8 @@ private:
       if (monstersShown != 1)
         return fail(std::to_string(monstersShown) + " monsters shown in an encounter");
       // A fight on the screen always goes on: a choice, a roll or the monster's turn.
-      if (visible(W::GameScreen) && !on(el::ContinueButton) && !on(el::tirada) && !fightPending() &&
-          !d_.timers.isArmed(Timer::DisplayStage1))
+      if (visible(W::GameScreen) && !on(el::ContinueButton) && !on(el::RollButton) &&
+          !fightPending() && !d_.timers.isArmed(Timer::DisplayStage1))
         return fail("the fight is stuck: nothing to choose, roll or wait for");
     } else {
       if (fightPending()) return fail("a monster's turn is pending outside an encounter");
@@ -1075,16 +1075,17 @@ private:
     // The controls follow the encounter state.
     auto on = [&](int e) { return game.enabled(e); };
     if (on(el::ContinueButton) != on(el::ContinueItem)) return fail("Command10 and mi disagree");
-    if (on(el::tirada) != on(el::RollItem)) return fail("tirada and ti disagree");
-    if ((on(el::ContinueButton) || on(el::tirada)) && s.encuentro != 1)
+    if (on(el::RollButton) != on(el::RollItem)) return fail("tirada and ti disagree");
+    if ((on(el::ContinueButton) || on(el::RollButton)) && s.encuentro != 1)
       return fail("a combat control is enabled outside an encounter");
-    if (on(el::ContinueButton) && on(el::tirada)) return fail("Seguir and Tirar are both enabled");
+    if (on(el::ContinueButton) && on(el::RollButton))
+      return fail("Seguir and Tirar are both enabled");
     // The choice is typed into the command box; a roll leaves nothing to type.
     if (on(el::ContinueButton) && !on(el::CommandBox))
       return fail("Seguir is enabled, the command box not");
-    if (on(el::tirada) && on(el::CommandBox))
+    if (on(el::RollButton) && on(el::CommandBox))
       return fail("Tirar and the command box are both enabled");
-    if (on(el::tirada)) {
+    if (on(el::RollButton)) {
       const std::string &announced = game.text(el::RollKind);
       if (announced.find("1º") == std::string::npos &&
           announced.find("Atacar") == std::string::npos &&

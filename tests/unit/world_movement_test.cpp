@@ -101,21 +101,21 @@ TEST(Movement, StepOrder) {
   Play p;
   p.display(5);
   p.g.setAnswer("#");
-  ASSERT_TRUE(p.g.click(W::GameScreen, el::norte));
+  ASSERT_TRUE(p.g.click(W::GameScreen, el::ExitNorth));
   EXPECT_EQ(p.g.st.sala, 6);
   EXPECT_EQ(p.g.answer(), "¿Qué vas a hacer ahora? >>>>");
   EXPECT_TRUE(p.d.timers.isArmed(Timer::DisplayStage1));
-  EXPECT_TRUE(p.g.enabled(el::sur)); // nothing of the display has run yet
+  EXPECT_TRUE(p.g.enabled(el::ExitSouth)); // nothing of the display has run yet
   p.d.timers.runDue();
   EXPECT_EQ(p.g.answer().rfind("El murcielago va hacia tí.", 0), 0u);
-  EXPECT_FALSE(p.g.enabled(el::sur));
+  EXPECT_FALSE(p.g.enabled(el::ExitSouth));
 }
 
 // A refusal writes its message and nothing else: no display is started.
 TEST(Movement, RefusalStartsNoDisplay) {
   Play p;
   p.display(1);
-  ASSERT_TRUE(p.g.click(W::GameScreen, el::sur));
+  ASSERT_TRUE(p.g.click(W::GameScreen, el::ExitSouth));
   EXPECT_EQ(p.g.st.sala, 1);
   EXPECT_EQ(p.g.answer(), "No puedes pasar,hay una barrera de energía que te lo impide.");
   EXPECT_FALSE(p.d.timers.isArmed(Timer::DisplayStage1));
@@ -126,9 +126,9 @@ TEST(Movement, ButtonWithoutAMove) {
   Play p;
   for (int room : {230, 300}) {
     p.display(room);
-    p.g.enable(el::sur); // the maze and desert displays enable all six
+    p.g.enable(el::ExitSouth); // the maze and desert displays enable all six
     p.g.setAnswer("#");
-    ASSERT_TRUE(p.g.click(W::GameScreen, el::sur));
+    ASSERT_TRUE(p.g.click(W::GameScreen, el::ExitSouth));
     EXPECT_EQ(p.g.st.sala, room);
     EXPECT_EQ(p.g.answer(), "¿Qué vas a hacer ahora? >>>>");
     EXPECT_TRUE(p.d.timers.isArmed(Timer::DisplayStage1));
@@ -148,10 +148,10 @@ TEST(Movement, SideRecords) {
     int value;
   };
   for (const Case &c : {
-           Case{11,  el::izquierda, 12, "ladopuente",     1},
-           Case{13,  el::derecha,   12, "ladopuente",     0},
-           Case{32,  el::izquierda, 59, "ladoprecipicio", 0},
-           Case{261, el::derecha,   59, "ladoprecipicio", 1}
+           Case{11,  el::ExitLeft,  12, "ladopuente",     1},
+           Case{13,  el::ExitRight, 12, "ladopuente",     0},
+           Case{32,  el::ExitLeft,  59, "ladoprecipicio", 0},
+           Case{261, el::ExitRight, 59, "ladoprecipicio", 1}
   }) {
     p.set(c.var, 1 - c.value);
     p.g.st.sala = static_cast<int16_t>(c.from);
@@ -166,7 +166,7 @@ TEST(Movement, SideRecords) {
   p.set("dagagrieta", 1);
   p.set("ladopuente", 1);
   p.display(12);
-  ASSERT_TRUE(p.g.click(W::GameScreen, el::izquierda));
+  ASSERT_TRUE(p.g.click(W::GameScreen, el::ExitLeft));
   EXPECT_EQ(p.g.st.sala, 13);
   EXPECT_EQ(p.g.st.ladopuente, 1);
 }

@@ -145,8 +145,8 @@ private slots:
       const char *name;
     };
     const Case cases[] = {
-        {el::norte,             "Norte"                          },
-        {el::sur,               "Sur"                            },
+        {el::ExitNorth,         "Norte"                          },
+        {el::ExitSouth,         "Sur"                            },
         {el::RaiseStrength,     "Subir fortaleza por 3 puntos"   },
         {el::RaiseIntelligence, "Subir inteligencia por 2 puntos"},
         {el::SaveButton,        "Salvar juego"                   },

@@ -240,7 +240,7 @@ private slots:
   void gameScreen() {
     newGame();
     p->game().setRoomPicture(9, 3);
-    p->game().ui.setVisible(W::GameScreen, el::lobo, true);
+    p->game().ui.setVisible(W::GameScreen, el::Wolf, true);
     checkSizes(W::GameScreen);
   }
 

@@ -57,13 +57,13 @@ private slots:
 
   void startTexts() {
     QCOMPARE(box(el::AnswerBox)->toPlainText(), QString("¿Qué vas a hacer ahora? >>>>"));
-    QCOMPARE(p->widget<QLabel>(W::GameScreen, el::marcador)->text(), QString("0"));
+    QCOMPARE(p->widget<QLabel>(W::GameScreen, el::LastDie)->text(), QString("0"));
     QCOMPARE(p->widget<QLabel>(W::GameScreen, el::DiceTotal)->text(), QString("Total=--"));
     QCOMPARE(p->widget<QLabel>(W::GameScreen, el::PerceptionCaption)->text(),
              QString("Percepción :"));
-    QCOMPARE(button(el::norte)->text(), QString("/\\"));
-    QCOMPARE(button(el::tirada)->text(), QString("&Tirar"));
-    for (int e : {el::tirada, el::ContinueButton, el::RaiseStrength, el::RaiseDexterity,
+    QCOMPARE(button(el::ExitNorth)->text(), QString("/\\"));
+    QCOMPARE(button(el::RollButton)->text(), QString("&Tirar"));
+    for (int e : {el::RollButton, el::ContinueButton, el::RaiseStrength, el::RaiseDexterity,
                   el::RaisePerception, el::RaiseIntelligence, el::RaiseMaxLife})
       QVERIFY2(!button(e)->isEnabled(), p->game().ui.el(W::GameScreen, e).name.c_str());
     QCOMPARE(p->widget<QListWidget>(W::GameScreen, el::InventoryList)->count(), 3);
@@ -127,7 +127,7 @@ private slots:
       QTest::keyClick(box(el::CommandBox), how == 0 ? Qt::Key_F3 : Qt::Key_Return);
       p->settle();
       QCOMPARE(box(el::CommandBox)->toPlainText(), QString());
-      QCOMPARE(QString::fromStdString(p->game().text(el::repetidor2)), QString("mirar"));
+      QCOMPARE(QString::fromStdString(p->game().text(el::PreviousCommand)), QString("mirar"));
     }
   }
 
@@ -154,12 +154,12 @@ private slots:
 
   // A disabled exit ignores the player; an open one moves.
   void exits() {
-    QVERIFY(!button(el::izquierda)->isEnabled());
-    QTest::mouseClick(button(el::izquierda), Qt::LeftButton);
+    QVERIFY(!button(el::ExitLeft)->isEnabled());
+    QTest::mouseClick(button(el::ExitLeft), Qt::LeftButton);
     p->settle();
     QCOMPARE(int(p->game().st.sala), 0);
-    QVERIFY(button(el::norte)->isEnabled());
-    QTest::mouseClick(button(el::norte), Qt::LeftButton);
+    QVERIFY(button(el::ExitNorth)->isEnabled());
+    QTest::mouseClick(button(el::ExitNorth), Qt::LeftButton);
     p->settle();
     QVERIFY(p->game().st.sala != 0);
   }
@@ -199,7 +199,7 @@ private slots:
     p->settle();
     QVERIFY(p->game().shown(el::CaveBat));
     QVERIFY(!button(el::ConfirmButton)->isEnabled());
-    QVERIFY(!button(el::norte)->isEnabled());
+    QVERIFY(!button(el::ExitNorth)->isEnabled());
     QVERIFY(button(el::ContinueButton)->isEnabled());
     QVERIFY(!action(el::ConfirmItem)->isEnabled());
     QVERIFY(action(el::ContinueItem)->isEnabled());
@@ -240,9 +240,9 @@ private slots:
       QTest::qWait(20);
       QVERIFY(main()->width() <= size.width() && main()->height() <= size.height());
       const QRect inside = main()->rect();
-      for (int e : {el::RoomPicture, el::Description, el::DiceLog, el::tirada, el::ContinueButton,
-                    el::bajar, el::AnswerBox, el::CommandBox, el::InventoryList, el::Level,
-                    el::RaiseMaxLife, el::QuitButton}) {
+      for (int e : {el::RoomPicture, el::Description, el::DiceLog, el::RollButton,
+                    el::ContinueButton, el::ExitDown, el::AnswerBox, el::CommandBox,
+                    el::InventoryList, el::Level, el::RaiseMaxLife, el::QuitButton}) {
         QWidget *w = p->window(W::GameScreen)->widgetOf(e);
         const QRect r(w->mapTo(main(), QPoint(0, 0)), w->size());
         QVERIFY2(inside.contains(r) && r.width() > 10 && r.height() > 10,

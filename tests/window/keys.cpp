@@ -80,7 +80,7 @@ private slots:
     QTest::keyClicks(box(el::CommandBox), "a");
     QTest::keyClick(box(el::CommandBox), Qt::Key_Return);
     p->settle();
-    QVERIFY(button(el::tirada)->isEnabled());
+    QVERIFY(button(el::RollButton)->isEnabled());
     QCOMPARE(p->game().st.fightPhase, FightPhase::FirstStrike);
     QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : main();
     QTest::keyClick(focus, Qt::Key_Enter, Qt::KeypadModifier);
@@ -100,8 +100,8 @@ private slots:
   }
 
   void exitTooltips() {
-    QCOMPARE(button(el::norte)->toolTip(), QString("Norte (Alt+Arriba)"));
-    for (int e : {el::sur, el::izquierda, el::derecha, el::subir, el::bajar})
+    QCOMPARE(button(el::ExitNorth)->toolTip(), QString("Norte (Alt+Arriba)"));
+    for (int e : {el::ExitSouth, el::ExitLeft, el::ExitRight, el::ExitUp, el::ExitDown})
       QVERIFY(button(e)->toolTip().contains("(Alt+"));
   }
 
@@ -144,8 +144,8 @@ private slots:
         }
       if (dice == 10) QCOMPARE(lines, 1);
     }
-    p->shell->run([this] { p->game().setText(el::marcador, "5"); });
-    QCOMPARE(p->widget<QLabel>(W::GameScreen, el::marcador)->text(), QString("5"));
+    p->shell->run([this] { p->game().setText(el::LastDie, "5"); });
+    QCOMPARE(p->widget<QLabel>(W::GameScreen, el::LastDie)->text(), QString("5"));
     shoot(log->parentWidget(), "dice-panel");
     shoot(main(), "dice-game-screen");
   }

@@ -41,7 +41,7 @@ private slots:
     // The rope hangs down the well of room 5, and the monster below is dead.
     p->game().st.cuerda = 2;
     p->game().st.salaestado[187] = 1;
-    for (int exit : {el::norte, el::norte, el::izquierda, el::derecha, el::bajar})
+    for (int exit : {el::ExitNorth, el::ExitNorth, el::ExitLeft, el::ExitRight, el::ExitDown})
       go(exit); // 2, 5, 7, 5, 187
     QCOMPARE(p->game().st.sala, int16_t{187});
     QTest::keyClick(p->widget<QWidget>(W::GameScreen, el::CommandBox), Qt::Key_F7);
@@ -54,8 +54,8 @@ private slots:
     QCOMPARE(levels->count(), 2);
 
     // Up again and north to the bat: the map follows the player up.
-    go(el::subir);
-    go(el::norte);
+    go(el::ExitUp);
+    go(el::ExitNorth);
     QCOMPARE(p->game().st.sala, int16_t{6});
     QCOMPARE(map->level(), cell(5)->place.level);
     QCOMPARE(map->view().cells.size(), size_t{6}); // 0 2 5 7 187 6

@@ -446,7 +446,7 @@ private:
       typeCommand(rest);
       clickWidget(widget(W::GameScreen, el::ContinueButton));
     } else if (verb == "roll") {
-      clickWidget(widget(W::GameScreen, el::tirada));
+      clickWidget(widget(W::GameScreen, el::RollButton));
     } else if (verb == "type") {
       typeCommand(rest);
     } else if (verb == "use") {

@@ -80,7 +80,7 @@ private slots:
     QStringList said;
     p->shell->speech().setSink(std::make_unique<RecordingSink>(said));
     QVERIFY(action(el::SpeechItem)->isEnabled());
-    p->game().click(W::GameScreen, el::norte);
+    p->game().click(W::GameScreen, el::ExitNorth);
     p->settle();
     say("hola");
     QVERIFY(said.isEmpty());

@@ -46,15 +46,15 @@ constexpr Row kStage3[] = {
 {{193, 205}, ALWAYS,                 "Te encuentras en el cementerio del pueblo.Esto es terrorífico.Por aquí hay tumbas.",
                                                                                                            pic(13, 0), norte | izquierda | derecha, {},                             quiet},
 {{195},  ALWAYS,                     kCemetery,                                                            pic(13, 1), norte | derecha, {},                                         quiet},
-{{196, 200, 201}, WHEN(alive(s)),    kGhost,                                                               pic(13, 0), 0,               {on(el::fantasma)},                         meets(11)},
-{{196, 200, 201}, WHEN(dead(s)),     kGraves,                                                              pic(13, 0), izquierda | derecha, {off(el::fantasma)},                    quiet},
+{{196, 200, 201}, WHEN(alive(s)),    kGhost,                                                               pic(13, 0), 0,               {on(el::Ghost)},                         meets(11)},
+{{196, 200, 201}, WHEN(dead(s)),     kGraves,                                                              pic(13, 0), izquierda | derecha, {off(el::Ghost)},                    quiet},
 {{197},  ALWAYS,                     kCemetery,                                                            pic(13, 1), norte | izquierda, {},                                       quiet},
 {{199, 206}, ALWAYS,                 kCemetery,                                                            pic(13, 1), sur | izquierda, {},                                         quiet},
 {{202},  WHEN(alive(s)),             "Estás en el cementerio.Por aquí hay tumbas.Aquí hay un demonio,y parece enfadado.",
-                                                                                                           pic(13, 0), 0,               {on(el::demonio)},                          meets(12)},
-{{202},  WHEN(dead(s)),              kGraves,                                                              pic(13, 0), izquierda,       {off(el::demonio)},                         quiet},
-{{203, 207, 209}, WHEN(alive(s)),    kGhost,                                                               pic(13, 0), 0,               {on(el::fantasma)},                         meets(11)},
-{{203, 207, 209}, WHEN(dead(s)),     kGraves,                                                              pic(13, 0), norte | sur,     {off(el::fantasma)},                        quiet},
+                                                                                                           pic(13, 0), 0,               {on(el::Demon)},                          meets(12)},
+{{202},  WHEN(dead(s)),              kGraves,                                                              pic(13, 0), izquierda,       {off(el::Demon)},                         quiet},
+{{203, 207, 209}, WHEN(alive(s)),    kGhost,                                                               pic(13, 0), 0,               {on(el::Ghost)},                         meets(11)},
+{{203, 207, 209}, WHEN(dead(s)),     kGraves,                                                              pic(13, 0), norte | sur,     {off(el::Ghost)},                        quiet},
 
 };
 // clang-format on

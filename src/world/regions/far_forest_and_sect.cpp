@@ -40,48 +40,48 @@ void priestKey(Game &g) {
 // clang-format off
 constexpr Row kStage3[] = {
 // ===== The far forest and the sect's house ================================================
-{{244},  WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{244},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | sur | derecha, {off(el::arana)},                      quiet},
+{{244},  WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{244},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | sur | derecha, {off(el::Spider)},                      quiet},
 {{245},  ALWAYS,                     kDenseForest,                                                         pic(2, 1), sur,              {},                                         quiet},
 {{246},  ALWAYS,                     kDenseForest,                                                         pic(2, 1), norte | izquierda, {},                                        quiet},
 {{247, 255}, ALWAYS,                 kHugeTrees,                                                           pic(2, 1), sur | izquierda | derecha, {},                                quiet},
-{{248},  WHEN(alive(s)),             kStrangeBat,                                                          pic(2, 1), 0,                {on(el::murcielagoa)},                      meets(4)},
-{{248},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::murcielagoa)},                  quiet},
+{{248},  WHEN(alive(s)),             kStrangeBat,                                                          pic(2, 1), 0,                {on(el::Bat)},                      meets(4)},
+{{248},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::Bat)},                  quiet},
 {{249},  ALWAYS,                     kHugeTrees,                                                           pic(2, 1), norte | derecha,  {},                                         quiet},
 {{250},  WHEN(s.arbolregado == 0),   "El bosque es más espeso aquí.Hay un árbol muy extraño,enorme pero un poco seco.",
                                                                                                            pic(14, 2), sur,             {},                                         quiet},
 {{250},  WHEN(s.arbolregado == 1),
          "El bosque es más espeso aquí.El enorme árbol extraño se despertó cuando lo regaste y te ha dado las gracias.",
                                                                                                            pic(14, 3), sur,             {},                                         quiet},
-{{251},  WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{251},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | sur,      {off(el::arana)},                           quiet},
+{{251},  WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{251},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | sur,      {off(el::Spider)},                           quiet},
 {{252},  ALWAYS,                     kHugeTrees,                                                           pic(2, 1), norte | izquierda | derecha, {},                              quiet},
 {{254},  WHEN(s.capa != 2),
          "Un cartel avisa de que cerca de aquí está el lugar de reunión de una secta.Al norte está la casa a la que se refiere.Dos hombres con capas negras te han parado y te dicen:´Solo los hermanos de la secta pueden ir al santo lugar de reunión´.",
-                                                                                                           pic(15, 0), norte | derecha, {on(el::her1), on(el::her2)},               quiet},
+                                                                                                           pic(15, 0), norte | derecha, {on(el::Brother1), on(el::Brother2)},               quiet},
 {{254},  WHEN(s.capa == 2),
          "Un cartel avisa de que cerca de aquí está el lugar de reunión de una secta.Al norte está la casa a la que se refiere.Los dos hombres te saludan como a un hermano y te invitan a entrar a rezar en la casa de su Dios.",
-                                                                                                           pic(15, 0), norte | derecha, {on(el::her1), on(el::her2)},               quiet},
-{{256},  WHEN(alive(s)),             kStrangeBat,                                                          pic(2, 1), 0,                {on(el::murcielagoa)},                      meets(4)},
-{{256},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda,        {off(el::murcielagoa)},                     quiet},
+                                                                                                           pic(15, 0), norte | derecha, {on(el::Brother1), on(el::Brother2)},               quiet},
+{{256},  WHEN(alive(s)),             kStrangeBat,                                                          pic(2, 1), 0,                {on(el::Bat)},                      meets(4)},
+{{256},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda,        {off(el::Bat)},                     quiet},
 {{257},  ALWAYS,                     kDenseForest,                                                         pic(2, 1), norte | sur,      {},                                         quiet},
-{{258},  WHEN(alive(s)),             kStrangeBat,                                                          pic(2, 1), 0,                {on(el::murcielagoa)},                      meets(4)},
-{{258},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte,            {off(el::murcielagoa)},                     quiet},
+{{258},  WHEN(alive(s)),             kStrangeBat,                                                          pic(2, 1), 0,                {on(el::Bat)},                      meets(4)},
+{{258},  WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte,            {off(el::Bat)},                     quiet},
 {{259},  WHEN(s.contrasenasecta == 0),
          "Es una casa grande con pasillos a ambos lados.Al norte hay una puerta vigilada por un hermano.Junto a la puerta un cartel pone SACERDOTE MAYOR;debe de ser el jefe de esta banda de locos.",
-                                                                                                           pic(15, 1), norte | sur | izquierda | derecha, {on(el::her3)},           quiet},
+                                                                                                           pic(15, 1), norte | sur | izquierda | derecha, {on(el::Brother3)},           quiet},
 {{259},  WHEN(s.contrasenasecta == 1),
          "Es una casa grande con pasillos a ambos lados.Al norte hay una puerta que ya nadie vigila.Junto a la puerta un cartel pone SACERDOTE MAYOR;debe de ser el jefe de esta banda de locos.",
-                                                                                                           pic(15, 1), norte | sur | izquierda | derecha, {off(el::her3)},          quiet},
+                                                                                                           pic(15, 1), norte | sur | izquierda | derecha, {off(el::Brother3)},          quiet},
 {{260},  WHEN(alive(s)),
          "¡Aquí está la bruja que os metió a todos en este lío!.La secta trabaja para ella.Al verte,ordena al Sacerdote Mayor que acabe contigo.El Sacerdote Mayor te ataca.",
-                                                                                                           pic(15, 2), 0,               {on(el::sacerdote), on(el::bruja)},         meets(14)},
+                                                                                                           pic(15, 2), 0,               {on(el::HighPriest), on(el::WitchStanding)},         meets(14)},
 // the two rows of the dead priest are exclusive: the row that gives the key sets
 // llavecaos3 := 1, so it comes after the row that tests for 1
-{{260},  WHEN(dead(s) && s.llavecaos3 == 1), "Ésta era la habitación del sacerdote mayor.",                pic(15, 2), sur,             {off(el::sacerdote), off(el::bruja)},       quiet},
+{{260},  WHEN(dead(s) && s.llavecaos3 == 1), "Ésta era la habitación del sacerdote mayor.",                pic(15, 2), sur,             {off(el::HighPriest), off(el::WitchStanding)},       quiet},
 {{260},  WHEN(dead(s) && s.llavecaos3 == 0),
          "Al acabar con el Sacerdote Mayor,se le cae una llave de la mano y desaparece.Es una de las cuatro Llaves del Caos.La has cogido.",
-                                                                                                           pic(15, 2), sur,             {off(el::sacerdote), off(el::bruja)},       quiet, priestKey},
+                                                                                                           pic(15, 2), sur,             {off(el::HighPriest), off(el::WitchStanding)},       quiet, priestKey},
 };
 // clang-format on
 } // namespace display
@@ -176,9 +176,9 @@ const std::vector<Row> kStage3 = {
 // The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
 // clang-format off
 const rooms::BoundPictures kPictures[] = {
-  {{el::bruja},                                    {260}},
-  {{el::her3},                                     {259}},
-  {{el::her1, el::her2},                           {254}},
+  {{el::WitchStanding},                                    {260}},
+  {{el::Brother3},                                     {259}},
+  {{el::Brother1, el::Brother2},                           {254}},
 };
 // clang-format on
 

@@ -61,9 +61,9 @@ constexpr const char *kGnomeGone =
 void room4(Game &g) {
   if (!g.part<StoneSeen>().fourthStoneDrawn) g.appendDescription("Aquí hay una piedra enorme.");
   if (g.st.dagagrieta == 1)
-    g.show(el::daga2);
+    g.show(el::DaggerInRock);
   else
-    g.hide(el::daga2);
+    g.hide(el::DaggerInRock);
 }
 
 // Room 12 without the bridge: only the exit on the player's side of the precipice.
@@ -84,27 +84,27 @@ void room15(Game &g) {
                    "desgraciado.Junto al esqueleto hay una piedra muy grande.");
   if (s.entradasecreta == 1) {
     g.appendDescription("¡Hay una entrada secreta en la montaña!.");
-    g.show(el::entrada);
+    g.show(el::SecretEntrance);
   } else {
-    g.hide(el::entrada);
+    g.hide(el::SecretEntrance);
   }
   // The skeleton's dagger, head and leg while they lie there (0); taken
   //    (1, or the dagger's later 2) they are hidden.
   if (s.daga == 0)
-    g.show(el::daga);
+    g.show(el::Dagger);
   else
-    g.hide(el::daga);
+    g.hide(el::Dagger);
   if (s.cabeza == 0)
-    g.show(el::cabeza);
+    g.show(el::Skull);
   else
-    g.hide(el::cabeza);
+    g.hide(el::Skull);
   if (s.pierna == 0)
-    g.show(el::pata);
+    g.show(el::LegBones);
   else
-    g.hide(el::pata);
+    g.hide(el::LegBones);
   // The four small stones, out or pushed in.
   const int64_t stones[4] = {s.piedrachica1, s.piedrachica2, s.piedrachica3, s.piedrachica4};
-  const int elements[4] = {el::piedra1, el::piedra2, el::piedra3, el::piedra4};
+  const int elements[4] = {el::SmallStone1, el::SmallStone2, el::SmallStone3, el::SmallStone4};
   for (int i = 0; i < 4; ++i) {
     if (stones[i] == 0)
       g.copyPicture(el::StoneOutHolder, elements[i]);
@@ -116,12 +116,12 @@ void room15(Game &g) {
   if (s.piedrachica4 == 0 || s.piedrachica4 == 1) g.part<StoneSeen>().fourthStoneDrawn = true;
   // Picture, exits, the skeleton.
   g.setRoomPicture(3, 1);
-  g.enable(el::izquierda);
+  g.enable(el::ExitLeft);
   if (s.entradasecreta == 1)
-    g.enable(el::norte);
+    g.enable(el::ExitNorth);
   else
-    g.disable(el::norte);
-  g.show(el::esqueleto);
+    g.disable(el::ExitNorth);
+  g.show(el::Skeleton);
   s.encuentro = 0;
 }
 
@@ -142,13 +142,13 @@ constexpr Row kStage1[] = {
          "Ésta es la salida de este mundo de pesadilla,la puerta por la que entraste con la compañía.En la pared hay una extraña inscripción.",
                                                                                                            pic(1, 3), norte | sur,      {},                                         quiet},
 {{2},    WHEN(s.seta < 2),           "Aquí hay una salida.La compañía debió seguir por aquí.Hay un hombre muy raro ahí.",
-                                                                                                           pic(1, 2), norte | sur,      {on(el::eru)},                              quiet},
-{{2},    WHEN(s.seta >= 2),          "Aquí hay una salida.La compañía debió seguir por aquí.",             pic(1, 2), norte | sur,      {off(el::eru)},                             quiet},
-{{2},    WHEN(s.palo == 0),          plus("También hay un palo tirado en el suelo."),                      {},        0,                {on(el::palo)},                             keep},
-{{2},    WHEN(s.palo > 0),           {},                                                                   {},        0,                {off(el::palo)},                            keep},
+                                                                                                           pic(1, 2), norte | sur,      {on(el::StrangeMan)},                              quiet},
+{{2},    WHEN(s.seta >= 2),          "Aquí hay una salida.La compañía debió seguir por aquí.",             pic(1, 2), norte | sur,      {off(el::StrangeMan)},                             quiet},
+{{2},    WHEN(s.palo == 0),          plus("También hay un palo tirado en el suelo."),                      {},        0,                {on(el::Stick)},                             keep},
+{{2},    WHEN(s.palo > 0),           {},                                                                   {},        0,                {off(el::Stick)},                            keep},
 {{3},    WHEN(alive(s)),
          "Estás cerca de la entrada de este mundo.Si no hubieras entrado por aquí con la compañía,ahora tendrías muchos menos problemas.Aquí hay un murcielago con cara de pocos amigos.",
-                                                                                                           pic(1, 0), 0,                {onWith(el::CaveBat, el::murcielago)},       meets(3)},
+                                                                                                           pic(1, 0), 0,                {onWith(el::CaveBat, el::BatHolder)},       meets(3)},
 {{3},    WHEN(dead(s)),              kNearEntrance,                                                        pic(1, 0), norte | sur,      {off(el::CaveBat)},                          quiet},
 // + "Aquí hay una piedra enorme." until room 15 has drawn its fourth stone; `daga2` while `dagagrieta` = 1
 {{4},    ALWAYS,                     "Esta parte de la cueva es muy oscura.",                              pic(1, 1), norte | sur,      {},                                         quiet, room4},
@@ -157,12 +157,12 @@ constexpr Row kStage1[] = {
 {{5},    WHEN(s.cuerda == 2),
          "Al norte hay un bosque oscuro y tenebroso,y al sur está la cueva de la que has salido.Aquí hay un cartel y un pozo.El bosque se extiende por todas partes.La cuerda está atada al pozo.",
                                                                                                            pic(2, 0), norte | sur | izquierda | derecha | bajar,
-                                                                                                                                        {on(el::cuerd)},                            quiet},
+                                                                                                                                        {on(el::RopeOnWell)},                            quiet},
 {{5},    WHEN(s.cuerda != 2),        kWell,                                                                pic(2, 0), norte | sur | izquierda | derecha,
-                                                                                                                                        {off(el::cuerd)},                           quiet},
+                                                                                                                                        {off(el::RopeOnWell)},                           quiet},
 {{6},    WHEN(alive(s)),
          "El bosque se está volviendo más oscuro.Escuchas ruidos extraños por todos lados.Aquí hay un murcielago con cara de pocos amigos.",
-                                                                                                           pic(2, 1), 0,                {onWith(el::CaveBat, el::murcielago)},       meets(3)},
+                                                                                                           pic(2, 1), 0,                {onWith(el::CaveBat, el::BatHolder)},       meets(3)},
 {{6},    WHEN(dead(s)),              "El bosque se está volviendo más oscuro.Escuchas ruidos extraños por todos lados.",
                                                                                                            pic(2, 1), norte | sur,      {off(el::CaveBat)},                          quiet},
 {{8},    ALWAYS,                     "Aquí el bosque es menos espeso.Se empiezan a distinguir unas montañas.",
@@ -175,26 +175,26 @@ constexpr Row kStage1[] = {
 // room 12: without the bridge only the exit of the side on which the player stands (sideOfRoom12)
 {{12},   WHEN(s.hoguera == 0 && s.dagagrieta == 0),
          "Estás en un claro del bosque.Hay una hoguera medio apagada;alguien ha acampado aquí hace muy poco.Un precipicio de más de quince metros de largo te impide seguir.",
-                                                                                                           pic(3, 3), 0,                {off(el::puente), onWith(el::hogueras, el::FireOutHolder)},
+                                                                                                           pic(3, 3), 0,                {off(el::Bridge), onWith(el::Bonfires, el::FireOutHolder)},
                                                                                                                                                                                     quiet, sideOfRoom12},
 {{12},   WHEN(s.hoguera == 0 && s.dagagrieta == 1),
          "Estás en un claro del bosque.Hay una hoguera medio apagada;alguien ha acampado aquí hace muy poco.Un precipicio de más de quince metros de largo te impide seguir,pero por suerte hay un puente muy extraño que te permite continuar.",
                                                                                                            pic(3, 3), izquierda | derecha,
-                                                                                                                                        {on(el::puente), onWith(el::hogueras, el::FireOutHolder)},
+                                                                                                                                        {on(el::Bridge), onWith(el::Bonfires, el::FireOutHolder)},
                                                                                                                                                                                     quiet},
 {{12},   WHEN(s.hoguera == 1 && s.dagagrieta == 1),
          "Estás en un claro del bosque.Hay una hoguera ardiendo.Aquí hay un precipicio,pero el puente extraño te permite continuar.",
                                                                                                            pic(3, 3), izquierda | derecha,
-                                                                                                                                        {on(el::puente), onWith(el::hogueras, el::FireLitHolder)},
+                                                                                                                                        {on(el::Bridge), onWith(el::Bonfires, el::FireLitHolder)},
                                                                                                                                                                                     quiet},
 {{12},   WHEN(s.hoguera == 1 && s.dagagrieta == 0),
          "Estás en un claro del bosque.Hay una hoguera ardiendo.Un precipicio te impide seguir.",
-                                                                                                           pic(3, 3), 0,                {off(el::puente), onWith(el::hogueras, el::FireLitHolder)},
+                                                                                                           pic(3, 3), 0,                {off(el::Bridge), onWith(el::Bonfires, el::FireLitHolder)},
                                                                                                                                                                                     quiet, sideOfRoom12},
-{{13},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{13},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::arana)},                        quiet},
+{{13},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{13},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::Spider)},                        quiet},
 {{14},   ALWAYS,                     "Aquí está la entrada de un pueblo.Junto a la entrada hay un cartel.Un guarda la vigila.",
-                                                                                                           pic(3, 2), norte | sur,      {on(el::guarda)},                           quiet},
+                                                                                                           pic(3, 2), norte | sur,      {on(el::Guard)},                           quiet},
 // room 15: the stone code, the secret entrance and the skeleton (room15)
 {{15},   ALWAYS,                     {},                                                                   {},        0,                {},                                         keep, room15},
 {{16, 18, 21, 25, 31, 36},
@@ -209,49 +209,49 @@ constexpr Row kStage1[] = {
 {{32, 33}, ALWAYS,                   kDeepForest,                                                          pic(2, 1), sur | izquierda | derecha, {},                                quiet},
 {{38},   WHEN(alive(s)),
          "Esta parte del bosque es bastante espesa.¡Mira,es tu amigo Maurk!.La araña debe de haberle herido de muerte.Ahora la araña va hacia ti.",
-                                                                                                           pic(2, 1), 0,                {on(el::arana), on(el::maurkv)},            meets(2)},
-{{38},   WHEN(dead(s) && s.maurk == 0), kMaurkWounded,                                                     pic(2, 1), norte,            {on(el::maurkv), off(el::arana)},           quiet},
+                                                                                                           pic(2, 1), 0,                {on(el::Spider), on(el::MaurkAlive)},            meets(2)},
+{{38},   WHEN(dead(s) && s.maurk == 0), kMaurkWounded,                                                     pic(2, 1), norte,            {on(el::MaurkAlive), off(el::Spider)},           quiet},
 {{38},   WHEN(dead(s) && s.maurk == 1),
          "Esta parte del bosque es bastante espesa.Tu amigo ha muerto por fin.Recuerda sus palabras.",
-                                                                                                           pic(2, 1), norte,            {on(el::maurkm), off(el::maurkv), off(el::arana)},
+                                                                                                           pic(2, 1), norte,            {on(el::MaurkDead), off(el::MaurkAlive), off(el::Spider)},
                                                                                                                                                                                     quiet},
-{{39},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{39},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | sur,      {off(el::arana)},                           quiet},
+{{39},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{39},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | sur,      {off(el::Spider)},                           quiet},
 {{40},   WHEN(s.nino == 0),
          "Hay aquí un claro en el bosque.Junto a un árbol hay un niño cabezón y muy feo,de unos diez años,que mira con mucho interés la hoja de papel que tiene en las manos.",
-                                                                                                           pic(2, 1), sur | izquierda,  {on(el::nene)},                             quiet},
+                                                                                                           pic(2, 1), sur | izquierda,  {on(el::Boy)},                             quiet},
 {{40},   WHEN(s.nino == 1 && s.papelitos == 0),
          "Hay aquí un claro en el bosque.En el suelo están los restos de la hoja de papel del niño.",
-                                                                                                           pic(2, 1), sur | izquierda,  {on(el::papeles), off(el::nene)},           quiet},
-{{40},   WHEN(s.nino == 1 && s.papelitos == 1), kClearing,                                                 pic(2, 1), sur | izquierda,  {off(el::papeles), off(el::nene)},          quiet},
+                                                                                                           pic(2, 1), sur | izquierda,  {on(el::PaperScraps), off(el::Boy)},           quiet},
+{{40},   WHEN(s.nino == 1 && s.papelitos == 1), kClearing,                                                 pic(2, 1), sur | izquierda,  {off(el::PaperScraps), off(el::Boy)},          quiet},
 {{41},   WHEN(s.cantimplora == 0),   "El bosque se extiende por todas partes.Puedes ver en el suelo una cantimplora.",
-                                                                                                           pic(2, 1), sur | derecha,    {on(el::can)},                              quiet},
-{{41},   WHEN(s.cantimplora != 0),   "El bosque se extiende por todas partes.",                            pic(2, 1), sur | derecha,    {off(el::can)},                             quiet},
+                                                                                                           pic(2, 1), sur | derecha,    {on(el::Canteen)},                              quiet},
+{{41},   WHEN(s.cantimplora != 0),   "El bosque se extiende por todas partes.",                            pic(2, 1), sur | derecha,    {off(el::Canteen)},                             quiet},
 // room 42 sets no picture: the one of room 23, the only way in, stays
 {{42},   WHEN(s.gnomo == 0),
          "Aquí el bosque es más tranquilo.Hay un gnomo con cara de loro sentado en un tronco.Al verte sonríe y te llama con muchas ganas.",
-                                                                                                           {},        derecha,          {on(el::gnomo1), on(el::tronco1)},          quiet},
-{{42},   WHEN(s.gnomo != 0 && s.tronco == 0), kGnomeGone,                                                  {},        derecha,          {on(el::tronco1), off(el::gnomo1)},         quiet},
-{{42},   WHEN(s.gnomo != 0 && s.tronco > 0),  kGnomeGone,                                                  {},        derecha,          {off(el::tronco1), off(el::gnomo1)},        quiet},
-{{43},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{43},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::arana)},                        quiet},
+                                                                                                           {},        derecha,          {on(el::Gnome), on(el::LogSeat)},          quiet},
+{{42},   WHEN(s.gnomo != 0 && s.tronco == 0), kGnomeGone,                                                  {},        derecha,          {on(el::LogSeat), off(el::Gnome)},         quiet},
+{{42},   WHEN(s.gnomo != 0 && s.tronco > 0),  kGnomeGone,                                                  {},        derecha,          {off(el::LogSeat), off(el::Gnome)},        quiet},
+{{43},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{43},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::Spider)},                        quiet},
 {{44},   ALWAYS,                     "Aquí el bosque es más tranquilo.Hay un vendedor ambulante con cara sonriente.",
-                                                                                                           pic(2, 1), norte | izquierda | derecha, {on(el::vendedor)},              quiet},
-{{45, 48}, WHEN(alive(s)),           kWolf,                                                                pic(2, 1), 0,                {on(el::lobo)},                             meets(1)},
-{{45, 48}, WHEN(dead(s)),            kThick,                                                               pic(2, 1), norte | sur,      {off(el::lobo)},                            quiet},
+                                                                                                           pic(2, 1), norte | izquierda | derecha, {on(el::Merchant)},              quiet},
+{{45, 48}, WHEN(alive(s)),           kWolf,                                                                pic(2, 1), 0,                {on(el::Wolf)},                             meets(1)},
+{{45, 48}, WHEN(dead(s)),            kThick,                                                               pic(2, 1), norte | sur,      {off(el::Wolf)},                            quiet},
 {{46},   ALWAYS,                     "Aquí el bosque es más tranquilo.",                                   pic(2, 1), norte | izquierda | derecha, {},                              quiet},
-{{47},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{47},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), sur | izquierda,  {off(el::arana)},                           quiet},
-{{49, 51, 52}, WHEN(alive(s)),       kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{49, 51, 52}, WHEN(dead(s)),        kThick,                                                               pic(2, 1), norte | sur,      {off(el::arana)},                           quiet},
+{{47},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{47},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), sur | izquierda,  {off(el::Spider)},                           quiet},
+{{49, 51, 52}, WHEN(alive(s)),       kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{49, 51, 52}, WHEN(dead(s)),        kThick,                                                               pic(2, 1), norte | sur,      {off(el::Spider)},                           quiet},
 {{50},   ALWAYS,                     "Los árboles están llenos de resina aquí.",                           pic(4, 0), sur | derecha,    {},                                         quiet},
-{{53},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::arana)},                            meets(2)},
-{{53},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::arana)},                        quiet},
-{{54},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1), 0,                {on(el::lobo)},                             meets(1)},
-{{54},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | izquierda, {off(el::lobo)},                           quiet},
+{{53},   WHEN(alive(s)),             kSpider,                                                              pic(2, 1), 0,                {on(el::Spider)},                            meets(2)},
+{{53},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::Spider)},                        quiet},
+{{54},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1), 0,                {on(el::Wolf)},                             meets(1)},
+{{54},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), norte | izquierda, {off(el::Wolf)},                           quiet},
 {{57},   WHEN(alive(s)),             "Esta parte del bosque es bastante espesa.Un murcielago muy extraño va hacia ti.",
-                                                                                                           pic(2, 1), 0,                {on(el::murcielagoa)},                      meets(4)},
-{{57},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::murcielagoa)},                  quiet},
+                                                                                                           pic(2, 1), 0,                {on(el::Bat)},                      meets(4)},
+{{57},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::Bat)},                  quiet},
 {{58},   ALWAYS,                     "Hay un hormiguero gigante en esta parte del bosque.Las hormigas deben ser enormes.",
                                                                                                            pic(4, 1), derecha | bajar,  {},                                         quiet},
 // room 59: derecha on the forest side (ladoprecipicio = 0), izquierda on the desert side (1)
@@ -261,14 +261,14 @@ constexpr Row kStage1[] = {
 {{60},   ALWAYS,                     "Aquí está la entrada a una cueva.Un asqueroso olor sale del interior.",
                                                                                                            pic(4, 3), norte | izquierda, {},                                        quiet},
 {{61},   WHEN(alive(s)),             "Esta parte del bosque es bastante espesa.¡¡UN ORCO!!.Aquí hay un orco y va a por ti.",
-                                                                                                           pic(2, 1), 0,                {on(el::orco)},                             meets(5)},
-{{61},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::orco)},                         quiet},
+                                                                                                           pic(2, 1), 0,                {on(el::Orc)},                             meets(5)},
+{{61},   WHEN(dead(s)),              kThick,                                                               pic(2, 1), izquierda | derecha, {off(el::Orc)},                         quiet},
 {{62},   WHEN(alive(s)),             "Esta parte del bosque es bastante espesa.Una dama preciosa parece ser la prisionera del orco.",
-                                                                                                           pic(2, 1), 0,                {on(el::orco), on(el::elfa)},               meets(5)},
+                                                                                                           pic(2, 1), 0,                {on(el::Orc), on(el::Elf)},               meets(5)},
 {{62},   WHEN(dead(s) && s.damasalvada == 0),
                                      "Esta parte del bosque es bastante espesa.La dama te llama con cara de felicidad.",
-                                                                                                           pic(2, 1), izquierda,        {on(el::elfa), off(el::orco)},              quiet},
-{{62},   WHEN(dead(s) && s.damasalvada == 1), kThick,                                                      pic(2, 1), izquierda,        {off(el::elfa), off(el::orco)},             quiet},
+                                                                                                           pic(2, 1), izquierda,        {on(el::Elf), off(el::Orc)},              quiet},
+{{62},   WHEN(dead(s) && s.damasalvada == 1), kThick,                                                      pic(2, 1), izquierda,        {off(el::Elf), off(el::Orc)},             quiet},
 {{1000}, ALWAYS,                     "El bosque se extiende por todas partes.",                            pic(2, 1), norte | sur,      {},                                         quiet},
 
 };
@@ -280,19 +280,19 @@ constexpr Row kStage3DenseWood[] = {
 constexpr Row kStage4Edge[] = {
 // ===== Forest edge =======================================================================
 // room  condition                   description                                                             picture     exits                              shown                        enc.
-{{55},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1),  0,                                 {on(el::lobo)},              meets(1)},
-{{55},   WHEN(dead(s)),              kThick,                                                               pic(2, 1),  norte | sur,                       {off(el::lobo)},             quiet},
-{{56},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1),  0,                                 {on(el::lobo)},              meets(1)},
-{{56},   WHEN(dead(s)),              kThick,                                                               pic(2, 1),  norte | izquierda | derecha,       {off(el::lobo)},             quiet},
+{{55},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1),  0,                                 {on(el::Wolf)},              meets(1)},
+{{55},   WHEN(dead(s)),              kThick,                                                               pic(2, 1),  norte | sur,                       {off(el::Wolf)},             quiet},
+{{56},   WHEN(alive(s)),             kWolf,                                                                pic(2, 1),  0,                                 {on(el::Wolf)},              meets(1)},
+{{56},   WHEN(dead(s)),              kThick,                                                               pic(2, 1),  norte | izquierda | derecha,       {off(el::Wolf)},             quiet},
 
 };
 constexpr Row kStage4BearCave[] = {
 // ===== The bear's cave ====================================================================
 {{324},  WHEN(alive(s)),             "La cueva es oscura.Un enorme oso te ve llegar y sale corriendo hacia ti.",
-                                                                                                           pic(14, 0), 0,                                 {on(el::oso), off(el::osom), off(el::osod)}, meets(19)},
+                                                                                                           pic(14, 0), 0,                                 {on(el::Bear), off(el::DeadBear), off(el::SkinnedBear)}, meets(19)},
 {{324},  WHEN(dead(s) && s.pielcogida == 0), "La cueva es oscura.La piel del oso está llena de su propia sangre.",
-                                                                                                           pic(14, 0), sur,                               {on(el::osom), off(el::osod)}, quiet},
-{{324},  WHEN(dead(s) && s.pielcogida == 1), "La cueva es oscura.El oso está muerto y despellejado.",      pic(14, 0), sur,                               {on(el::osod), off(el::osom)}, quiet},
+                                                                                                           pic(14, 0), sur,                               {on(el::DeadBear), off(el::SkinnedBear)}, quiet},
+{{324},  WHEN(dead(s) && s.pielcogida == 1), "La cueva es oscura.El oso está muerto y despellejado.",      pic(14, 0), sur,                               {on(el::SkinnedBear), off(el::DeadBear)}, quiet},
 
 };
 // clang-format on
@@ -788,20 +788,20 @@ const std::vector<Row> kStage4BearCave = {
 // The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
 // clang-format off
 const rooms::BoundPictures kPictures[] = {
-  {{el::osom, el::osod},                           {324}},
-  {{el::cuerd},                                    {5}},
-  {{el::elfa},                                     {62}},
-  {{el::vendedor},                                 {44}},
-  {{el::gnomo1, el::tronco1},                      {42}},
-  {{el::can},                                      {41}},
-  {{el::nene, el::papeles},                        {40}},
-  {{el::maurkv, el::maurkm},                       {38}},
-  {{el::puente, el::hogueras},                     {12}},
-  {{el::palo, el::eru},                            {2}},
-  {{el::piedra1, el::piedra2, el::piedra3, el::piedra4, el::entrada, el::daga}, {15}},
-  {{el::esqueleto, el::pata, el::cabeza},          {15, 122}},
-  {{el::guarda},                                   {14}},
-  {{el::daga2},                                    {4}},
+  {{el::DeadBear, el::SkinnedBear},                           {324}},
+  {{el::RopeOnWell},                                    {5}},
+  {{el::Elf},                                     {62}},
+  {{el::Merchant},                                 {44}},
+  {{el::Gnome, el::LogSeat},                      {42}},
+  {{el::Canteen},                                      {41}},
+  {{el::Boy, el::PaperScraps},                        {40}},
+  {{el::MaurkAlive, el::MaurkDead},                       {38}},
+  {{el::Bridge, el::Bonfires},                     {12}},
+  {{el::Stick, el::StrangeMan},                            {2}},
+  {{el::SmallStone1, el::SmallStone2, el::SmallStone3, el::SmallStone4, el::SecretEntrance, el::Dagger}, {15}},
+  {{el::Skeleton, el::LegBones, el::Skull},          {15, 122}},
+  {{el::Guard},                                   {14}},
+  {{el::DaggerInRock},                                    {4}},
 };
 // clang-format on
 

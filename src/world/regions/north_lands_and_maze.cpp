@@ -69,10 +69,10 @@ constexpr Row kStage3Wasteland[] = {
 {{107},  WHEN(s.adivino == 0),       kWasteland,                                                           pic(8, 2), izquierda,        {},                                         quiet},
 {{107},  WHEN(s.adivino == 1 && alive(s)),
          "Esto es un descampado.El camino acaba aquí.¡Aquí está el dragón!,y también el adivino,que está preparando un hechizo.El dragón,que iba a por el adivino,se ha dado la vuelta y viene a por ti.",
-                                                                                                           pic(8, 2), 0,                {on(el::drago), on(el::adivino)},           meets(10)},
+                                                                                                           pic(8, 2), 0,                {on(el::Dragon), on(el::FortuneTeller)},           meets(10)},
 // the fortune-teller's reward runs before the row of the dead dragon
 {{107},  WHEN(s.adivino == 1 && dead(s) && s.llavecaos1 == 0), {},                                         {},        0,                {},                                         keep, fortuneTellerReward},
-{{107},  WHEN(s.adivino == 1 && dead(s)), kWasteland,                                                      pic(8, 2), izquierda,        {off(el::drago), off(el::adivino)},         quiet},
+{{107},  WHEN(s.adivino == 1 && dead(s)), kWasteland,                                                      pic(8, 2), izquierda,        {off(el::Dragon), off(el::FortuneTeller)},         quiet},
 };
 constexpr Row kStage3[] = {
 // ===== The path to the dragon's mountain, and the maze ====================================
@@ -81,18 +81,18 @@ constexpr Row kStage3[] = {
 {{213, 215}, ALWAYS,                 kPathOnWithClearing,                                                  pic(2, 2), norte | sur | derecha, {},                                    quiet},
 {{214},  WHEN(alive(s)),
          "El camino continua al norte.Un troll que estaba trabajando la piedra te ha visto y va a por ti.Es un troll de guerra.",
-                                                                                                           pic(2, 2), 0,                {on(el::trollg)},                           meets(13)},
-{{214},  WHEN(dead(s)),              "El camino sigue hacia el monte.",                                    pic(2, 2), norte | sur,      {off(el::trollg)},                          quiet},
+                                                                                                           pic(2, 2), 0,                {on(el::WarTroll)},                           meets(13)},
+{{214},  WHEN(dead(s)),              "El camino sigue hacia el monte.",                                    pic(2, 2), norte | sur,      {off(el::WarTroll)},                          quiet},
 {{216},  ALWAYS,                     "Ése debe de ser el monte del dragón.Desde aquí se puede oler el fétido hedor de los dragones.",
                                                                                                            pic(13, 3), norte | sur,     {},                                         quiet},
 {{217, 221}, ALWAYS,                 kMountainAhead,                                                       pic(3, 0), izquierda | derecha, {},                                      quiet},
 {{218},  WHEN(alive(s)),             "Ya puedes ver los montes al norte.Un troll que estaba trabajando la piedra te ha visto y va a por ti.",
-                                                                                                           pic(3, 0), 0,                {on(el::troll)},                            meets(9)},
-{{218},  WHEN(dead(s)),              kMountains,                                                           pic(3, 0), norte | izquierda, {off(el::troll)},                          quiet},
+                                                                                                           pic(3, 0), 0,                {on(el::Troll)},                            meets(9)},
+{{218},  WHEN(dead(s)),              kMountains,                                                           pic(3, 0), norte | izquierda, {off(el::Troll)},                          quiet},
 {{219},  ALWAYS,                     kMountainAhead,                                                       pic(3, 0), norte | sur,      {},                                         quiet},
 {{220},  WHEN(alive(s)),             "Ya puedes ver los montes al norte.Un troll que estaba trabajando la piedra te ha visto y va a por ti.",
-                                                                                                           pic(3, 0), 0,                {on(el::troll)},                            meets(9)},
-{{220},  WHEN(dead(s)),              kMountains,                                                           pic(3, 0), sur | izquierda,  {off(el::troll)},                           quiet},
+                                                                                                           pic(3, 0), 0,                {on(el::Troll)},                            meets(9)},
+{{220},  WHEN(dead(s)),              kMountains,                                                           pic(3, 0), sur | izquierda,  {off(el::Troll)},                           quiet},
 // the maze: a drawn picture and a drawn description (mazeDraws); every button enabled
 {Rooms::range(222, 241), ALWAYS,     {},                                                                   {},        allSix,           {},                                         quiet, mazeDraws},
 {{242},  WHEN(s.tesorodragon == 0),

@@ -74,15 +74,15 @@ constexpr Row kStage1[] = {
 {{85},   WHEN(s.armarioabierto == 1), kWardrobe,                                                           pic(8, 1), sur,              {},                                         quiet},
 {{92},   WHEN(s.adivino == 0),
          "Hay una casa al norte con un cartel al lado.Delante de la casa hay un viejo vestido de adivino.",
-                                                                                                           pic(6, 2), norte | izquierda | derecha, {on(el::adivino)},               quiet},
-{{92},   WHEN(s.adivino == 1),       kSignedHouse,                                                         pic(6, 2), norte | izquierda | derecha, {off(el::adivino)},              quiet},
+                                                                                                           pic(6, 2), norte | izquierda | derecha, {on(el::FortuneTeller)},               quiet},
+{{92},   WHEN(s.adivino == 1),       kSignedHouse,                                                         pic(6, 2), norte | izquierda | derecha, {off(el::FortuneTeller)},              quiet},
 {{97},   ALWAYS,                     kQuietTown,                                                           pic(5, 0), norte | derecha,  {},                                         quiet},
 {{101},  ALWAYS,                     "Estás en una tienda.El tio más cabezón del mundo parece que es el dependiente.",
                                                                                                            pic(7, 3), sur,              {},                                         quiet},
 {{103},  ALWAYS,                     "El pueblo está muy tranquilo.A la derecha parte un casi invisible caminito.",
                                                                                                            pic(5, 0), norte | sur | derecha, {},                                    quiet},
-{{105},  WHEN(s.anciano == 0),       "Un anciano te mira mientras llegas.El camino se corta aquí.",       pic(6, 0), sur,              {on(el::sabio)},                            quiet},
-{{105},  WHEN(s.anciano == 1),       "El camino se corta aquí.",                                           pic(6, 0), sur,              {off(el::sabio)},                           quiet},
+{{105},  WHEN(s.anciano == 0),       "Un anciano te mira mientras llegas.El camino se corta aquí.",       pic(6, 0), sur,              {on(el::Sage)},                            quiet},
+{{105},  WHEN(s.anciano == 1),       "El camino se corta aquí.",                                           pic(6, 0), sur,              {off(el::Sage)},                           quiet},
 
 };
 constexpr Row kStage4SofaHouse[] = {
@@ -394,8 +394,8 @@ const std::vector<Row> kStage4 = {
 // The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
 // clang-format off
 const rooms::BoundPictures kPictures[] = {
-  {{el::sabio},                                    {105}},
-  {{el::adivino},                                  {92, 107}},
+  {{el::Sage},                                    {105}},
+  {{el::FortuneTeller},                                  {92, 107}},
 };
 // clang-format on
 

@@ -41,7 +41,7 @@ void openTheGreatDoor(Game &g) {
 // Room 326 with the witch dead: the castle stays on screen, the way back closes,
 // the game is over (the last room) and the ending opens 10 ms later.
 void theEnd(Game &g) {
-  g.disable(el::sur);
+  g.disable(el::ExitSouth);
   g.st.sala = kLastRoom;
   g.timers.arm(Timer::EndingOpens);
 }
@@ -51,20 +51,20 @@ constexpr Row kStage4Troglodytes[] = {
 // ===== The troglodytes ====================================================================
 {{318},  WHEN(s.pieloso != 2),
          "Aquí hay varios trogloditas.Al norte está la entrada de su cueva.Al verte te dicen con sus gruñidos:´UNGA BUNGA extranjero irse o morir TUNGA CHUNGA´.",
-                                                                                                           pic(17, 1), norte | derecha,                   {on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
+                                                                                                           pic(17, 1), norte | derecha,                   {on(el::Troglodyte1), on(el::Troglodyte2), on(el::Troglodyte3)}, quiet},
 {{318},  WHEN(s.pieloso == 2),
          "Aquí hay varios trogloditas.Creen que eres uno de ellos y te invitan a entrar en su cueva:´UNGA BUNGA pasa hermano,comida TUNGA ya lista´.",
-                                                                                                           pic(17, 1), norte | derecha,                   {on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
+                                                                                                           pic(17, 1), norte | derecha,                   {on(el::Troglodyte1), on(el::Troglodyte2), on(el::Troglodyte3)}, quiet},
 {{319},  WHEN(s.llavecaos4 == 0),    "Estás en la cueva.Hay varios trogloditas.Parece que creen que eres uno de ellos.¡Una llave!,en el suelo hay una llave.",
-                                                                                                           pic(14, 0), sur,                               {on(el::lla), on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
-{{319},  WHEN(s.llavecaos4 != 0),    kCaveOfFolk,                                                          pic(14, 0), sur,                               {off(el::lla), on(el::trog1), on(el::trog2), on(el::trog3)}, quiet},
+                                                                                                           pic(14, 0), sur,                               {on(el::Key), on(el::Troglodyte1), on(el::Troglodyte2), on(el::Troglodyte3)}, quiet},
+{{319},  WHEN(s.llavecaos4 != 0),    kCaveOfFolk,                                                          pic(14, 0), sur,                               {off(el::Key), on(el::Troglodyte1), on(el::Troglodyte2), on(el::Troglodyte3)}, quiet},
 
 // ===== The way to the castle ==============================================================
-{{320},  WHEN(alive(s)),             kWarTroll,                                                            pic(15, 3), 0,                                 {on(el::trollg)},            meets(13)},
-{{320},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), izquierda | derecha,               {off(el::trollg)},           quiet},
+{{320},  WHEN(alive(s)),             kWarTroll,                                                            pic(15, 3), 0,                                 {on(el::WarTroll)},            meets(13)},
+{{320},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), izquierda | derecha,               {off(el::WarTroll)},           quiet},
 {{321},  WHEN(alive(s)),             "Estás en un desierto.Un demonio infernal te ha visto.El demonio infernal va a por ti.",
-                                                                                                           pic(15, 3), 0,                                 {on(el::di)},                meets(18)},
-{{321},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | derecha,                   {off(el::di)},               quiet},
+                                                                                                           pic(15, 3), 0,                                 {on(el::HellDemon)},                meets(18)},
+{{321},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | derecha,                   {off(el::HellDemon)},               quiet},
 {{322},  WHEN(s.arbolhablo == 0),    "Estás en el desierto.",                                              pic(17, 2), sur,                               {},                          quiet},
 {{322},  WHEN(s.arbolhablo == 1),    "Estás en el desierto.Al norte puedes ver un castillo.",              pic(17, 3), norte | sur,                       {},                          quiet},
 
@@ -78,9 +78,9 @@ constexpr Row kStage4Castle[] = {
 {{325},  WHEN(s.puertacaos != 0),    "Estás frente a un castillo.La puerta está abierta.",                 pic(18, 2), norte | sur,                       {},                          quiet},
 {{326},  WHEN(alive(s)),
          "Estás en el castillo de la bruja que os obligó a entrar a todos aquí.Oyes los lamentos de tus compañeros de viaje;al menos están vivos.La bruja,aturdida,te pregunta:´¿Cómo has encontrado mi castillo?´.Luego añade:´Da igual.¡Te voy a MATAR!´.",
-                                                                                                           pic(18, 0), 0,                                 {on(el::v)},                 meets(20)},
+                                                                                                           pic(18, 0), 0,                                 {on(el::Witch)},                 meets(20)},
 // the witch dead: description, picture and encounter as they were; `sur` disabled, room 328, the ending (theEnd)
-{{326},  WHEN(dead(s)),              {},                                                                   {},         0,                                 {off(el::v)},                keep,  theEnd},
+{{326},  WHEN(dead(s)),              {},                                                                   {},         0,                                 {off(el::Witch)},                keep,  theEnd},
 
 };
 // clang-format on
@@ -149,9 +149,9 @@ const std::vector<Row> kStage4 = {
 // The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
 // clang-format off
 const rooms::BoundPictures kPictures[] = {
-  {{el::lla},                                      {319}},
-  {{el::trog1, el::trog2, el::trog3},              {318, 319}},
-  {{el::v},                                        {326}},
+  {{el::Key},                                      {319}},
+  {{el::Troglodyte1, el::Troglodyte2, el::Troglodyte3},              {318, 319}},
+  {{el::Witch},                                        {326}},
 };
 // clang-format on
 

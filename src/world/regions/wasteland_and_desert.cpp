@@ -60,13 +60,13 @@ struct DesertMonster {
 // clang-format off
 constexpr DesertMonster kDesertMonsters[] = {
   // k from  to   kind  image            sighting
-  {70,      100,   9,  el::troll,       "Un troll te ha visto y va hacia ti."},
-  {50,       69,  12,  el::demonio,     "Un demonio te ha visto y va hacia ti."},
-  {35,       49,  13,  el::trollg,      "Un troll de guerra te ha visto y va hacia ti."},
-  {20,       34,  16,  el::licantropo,  "Un licantropo te ha visto y va hacia ti."},
-  {10,       19,  15,  el::vampiro,     "Un vampiro te ha visto y va hacia ti."},
-  { 5,        9,  17,  el::elemental,   "Un elemental de aire te ha visto y va hacia ti."},
-  { 1,        4,  18,  el::di,          "Un demonio infernal te ha visto y va hacia ti."},
+  {70,      100,   9,  el::Troll,       "Un troll te ha visto y va hacia ti."},
+  {50,       69,  12,  el::Demon,     "Un demonio te ha visto y va hacia ti."},
+  {35,       49,  13,  el::WarTroll,      "Un troll de guerra te ha visto y va hacia ti."},
+  {20,       34,  16,  el::Werewolf,  "Un licantropo te ha visto y va hacia ti."},
+  {10,       19,  15,  el::Vampire,     "Un vampiro te ha visto y va hacia ti."},
+  { 5,        9,  17,  el::AirElemental,   "Un elemental de aire te ha visto y va hacia ti."},
+  { 1,        4,  18,  el::HellDemon,          "Un demonio infernal te ha visto y va hacia ti."},
 };
 
 // The guide's remark in each desert room: the two ways that lead on (este is
@@ -124,47 +124,47 @@ void randomDesert(Game &g) {
 constexpr Row kStage4[] = {
 // ===== The desert, the river, the guide ===================================================
 {{261, 262, 265, 316}, ALWAYS,       kSand,                                                                pic(15, 3), izquierda | derecha,               {},                          quiet},
-{{263},  WHEN(alive(s)),             kTroll,                                                               pic(15, 3), 0,                                 {on(el::troll)},             meets(9)},
-{{263},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur | izquierda | derecha, {off(el::troll)},            quiet},
+{{263},  WHEN(alive(s)),             kTroll,                                                               pic(15, 3), 0,                                 {on(el::Troll)},             meets(9)},
+{{263},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur | izquierda | derecha, {off(el::Troll)},            quiet},
 {{264},  ALWAYS,                     "Por aquí pasa un río muy profundo y con mucha corriente.Sus aguas son oscuras y fétidas.",
                                                                                                            pic(16, 3), norte | sur,                       {},                          quiet},
-{{266},  WHEN(alive(s)),             kTroll,                                                               pic(15, 3), 0,                                 {on(el::troll)},             meets(9)},
-{{266},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur | derecha,             {off(el::troll)},            quiet},
+{{266},  WHEN(alive(s)),             kTroll,                                                               pic(15, 3), 0,                                 {on(el::Troll)},             meets(9)},
+{{266},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur | derecha,             {off(el::Troll)},            quiet},
 {{267, 289}, ALWAYS,                 kHeat,                                                                pic(16, 2), sur | izquierda,                   {},                          quiet},
-{{268, 272, 287}, WHEN(alive(s)),    kVampire,                                                             pic(15, 3), 0,                                 {on(el::vampiro)},           meets(15)},
-{{268, 272, 287}, WHEN(dead(s)),     kInDesert,                                                            pic(15, 3), izquierda | derecha,               {off(el::vampiro)},          quiet},
+{{268, 272, 287}, WHEN(alive(s)),    kVampire,                                                             pic(15, 3), 0,                                 {on(el::Vampire)},           meets(15)},
+{{268, 272, 287}, WHEN(dead(s)),     kInDesert,                                                            pic(15, 3), izquierda | derecha,               {off(el::Vampire)},          quiet},
 {{269},  ALWAYS,                     kHeat,                                                                pic(16, 0), sur | derecha,                     {},                          quiet},
-{{270},  WHEN(alive(s)),             kElemental,                                                           pic(15, 3), 0,                                 {on(el::elemental)},         meets(17)},
-{{270},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur | izquierda,           {off(el::elemental)},        quiet},
+{{270},  WHEN(alive(s)),             kElemental,                                                           pic(15, 3), 0,                                 {on(el::AirElemental)},         meets(17)},
+{{270},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur | izquierda,           {off(el::AirElemental)},        quiet},
 {{271, 280}, ALWAYS,                 "Esto es un desierto.El calor empieza a ser sofocante.",              pic(16, 1), norte | sur | derecha,             {},                          quiet},
 {{273},  ALWAYS,                     kDesert,                                                              pic(16, 1), norte | sur | izquierda,           {},                          quiet},
 {{274, 278, 281, 285, 290, 323}, ALWAYS, kSand,                                                            pic(16, 0), norte | sur,                       {},                          quiet},
-{{275},  WHEN(alive(s)),             kVampire,                                                             pic(15, 3), 0,                                 {on(el::vampiro)},           meets(15)},
-{{275},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | izquierda,                 {off(el::vampiro)},          quiet},
+{{275},  WHEN(alive(s)),             kVampire,                                                             pic(15, 3), 0,                                 {on(el::Vampire)},           meets(15)},
+{{275},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | izquierda,                 {off(el::Vampire)},          quiet},
 {{276, 286}, ALWAYS,                 kDesert,                                                              pic(16, 1), sur | izquierda | derecha,         {},                          quiet},
-{{277},  WHEN(alive(s)),             kVampire,                                                             pic(15, 3), 0,                                 {on(el::vampiro)},           meets(15)},
-{{277},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | derecha,                   {off(el::vampiro)},          quiet},
-{{279},  WHEN(alive(s)),             kWerewolf,                                                            pic(15, 3), 0,                                 {on(el::licantropo)},        meets(16)},
-{{279},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur,                       {off(el::licantropo)},       quiet},
+{{277},  WHEN(alive(s)),             kVampire,                                                             pic(15, 3), 0,                                 {on(el::Vampire)},           meets(15)},
+{{277},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | derecha,                   {off(el::Vampire)},          quiet},
+{{279},  WHEN(alive(s)),             kWerewolf,                                                            pic(15, 3), 0,                                 {on(el::Werewolf)},        meets(16)},
+{{279},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur,                       {off(el::Werewolf)},       quiet},
 {{282},  ALWAYS,                     kHeat,                                                                pic(16, 2), norte | derecha,                   {},                          quiet},
-{{283, 317}, WHEN(alive(s)),         kElemental,                                                           pic(15, 3), 0,                                 {on(el::elemental)},         meets(17)},
-{{283, 317}, WHEN(dead(s)),          kInDesert,                                                            pic(15, 3), izquierda | derecha,               {off(el::elemental)},        quiet},
+{{283, 317}, WHEN(alive(s)),         kElemental,                                                           pic(15, 3), 0,                                 {on(el::AirElemental)},         meets(17)},
+{{283, 317}, WHEN(dead(s)),          kInDesert,                                                            pic(15, 3), izquierda | derecha,               {off(el::AirElemental)},        quiet},
 {{284},  ALWAYS,                     kHeat,                                                                pic(16, 0), norte | izquierda,                 {},                          quiet},
-{{288},  WHEN(alive(s)),             kWerewolf,                                                            pic(15, 3), 0,                                 {on(el::licantropo)},        meets(16)},
-{{288},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | izquierda | derecha,       {off(el::licantropo)},       quiet},
-{{291},  WHEN(alive(s)),             kTroll,                                                               pic(15, 3), 0,                                 {on(el::troll)},             meets(9)},
-{{291},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur,                       {off(el::troll)},            quiet},
+{{288},  WHEN(alive(s)),             kWerewolf,                                                            pic(15, 3), 0,                                 {on(el::Werewolf)},        meets(16)},
+{{288},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | izquierda | derecha,       {off(el::Werewolf)},       quiet},
+{{291},  WHEN(alive(s)),             kTroll,                                                               pic(15, 3), 0,                                 {on(el::Troll)},             meets(9)},
+{{291},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | sur,                       {off(el::Troll)},            quiet},
 {{292},  WHEN(s.anillodevuelto == 0), "Esto es el desierto.Aquí hay un humano.Está llorando debe pasarle algo.También hay un cartel.",
-                                                                                                           pic(17, 0), norte | sur,                       {on(el::gu)},                quiet},
+                                                                                                           pic(17, 0), norte | sur,                       {on(el::Guide)},                quiet},
 {{292},  WHEN(s.anillodevuelto == 1), "Esto es el desierto.Hay un cartel.El guía está listo por si quieres cruzar el Desierto Tenebroso.",
-                                                                                                           pic(17, 0), norte | sur,                       {on(el::gu)},                quiet},
+                                                                                                           pic(17, 0), norte | sur,                       {on(el::Guide)},                quiet},
 // rooms 293 to 313: description, picture, the guide's remark, exits and monster drawn (randomDesert)
 {Rooms::range(293, 313), ALWAYS,     {},                                                                   {},         0,                                 {},                          keep,  randomDesert},
-{{314},  WHEN(s.anillodevuelto == 0), "Esto es el desierto.Hay un cartel.",                                pic(17, 0), norte | sur,                       {off(el::gu)},               quiet},
+{{314},  WHEN(s.anillodevuelto == 0), "Esto es el desierto.Hay un cartel.",                                pic(17, 0), norte | sur,                       {off(el::Guide)},               quiet},
 {{314},  WHEN(s.anillodevuelto == 1), "Esto es el desierto.Hay un cartel.El guía está listo por si quieres cruzar el Desierto Tenebroso de nuevo.",
-                                                                                                           pic(17, 0), norte | sur,                       {on(el::gu)},                quiet},
-{{315},  WHEN(alive(s)),             kWarTroll,                                                            pic(15, 3), 0,                                 {on(el::trollg)},            meets(13)},
-{{315},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | izquierda,                 {off(el::trollg)},           quiet},
+                                                                                                           pic(17, 0), norte | sur,                       {on(el::Guide)},                quiet},
+{{315},  WHEN(alive(s)),             kWarTroll,                                                            pic(15, 3), 0,                                 {on(el::WarTroll)},            meets(13)},
+{{315},  WHEN(dead(s)),              kInDesert,                                                            pic(15, 3), norte | izquierda,                 {off(el::WarTroll)},           quiet},
 
 };
 // clang-format on
@@ -233,7 +233,7 @@ const std::vector<Row> kStage4River = {
 // The pictures that belong to these rooms only: {elements}, {the rooms they belong to}.
 // clang-format off
 const rooms::BoundPictures kPictures[] = {
-  {{el::gu},                                       {292, 314}},
+  {{el::Guide},                                       {292, 314}},
 };
 // clang-format on
 
