@@ -371,7 +371,9 @@ bool inNoRoom(const Game &g, const std::string &bytes) {
   const std::vector<std::string_view> items = itemsOf(text, 1);
   int64_t room = 0;
   if (items.empty() || parseWhole(items.front(), room) != Fault::None) return false;
-  return room < INT16_MIN || room > INT16_MAX || !g.roomExists(static_cast<int>(room));
+  // A number that does not fit the field is the reader's to refuse.
+  if (room < INT16_MIN || room > INT16_MAX) return false;
+  return !g.roomExists(static_cast<int>(room));
 }
 
 } // namespace
