@@ -80,17 +80,21 @@ private slots:
   // double-click loads it.
   void aNameThatIsNoUtf8() {
     p->game().st.sala = 15;
-    const std::string name = dir.path().toStdString() + "/caf\xe9.sav";
+    QVERIFY(QDir(dir.path()).mkpath("latin1"));
+    const std::string folder = dir.filePath("latin1").toStdString();
+    const std::string name = folder + "/caf\xe9.sav";
     QVERIFY(files::writeWhole(name, persistence::writeGame(p->game())));
     p->game().st.sala = 5;
     QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::LoadButton), Qt::LeftButton);
     p->settle();
-    persistence::goToFolder(p->game(), W::LoadDialog, dir.path().toStdString());
+    persistence::goToFolder(p->game(), W::LoadDialog, folder);
     p->settle();
     QCOMPARE(files(W::LoadDialog)->count(), 1);
     QListWidgetItem *item = files(W::LoadDialog)->item(0);
     QCOMPARE(item->text(), QString("caf\\xe9.sav"));
     const QRect r = files(W::LoadDialog)->visualItemRect(item);
+    QTest::mouseClick(files(W::LoadDialog)->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(p->game().ui.el(W::LoadDialog, dlg::NameBox).text, std::string("caf\xe9.sav"));
     QTest::mouseDClick(files(W::LoadDialog)->viewport(), Qt::LeftButton, {}, r.center());
     p->settle();
     QVERIFY(p->shown(W::GameScreen));
