@@ -206,6 +206,7 @@ void beepTwice(Game &g) {
 // program before anything else starts.
 void load(Game &g) {
   g.timers.disarm(Timer::Loading); // once
+  persistence::autosave::programStarts(g);
   const std::string folder = g.host.programFolder();
   for (const StripFile &f : kStripFiles) {
     if (!g.host.loadStrip(f.strip, folder + f.file)) {
@@ -306,7 +307,7 @@ void install(Game &g) {
   // ---- main menu ----
   // "Comenzar nueva partida...": the game screen, reset on the next turn.
   g.onClick(W::MainMenu, mainmenu::NewGame, [&g] {
-    g.keepGame(Game::Going::Replaced);
+    if (!g.keepGame(Game::Going::Replaced)) return; // the player went back to the game
     persistence::autosave::gameBegins(g);
     g.ui.showWindow(W::GameScreen, true);
     g.timers.arm(Timer::NewGame);

@@ -219,7 +219,7 @@ void Game::newGameStage() {
 bool Game::over() const { return value(C::vidas) <= 0 || (lastRoom >= 0 && st.sala == lastRoom); }
 
 void Game::quit() {
-  keepGame(Going::Quit);
+  if (!keepGame(Going::Quit)) return; // the player went back to the game
   ended_ = true;
   host.quit();
 }

@@ -71,6 +71,9 @@ public:
   bool over() const;
   // The room where the game ends (the world sets it; -1 until then).
   int lastRoom = -1;
+  // Whether a room exists (the world sets it from its room graph): a saved
+  // game in another room is damaged.
+  std::function<bool(int room)> roomExists = [](int) { return true; };
 
   Scheduler &timers;
   Random &dice;
@@ -111,8 +114,10 @@ public:
     Replaced, // a new game, a load or a continue takes its place
   };
   // Writes the game in progress to the automatic save when it needs it (the
-  // saved games' part installs it).
-  std::function<void(Going)> keepGame = [](Going) {};
+  // saved games' part installs it). False when it could not be kept and the
+  // player chose to go back to it: nothing may replace it or end the program
+  // then. On a signal it is always true (no one is asked).
+  std::function<bool(Going)> keepGame = [](Going) { return true; };
   // A monster comes at the player: called before the encounter changes
   // anything (the automatic save keeps the state from just before).
   std::function<void()> encounterBegins = [] {};

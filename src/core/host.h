@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
+#include "core/file_writer.h"
+
 namespace vk {
 
 enum class MsgIcon { None, Exclamation, Question, Critical, Information };
-enum class MsgButtons { Ok, YesNo };
+enum class MsgButtons { Ok, YesNo, YesNoNoDefault /* "No" is the default button */ };
 enum class MsgAnswer { Ok, Yes, No };
 
 // An entry of a folder, as the file dialogs list it.
@@ -59,14 +61,27 @@ public:
   // Whole-file access. The bytes are passed through untouched: conversion
   // between the game's text and the files' character set is the caller's job.
   virtual std::optional<std::string> readFile(const std::string &path) = 0;
-  virtual bool writeFile(const std::string &path, const std::string &bytes) = 0;
-  // Writes a whole file so that it is never found half written: the bytes go
-  // to a new file beside it, which is renamed over the old one only once it is
-  // whole. False when that fails; the old file (if any) is then as it was and
-  // no new file is left behind.
-  virtual bool replaceFile(const std::string &path, const std::string &bytes);
-  // Renames a file, replacing whatever `to` held; false when it could not.
-  virtual bool renameFile(const std::string &from, const std::string &to);
+  // Writes a whole file so that it is never found half written and is on the
+  // disk once written (files::writeWhole, the one writer of every front end).
+  // False when that fails; the old file (if any) is then as it was and no new
+  // file is left behind.
+  virtual bool writeFile(const std::string &path, const std::string &bytes) {
+    return files::writeWhole(path, bytes);
+  }
+  // The same, for the automatic save's own files.
+  virtual bool replaceFile(const std::string &path, const std::string &bytes) {
+    return files::writeWhole(path, bytes);
+  }
+  // Writes the newest of a rotation of copies under the lock of `lockFile`
+  // (files::rotateIn).
+  virtual files::Rotation rotateIn(const std::vector<files::Copy> &ages, const std::string &bytes,
+                                   const std::string &companionBytes, const std::string &lockFile) {
+    return files::rotateIn(ages, bytes, companionBytes, lockFile);
+  }
+  // Removes the new files that unfinished writes left in a folder.
+  virtual void removeStaleTemporaries(const std::string &folder) {
+    files::removeStaleTemporaries(folder);
+  }
 
   // Fills picture strip `strip` from the bitmap file at `path`; false when the
   // file is missing or is not a bitmap. Without a toolkit to decode it, a file

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 
 namespace vk {
 
@@ -31,6 +32,16 @@ std::optional<std::vector<FolderEntry>> StandardFilesHost::listFolder(const std:
     if (it.increment(ec); ec) break;
   }
   return out;
+}
+
+std::optional<std::string> StandardFilesHost::readFile(const std::string &path) {
+  std::error_code ec;
+  if (!fs::is_regular_file(path, ec)) return std::nullopt;
+  std::ifstream f(path, std::ios::binary);
+  if (!f) return std::nullopt;
+  std::ostringstream ss;
+  ss << f.rdbuf();
+  return ss.str();
 }
 
 bool StandardFilesHost::openForWriting(const std::string &path) {

@@ -37,6 +37,45 @@ std::u32string decode(const std::string &s) {
   return out;
 }
 
+std::string shownName(const std::string &s) {
+  static const char kHex[] = "0123456789abcdef";
+  std::string out;
+  auto escape = [&out](size_t from, size_t to, const std::string &bytes) {
+    for (size_t k = from; k < to; ++k) {
+      const unsigned char b = static_cast<unsigned char>(bytes[k]);
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 15];
+    }
+  };
+  for (size_t i = 0; i < s.size();) {
+    const unsigned char c = static_cast<unsigned char>(s[i]);
+    const int len = c < 0x80 ? 1 : (c >> 5) == 6 ? 2 : (c >> 4) == 14 ? 3 : (c >> 3) == 30 ? 4 : 0;
+    bool ok = len > 0 && i + len <= s.size();
+    char32_t cp = len == 1 ? c : len == 2 ? (c & 0x1F) : len == 3 ? (c & 0x0F) : (c & 0x07);
+    for (int k = 1; ok && k < len; ++k) {
+      const unsigned char d = static_cast<unsigned char>(s[i + k]);
+      ok = (d & 0xC0) == 0x80;
+      cp = (cp << 6) | (d & 0x3F);
+    }
+    // Only the shortest form of a character that exists.
+    static const char32_t kLeast[] = {0, 0, 0x80, 0x800, 0x10000};
+    ok = ok && cp >= kLeast[len] && cp <= 0x10FFFF && (cp < 0xD800 || cp > 0xDFFF);
+    const bool control = cp < 0x20 || (cp >= 0x7F && cp <= 0x9F);
+    if (!ok) {
+      escape(i, i + 1, s);
+      ++i;
+    } else {
+      if (control)
+        escape(i, i + len, s);
+      else
+        out.append(s, i, len);
+      i += len;
+    }
+  }
+  return out;
+}
+
 std::string encode(const std::u32string &t) {
   std::string out;
   out.reserve(t.size());

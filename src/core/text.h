@@ -25,6 +25,11 @@ std::u32string foldCase(std::u32string s);
 // True when `needle` occurs in `haystack`, ignoring letter case but not accents.
 bool containsNoCase(const std::string &haystack, const std::string &needle);
 
+// A file name as it may be shown on any screen: valid UTF-8 as it is; every
+// byte that is not, and every control character (an escape, a line end), as a
+// visible "\xNN" of its bytes ("partida\x1b[2J.sav", "caf\xe9.sav").
+std::string shownName(const std::string &bytes);
+
 // Windows-1252 <-> UTF-8. `toCp1252` replaces what the code page lacks with '?'.
 std::string toCp1252(const std::string &utf8);
 std::string fromCp1252(const std::string &bytes);

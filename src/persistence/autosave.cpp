@@ -5,9 +5,11 @@
 #include "persistence/autosave.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 #include "core/game.h"
+#include "persistence/map_file.h"
 #include "persistence/save_format.h"
 #include "persistence/savegame.h"
 
@@ -25,57 +27,48 @@ struct Keeper {
 };
 Keeper &keeper(Game &g) { return g.part<Keeper>(); }
 
-// How a failure is told: a notice (Host::notice), the five-minute save's only
-// once until one works again, or only on standard error when the program is
-// told to end from outside (no box may hold it up then).
-enum class Tell { Notice, NoticeOnce, StandardError };
+// How a failure is told: the five-minute save's notice (Host::notice), only
+// once until one works again; nothing here when the player is asked what to do
+// (the caller asks); only on standard error when the program is told to end
+// from outside (no box may hold it up then).
+enum class Tell { NoticeOnce, Asked, StandardError };
 
 std::string cannotKeep(const std::string &file) {
   return "No se pudo guardar la partida automáticamente en " + file +
          ".Compruebe que se pueda escribir en esa carpeta.";
 }
 
-// The older copies move down one place, each as a whole: the previous
-// automatic save becomes `-1`, and `-1` becomes `-2`. Best done: a copy that
-// cannot move stays where it is.
-void rotate(Game &g, const std::string &previous) {
-  const std::string one = path(g, 1), two = path(g, 2);
-  const bool hadOne = g.host.readFileHead(one, 0).has_value();
-  if (hadOne && !g.host.renameFile(one, two)) return;
-  if (!g.host.replaceFile(one, previous) && hadOne) g.host.renameFile(two, one);
-}
+const char *const kGoOnWithout =
+    "No se pudo guardar la partida en curso. ¿Continuar de todos modos?";
 
-// Writes `bytes` as the automatic save unless it already holds them; false
-// when it could not be written.
+// The lock file that the programs sharing a saves folder take in turns.
+std::string lockFile(Game &g) { return fullPath(g.host.savesFolder(), "autoguardado.bloqueo"); }
+
+// Writes `bytes` as the automatic save; false when it could not be written.
 bool write(Game &g, const std::string &bytes) {
-  const std::string file = path(g);
-  const std::optional<std::string> previous = g.host.readFileHead(file, kMaxFileBytes);
-  if (previous && *previous == bytes) return true; // kept as it stands
-  if (previous) rotate(g, *previous);
-  return writeSavedGame(g, file, bytes, WriteMode::Replace);
+  return writeSavedGame(g, path(g), bytes, WriteMode::Replace);
 }
 
-void keep(Game &g, Tell tell) {
+// False when the game in progress needed keeping and could not be kept.
+bool keep(Game &g, Tell tell) {
   Keeper &k = keeper(g);
-  if (!k.inProgress) return;
+  if (!k.inProgress) return true;
   if (ended(g)) {
     k.inProgress = false;
-    return;
+    return true;
   }
   const bool inEncounter = g.st.encuentro != 0 && k.beforeEncounter;
   if (write(g, inEncounter ? *k.beforeEncounter : writeGame(g))) {
     k.failureTold = false;
-    return;
+    return true;
   }
   const std::string text = cannotKeep(path(g));
-  if (tell == Tell::StandardError) {
-    std::fprintf(stderr, "velmarok: %s\n", text.c_str());
-    return;
-  }
-  if (tell == Tell::NoticeOnce && k.failureTold) return;
+  if (tell == Tell::StandardError) std::fprintf(stderr, "velmarok: %s\n", text.c_str());
+  if (tell != Tell::NoticeOnce || k.failureTold) return false;
   k.failureTold = true;
   g.narration.messageBox(text, "El Velmarok");
   g.host.notice(text);
+  return false;
 }
 
 // Every five minutes of the game's clock while a game is in progress.
@@ -92,7 +85,14 @@ void setAlarm(Game &g) {
 void install(Game &g) {
   keeper(g) = Keeper{};
   g.keepGame = [&g](Game::Going going) {
-    keep(g, going == Game::Going::Signal ? Tell::StandardError : Tell::Notice);
+    if (going == Game::Going::Signal) {
+      keep(g, Tell::StandardError); // no one to ask: the program ends all the same
+      return true;
+    }
+    if (keep(g, Tell::Asked)) return true;
+    // Nothing replaces the game or ends the program unless the player says so.
+    return g.messageBox(kGoOnWithout, "El Velmarok", MsgIcon::Question,
+                        MsgButtons::YesNoNoDefault) == MsgAnswer::Yes;
   };
   g.encounterBegins = [&g] {
     // Only a game outside an encounter is worth keeping.
@@ -107,6 +107,24 @@ std::string path(Game &g, int age) {
 }
 
 bool exists(Game &g) { return g.host.readFileHead(path(g), 0).has_value(); }
+
+bool isItsFile(Game &g, const std::string &file) {
+  namespace fs = std::filesystem;
+  const fs::path mine = path(g);
+  std::error_code ec;
+  return fs::path(file).lexically_normal() == mine.lexically_normal() ||
+         fs::equivalent(file, mine, ec);
+}
+
+bool writeNewest(Game &g, const std::string &bytes) {
+  std::vector<files::Copy> ages;
+  for (int age = 0; age <= kOlderCopies; ++age)
+    ages.push_back({path(g, age), mapFileName(path(g, age))});
+  return g.host.rotateIn(ages, bytes, writeMap(g.st.visitedRooms), lockFile(g)) !=
+         files::Rotation::Failed;
+}
+
+void programStarts(Game &g) { g.host.removeStaleTemporaries(g.host.savesFolder()); }
 
 void gameBegins(Game &g) {
   Keeper &k = keeper(g);

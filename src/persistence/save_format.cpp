@@ -357,6 +357,25 @@ void applyScreen(Game &g, const Aside &a) {
   g.setCommand("");
 }
 
+// The line that holds the room the game is in.
+constexpr int kRoomLine = 353;
+
+// Whether the file puts the player in a room that does not exist. Looked at
+// before anything is read into the game, so that such a file leaves the game
+// as it was; a file damaged before that line is left to the reader.
+bool inNoRoom(const Game &g, const std::string &bytes) {
+  LineReader in(bytes);
+  std::string_view text;
+  for (int line = 1; line <= kRoomLine; ++line)
+    if (in.next(text) != Fault::None) return false;
+  const std::vector<std::string_view> items = itemsOf(text, 1);
+  int64_t room = 0;
+  if (items.empty() || parseWhole(items.front(), room) != Fault::None) return false;
+  // A number that does not fit the field is the reader's to refuse.
+  if (room < INT16_MIN || room > INT16_MAX) return false;
+  return !g.roomExists(static_cast<int>(room));
+}
+
 } // namespace
 
 const std::vector<Line> &layout() { return kLayout; }
@@ -422,6 +441,7 @@ std::string writeGame(const Game &g) {
 }
 
 ReadResult readGame(Game &g, const std::string &bytes) {
+  if (inNoRoom(g, bytes)) return {Fault::NoRoom, kRoomLine};
   LineReader in(bytes);
   Aside a;
   ReadResult r;

@@ -80,6 +80,7 @@ enum class Fault {
   OutOfRange,     // a value does not fit its field (16-bit, colour, pointer, interval)
   LongLine,       // a line longer than kMaxLineBytes
   NotText,        // a control character: the file is not text
+  NoRoom,         // the player stands in a room that does not exist (nothing is read then)
 };
 struct ReadResult {
   Fault fault = Fault::None;
@@ -94,7 +95,8 @@ struct ReadResult {
 // variables of lines 1 to 365 read so far keep their new values, and the fight
 // speed stays applied when the fault came in the inventory lines; the
 // inventory, the character values, the background and the pointer are not
-// touched.
+// touched. A file whose room does not exist (Game::roomExists) is rejected
+// before anything is read.
 ReadResult readGame(Game &g, const std::string &bytes);
 
 // ---- items and names ------------------------------------------------------------------

@@ -191,10 +191,11 @@ void startWriter(Game &g) {
 }
 
 // The load file is open: the game screen comes to the front and the reader
-// runs on the next turn.
-void startReader(Game &g, std::string bytes) {
+// runs on the next turn. False when the game in progress could not be kept and
+// the player went back to it: nothing changes then.
+bool startReader(Game &g, std::string bytes) {
   // The game in progress is kept before the loaded one takes its place.
-  g.keepGame(Game::Going::Replaced);
+  if (!g.keepGame(Game::Going::Replaced)) return false;
   clearNameBox(g, W::LoadDialog);
   refreshFiles(g, W::LoadDialog);
   g.ui.showWindow(W::LoadDialog, false);
@@ -204,6 +205,7 @@ void startReader(Game &g, std::string bytes) {
   focusGameScreen(g);
   files(g).loadedBytes = std::move(bytes);
   g.timers.arm(Timer::SaveReader);
+  return true;
 }
 
 // ---- the stages ----------------------------------------------------------------------
@@ -381,14 +383,14 @@ bool saveTo(Game &g, const std::string &path) {
 
 bool loadFrom(Game &g, const std::string &path) {
   auto bytes = openForReading(g, path);
-  if (!bytes) return false;
-  startReader(g, std::move(*bytes));
-  return true;
+  return bytes && startReader(g, std::move(*bytes));
 }
 
 void loadNamedFile(Game &g, const std::string &path) { loadNamed(g, path); }
 
 bool writeSavedGame(Game &g, const std::string &path, const std::string &bytes, WriteMode mode) {
+  // The automatic save, whoever writes it, keeps its older copies.
+  if (autosave::isItsFile(g, path)) return autosave::writeNewest(g, bytes);
   auto write = [&](const std::string &file, const std::string &content) {
     return mode == WriteMode::Replace ? g.host.replaceFile(file, content)
                                       : g.host.writeFile(file, content);

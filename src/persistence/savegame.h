@@ -33,7 +33,8 @@ bool saveTo(Game &g, const std::string &path);
 // Opens the file at exactly `path` for reading, brings the windows where a load
 // from the load dialog brings them (game screen shown, enabled and focused, main
 // menu hidden) and arms the reader stage; false (nothing changed) when the file
-// cannot be opened.
+// cannot be opened, or when the game in progress could not be kept and the
+// player went back to it.
 bool loadFrom(Game &g, const std::string &path);
 // Loads the file at exactly `path` as the load dialog's "Aceptar" loads the
 // file named in its name box: the game screen and the reader stage, or the
@@ -42,12 +43,14 @@ void loadNamedFile(Game &g, const std::string &path);
 
 // How a saved game file is written.
 enum class WriteMode {
-  InPlace, // into the file the save dialog opened, as the game always has
-  Replace, // a new file renamed over the old one (Host::replaceFile)
+  InPlace, // the file the save dialog opened (Host::writeFile)
+  Replace, // the automatic save's file (Host::replaceFile)
 };
 // Writes a saved game file: `bytes` (persistence::writeGame's) to `path`, and
-// the map beside it. Every saved game the program writes goes through here, the
-// player's and the automatic ones. False when the saved game could not be written.
+// the map beside it, each whole and on the disk (Host::writeFile). Every saved
+// game the program writes goes through here, the player's and the automatic
+// ones; the automatic save's file, under any name, goes through its rotation
+// (autosave::writeNewest). False when the saved game could not be written.
 bool writeSavedGame(Game &g, const std::string &path, const std::string &bytes, WriteMode mode);
 
 // ---- the dialogs ----------------------------------------------------------------

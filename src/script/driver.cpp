@@ -132,13 +132,6 @@ std::optional<std::string> ScriptHost::readFile(const std::string &path) {
   return ss.str();
 }
 
-bool ScriptHost::writeFile(const std::string &path, const std::string &bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f << bytes;
-  return static_cast<bool>(f);
-}
-
 int ScriptRandom::draw(int n) {
   if (queue.empty()) return fallback.draw(n);
   const Queued q = queue.front();

@@ -47,7 +47,6 @@ public:
   // script keeps them in the program's folder.
   std::string savesFolder() override { return saves.empty() ? programFolder() : saves; }
   std::optional<std::string> readFile(const std::string &path) override;
-  bool writeFile(const std::string &path, const std::string &bytes) override;
   int screenHeightPixels() override { return screenHeight; }
   // The picture files are looked at only once a script named their folder.
   bool loadStrip(int strip, const std::string &path) override {

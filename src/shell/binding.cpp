@@ -20,6 +20,7 @@
 #include <QTextCursor>
 
 #include "core/game.h"
+#include "core/text.h"
 #include "shell/accessible_names.h"
 #include "shell/canvas.h"
 #include "shell/documents.h"
@@ -241,9 +242,11 @@ void WindowBinding::elementChanged(int e, Prop p) {
       // had the keyboard's attention is not one).
       const QListWidgetItem *current = list->currentItem();
       const QString picked = current && current->isSelected() ? current->text() : QString();
+      // A file name that is not UTF-8 shows its bytes ("caf\xe9.sav"); the
+      // entry itself keeps them, and loads.
       QStringList items;
       for (const std::string &s : x.entries)
-        items << QString::fromStdString(s);
+        items << QString::fromStdString(text::shownName(s));
       QSignalBlocker block(list);
       list->clear();
       list->addItems(items);

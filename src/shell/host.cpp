@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QSettings>
 #include <QStorageInfo>
@@ -74,11 +73,12 @@ MsgAnswer QtHost::showBox(const std::string &text, const std::string &title, Msg
     box.setIcon(QMessageBox::NoIcon);
     break;
   }
-  if (buttons == MsgButtons::YesNo) {
+  if (buttons != MsgButtons::Ok) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
     box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
     box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
-    box.setDefaultButton(QMessageBox::Yes);
+    box.setDefaultButton(buttons == MsgButtons::YesNoNoDefault ? QMessageBox::No
+                                                               : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
@@ -109,40 +109,6 @@ std::string QtHost::savesFolder() {
                                               home.isNull() ? nullptr : home.constData());
   if (!folder.empty() && QDir().mkpath(q(folder))) return folder;
   return QDir::homePath().toStdString() + '/';
-}
-
-std::optional<std::string> QtHost::readFile(const std::string &path) {
-  const QString name = q(path);
-  // Only regular files: a device or a pipe could keep the game waiting.
-  if (!QFileInfo(name).isFile()) return std::nullopt;
-  QFile f(name);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.readAll();
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
-}
-
-bool QtHost::writeFile(const std::string &path, const std::string &bytes) {
-  QFile f(q(path));
-  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-  const qint64 n = f.write(bytes.data(), static_cast<qint64>(bytes.size()));
-  return n == static_cast<qint64>(bytes.size()) && f.flush();
-}
-
-bool QtHost::replaceFile(const std::string &path, const std::string &bytes) {
-  QSaveFile f(q(path));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(bytes.data(), static_cast<qint64>(bytes.size())) !=
-      static_cast<qint64>(bytes.size())) {
-    f.cancelWriting();
-    return false;
-  }
-  return f.commit();
-}
-
-bool QtHost::renameFile(const std::string &from, const std::string &to) {
-  // std::rename replaces `to` in one step, as QFile::rename does not.
-  return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 bool QtHost::loadStrip(int strip, const std::string &path) {
@@ -196,34 +162,6 @@ std::vector<std::string> QtHost::drives() {
     add(root);
   }
   return out;
-}
-
-std::optional<std::vector<FolderEntry>> QtHost::listFolder(const std::string &path) {
-  const QDir dir(q(path));
-  if (!dir.exists() || !QFileInfo(dir.path()).isReadable()) return std::nullopt;
-  std::vector<FolderEntry> out;
-  const QFileInfoList entries =
-      dir.entryInfoList(QDir::Dirs | QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot);
-  for (const QFileInfo &e : entries)
-    if (e.isDir() || e.isFile()) out.push_back({e.fileName().toStdString(), e.isDir()});
-  return out;
-}
-
-bool QtHost::openForWriting(const std::string &path) {
-  const QFileInfo info(q(path));
-  if (info.exists() && !info.isFile()) return false;
-  QFile f(q(path));
-  return f.open(QIODevice::WriteOnly | QIODevice::Append); // creates, never truncates
-}
-
-std::optional<std::string> QtHost::readFileHead(const std::string &path, size_t maxBytes) {
-  const QString name = q(path);
-  if (!QFileInfo(name).isFile()) return std::nullopt;
-  QFile f(name);
-  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = f.read(static_cast<qint64>(maxBytes));
-  if (f.error() != QFileDevice::NoError) return std::nullopt;
-  return bytes.toStdString();
 }
 
 void QtHost::quit() {

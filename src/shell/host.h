@@ -8,7 +8,7 @@
 
 #include <functional>
 
-#include "core/host.h"
+#include "core/standard_files.h"
 
 class QWidget;
 
@@ -16,7 +16,7 @@ namespace vk::shell {
 
 class PictureStore;
 
-class QtHost : public Host {
+class QtHost : public StandardFilesHost {
 public:
   explicit QtHost(PictureStore &pictures);
 
@@ -32,12 +32,6 @@ public:
   // The player's saves folder ($XDG_DATA_HOME/velmarok/partidas), created when
   // missing; the home folder when it cannot be.
   std::string savesFolder() override;
-  std::optional<std::string> readFile(const std::string &path) override;
-  bool writeFile(const std::string &path, const std::string &bytes) override;
-  // Through QSaveFile: a new file beside the old one, flushed to the disk and
-  // renamed over it.
-  bool replaceFile(const std::string &path, const std::string &bytes) override;
-  bool renameFile(const std::string &from, const std::string &to) override;
   bool loadStrip(int strip, const std::string &path) override;
   // Qt's settings in the user's configuration folder (velmarok/velmarok.ini);
   // a damaged file reads as no settings.
@@ -46,9 +40,6 @@ public:
   int screenHeightPixels() override;
   void quit() override;
   std::vector<std::string> drives() override;
-  std::optional<std::vector<FolderEntry>> listFolder(const std::string &path) override;
-  bool openForWriting(const std::string &path) override;
-  std::optional<std::string> readFileHead(const std::string &path, size_t maxBytes) override;
   void showMap() override {
     if (onShowMap) onShowMap();
   }

@@ -5,6 +5,7 @@
 
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QHBoxLayout>
@@ -13,12 +14,15 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <cerrno>
+#include <cstring>
+
+#include "core/file_writer.h"
 #include "core/game.h"
 
 namespace vk::shell {
@@ -125,16 +129,13 @@ void JournalWindow::saveAs() {
 }
 
 bool JournalWindow::saveTo(const QString &path) {
-  QSaveFile f(path);
-  const std::string &text = game_.journal.text();
-  if (f.open(QIODevice::WriteOnly) &&
-      f.write(text.data(), static_cast<qint64>(text.size())) == static_cast<qint64>(text.size()) &&
-      f.commit())
-    return true;
+  // The game's one writer, as for saved games.
+  if (files::writeWhole(QFile::encodeName(path).toStdString(), game_.journal.text())) return true;
+  const QString why = QString::fromLocal8Bit(std::strerror(errno));
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar diario"),
                   QStringLiteral("No se pudo guardar el diario en «%1»: %2.\nEl diario sigue aquí; "
                                  "prueba en otra carpeta.")
-                      .arg(QDir::toNativeSeparators(path), f.errorString()),
+                      .arg(QDir::toNativeSeparators(path), why),
                   QMessageBox::Ok, this);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
   box.exec();

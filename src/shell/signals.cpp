@@ -16,8 +16,9 @@ namespace vk::shell {
 namespace {
 
 int gPair[2] = {-1, -1}; // [0] written by the handler, [1] read by the event loop
-struct sigaction gBefore[2];
-constexpr int kSignals[2] = {SIGTERM, SIGHUP};
+constexpr int kSignals[] = {SIGTERM, SIGHUP, SIGINT};
+constexpr int kCount = sizeof kSignals / sizeof kSignals[0];
+struct sigaction gBefore[kCount];
 
 extern "C" void onSignal(int) {
   const int saved = errno;
@@ -42,7 +43,7 @@ EndOnSignals::EndOnSignals(std::function<void()> end, QObject *parent)
     if (::read(gPair[1], &byte, 1) != 1) return;
     if (end_) end_();
   });
-  for (int i = 0; i < 2; ++i) {
+  for (int i = 0; i < kCount; ++i) {
     struct sigaction sa = {};
     sa.sa_handler = onSignal;
     sigemptyset(&sa.sa_mask);
@@ -53,7 +54,7 @@ EndOnSignals::EndOnSignals(std::function<void()> end, QObject *parent)
 
 EndOnSignals::~EndOnSignals() {
   if (!notifier_) return;
-  for (int i = 0; i < 2; ++i)
+  for (int i = 0; i < kCount; ++i)
     ::sigaction(kSignals[i], &gBefore[i], nullptr);
   delete notifier_;
   ::close(gPair[0]);

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// SIGTERM and SIGHUP end the game as its own ways of leaving do, the game in
+// SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal that started the window)
+// end the game as its own ways of leaving do, the game in
 // progress kept first. The signal handler only writes one byte into a socket
 // pair; the event loop reads it and ends the game between two of its turns.
 #pragma once
@@ -16,7 +17,7 @@ namespace vk::shell {
 
 class EndOnSignals : public QObject {
 public:
-  // `end` runs on the event loop once SIGTERM or SIGHUP has come.
+  // `end` runs on the event loop once one of those signals has come.
   explicit EndOnSignals(std::function<void()> end, QObject *parent = nullptr);
   // The signals go back to what they did before.
   ~EndOnSignals() override;

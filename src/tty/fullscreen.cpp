@@ -366,12 +366,14 @@ void FullScreen::drawDialog(W w) {
   const Window &win = g_.ui.win(w);
   put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
   put(0, 1, win.title, COLS - 2, COLOR_PAIR(Title) | A_REVERSE);
-  put(1, 1, "Carpeta: " + win.elements[persistence::dialog::Folders].text, COLS - 2, A_BOLD);
+  // Names as they may reach a terminal: no escape sequence, no line end.
+  put(1, 1, "Carpeta: " + text::shownName(win.elements[persistence::dialog::Folders].text),
+      COLS - 2, A_BOLD);
   std::vector<std::string> rows;
   for (const std::string &f : win.elements[persistence::dialog::Folders].entries)
-    rows.push_back("[" + f + "]");
+    rows.push_back("[" + text::shownName(f) + "]");
   for (const std::string &f : win.elements[persistence::dialog::Files].entries)
-    rows.push_back(f);
+    rows.push_back(text::shownName(f));
   const int h = LINES - 7;
   listSel_ = std::clamp(listSel_, 0, std::max(0, static_cast<int>(rows.size()) - 1));
   const int first = std::max(0, listSel_ - h + 1);
@@ -382,7 +384,7 @@ void FullScreen::drawDialog(W w) {
   const std::string label = "Nombre: ";
   const std::string &name = win.elements[persistence::dialog::NameBox].text;
   put(LINES - 4, 1, label, COLS, A_BOLD);
-  put(LINES - 4, 1 + charCount(label), name, COLS - 10, A_UNDERLINE);
+  put(LINES - 4, 1 + charCount(label), text::shownName(name), COLS - 10, A_UNDERLINE);
   int bx = 1;
   button(LINES - 3, bx, caption(win.elements[persistence::dialog::Accept]), true, false);
   button(LINES - 3, bx, caption(win.elements[persistence::dialog::Cancel]), true, false);
@@ -797,7 +799,7 @@ MsgAnswer FullScreen::box(const std::string &text, const std::string &title, Msg
   const std::vector<std::string> names = buttons == MsgButtons::Ok
                                              ? std::vector<std::string>{"Aceptar"}
                                              : std::vector<std::string>{"Sí", "No"};
-  int chosen = 0;
+  int chosen = buttons == MsgButtons::YesNoNoDefault ? 1 : 0;
   struct Over {
     std::function<void()> &slot;
     ~Over() { slot = nullptr; }
@@ -871,7 +873,11 @@ int FullScreen::run() {
     if (dirty) draw();
     dirty = false;
     pollfd p{STDIN_FILENO, POLLIN, 0};
-    poll(&p, 1, wait);
+    if (poll(&p, 1, wait) > 0 && (p.revents & (POLLHUP | POLLERR | POLLNVAL)) &&
+        !(p.revents & POLLIN)) {
+      s_.hangUp(); // the terminal is gone
+      break;
+    }
     wint_t ch = 0;
     for (int r; (r = get_wch(&ch)) != ERR;) {
       key(ch, r == KEY_CODE_YES);

@@ -5,8 +5,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "app/command_line.h"
 #include "tty/bitmap.h"
@@ -36,24 +34,6 @@ std::string TtyHost::savesFolder() {
   std::string fallback = home && *home ? home : "/";
   if (fallback.back() != '/') fallback += '/';
   return fallback;
-}
-
-std::optional<std::string> TtyHost::readFile(const std::string &path) {
-  std::error_code ec;
-  if (!fs::is_regular_file(path, ec)) return std::nullopt;
-  std::ifstream f(path, std::ios::binary);
-  if (!f) return std::nullopt;
-  std::ostringstream ss;
-  ss << f.rdbuf();
-  return ss.str();
-}
-
-bool TtyHost::writeFile(const std::string &path, const std::string &bytes) {
-  std::ofstream f(path, std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f << bytes;
-  f.flush();
-  return static_cast<bool>(f);
 }
 
 bool TtyHost::loadStrip(int strip, const std::string &path) {

@@ -26,8 +26,6 @@ public:
   // `$XDG_DATA_HOME/velmarok/partidas/`, as the window keeps it (created when
   // missing; the home folder when it cannot be).
   std::string savesFolder() override;
-  std::optional<std::string> readFile(const std::string &path) override;
-  bool writeFile(const std::string &path, const std::string &bytes) override;
   // A strip is taken when its file decodes as a bitmap; without pictures to
   // draw (plain mode, --no-pictures) the files are not needed.
   bool loadStrip(int strip, const std::string &path) override;

@@ -156,10 +156,11 @@ void PlainScreen::listButtons(W w) {
 
 void PlainScreen::listFiles(W w) {
   const Element &files = g_.ui.el(w, persistence::dialog::Files);
-  say("Carpeta: " + g_.ui.el(w, persistence::dialog::Folders).text);
+  // Names as they may reach a terminal: no escape sequence, no line end.
+  say("Carpeta: " + text::shownName(g_.ui.el(w, persistence::dialog::Folders).text));
   if (files.entries.empty()) say("(ninguna partida)");
   for (size_t i = 0; i < files.entries.size(); ++i)
-    say(std::to_string(i + 1) + ". " + files.entries[i]);
+    say(std::to_string(i + 1) + ". " + text::shownName(files.entries[i]));
 }
 
 void PlainScreen::announce(W top) {
@@ -408,7 +409,10 @@ int PlainScreen::run() {
         continue;
       }
       if (eof_) {
+        // The end of the input leaves as "SALIR" does; when no one is left to
+        // answer a box that would hold the game, as a terminal going away does.
         s_.leaveAsSalir();
+        if (!s_.ended()) s_.hangUp();
         continue;
       }
     }

@@ -19,6 +19,7 @@ void watchSignals() {
   sa.sa_flags = 0; // no restart: a wait on input ends at once
   sigaction(SIGHUP, &sa, nullptr);
   sigaction(SIGTERM, &sa, nullptr);
+  sigaction(SIGINT, &sa, nullptr); // Ctrl+C, where the terminal sends it
   // Writing to a terminal that is gone is not fatal.
   std::signal(SIGPIPE, SIG_IGN);
 }

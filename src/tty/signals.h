@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The signals the terminal front end answers: the terminal going away (SIGHUP,
-// and SIGTERM alike) and the terminal's size changing (SIGWINCH, which the
+// and SIGTERM and SIGINT alike: the game in progress is kept and the program
+// ends) and the terminal's size changing (SIGWINCH, which the
 // full-screen front end leaves to ncurses).
 #pragma once
 

@@ -7,6 +7,7 @@
 #include "core/game.h"
 #include "world/map.h"
 #include "world/regions/regions.h"
+#include "world/room_graph.h"
 #include "world/stages.h"
 
 namespace vk::world {
@@ -68,6 +69,7 @@ void stage4(Game &g) {
 
 void install(Game &g) {
   g.lastRoom = troglodytes_and_castle::kLastRoom;
+  g.roomExists = [](int room) { return graphRow(room) != nullptr; };
   g.timers.define(Timer::DisplayStage1, 0, [&g] { stage1(g); });
   g.timers.define(Timer::DisplayStage2, 0, [&g] { stage2(g); });
   g.timers.define(Timer::DisplayStage3, 0, [&g] { stage3(g); });

@@ -4,7 +4,8 @@
 
 # The full-screen mode inside tmux: the main menu, a new game, a typed command
 # and its answer, a walk with Alt+arrow, a terminal too small and made big
-# again, the way out with Ctrl+S, and the terminal going away (SIGHUP).
+# again, the way out with Ctrl+S, and the terminal going away (SIGHUP) or
+# SIGINT.
 # Skipped (77) without tmux.
 #   fullscreen.sh VELMAROK_TTY WORK_FOLDER
 set -eu
@@ -70,15 +71,17 @@ if grep -qF "Orden>" "$work/pane.txt"; then
   exit 1
 fi
 
-# SIGHUP: the game leaves at once.
+# SIGHUP, and SIGINT alike: the game leaves at once.
 t set-option -g remain-on-exit on
-t new-window -t "$session" -n hup "exec env TERM=xterm-256color LANG=C.UTF-8 '$tty' --no-pictures"
-waitfor "Comenzar nueva partida..."
-kill -HUP "$(t display-message -p -t "$session:hup" '#{pane_pid}')"
-i=0
-until [ "$(t display-message -p -t "$session:hup" '#{pane_dead}')" = 1 ]; do
-  i=$((i + 1))
-  [ $i -lt 50 ] || { echo "FAIL: SIGHUP did not end the game" >&2; exit 1; }
-  sleep 0.1
+for sig in HUP INT; do
+  t new-window -t "$session" -n "$sig" "exec env TERM=xterm-256color LANG=C.UTF-8 '$tty' --no-pictures"
+  waitfor "Comenzar nueva partida..."
+  kill -"$sig" "$(t display-message -p -t "$session:$sig" '#{pane_pid}')"
+  i=0
+  until [ "$(t display-message -p -t "$session:$sig" '#{pane_dead}')" = 1 ]; do
+    i=$((i + 1))
+    [ $i -lt 50 ] || { echo "FAIL: SIG$sig did not end the game" >&2; exit 1; }
+    sleep 0.1
+  done
 done
 echo "ok"

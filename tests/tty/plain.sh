@@ -3,8 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The plain screen through a pipe: a new game, a command and its answer, a
-# walk, a fight with queued dice, and a game saved and loaded again; a whole
-# fight read as the narration tells it.
+# walk, a fight with queued dice, a game saved and loaded again, Ctrl+C; a
+# whole fight read as the narration tells it.
 #   plain.sh VELMAROK_TTY WORK_FOLDER
 set -eu
 tty=$1
@@ -71,4 +71,27 @@ has "Orden desconocida: /zzz."
 # Saves cross over: the game saved above loads from the main menu.
 printf '/cargar prueba\n/inventario\n' | "$tty" --plain >"$out" 2>&1 || fail "exit status $?"
 has "1. Carne"
+
+# Ctrl+C (SIGINT) leaves as SIGTERM does: the game in progress is kept in the
+# automatic save, and the program ends of its own accord.
+saves="$work/data/velmarok/partidas"
+rm -f "$saves/autoguardado.sav"
+mkfifo "$work/in"
+"$tty" --plain <"$work/in" >"$out" 2>&1 &
+pid=$!
+exec 3>"$work/in"
+printf '1\n/norte\n' >&3
+i=0
+until [ "$(grep -cF "Salidas:" "$out")" -ge 2 ]; do
+  i=$((i + 1))
+  [ $i -lt 100 ] || fail "the game did not start"
+  sleep 0.1
+done
+kill -INT "$pid"
+status=0
+wait "$pid" || status=$?
+exec 3>&-
+[ "$status" -eq 0 ] || fail "SIGINT ended the program with status $status"
+[ -f "$saves/autoguardado.sav" ] || fail "SIGINT lost the game in progress"
+[ "$(wc -l <"$saves/autoguardado.sav")" -eq 474 ] || fail "the automatic save is not whole"
 echo "ok"

@@ -140,17 +140,22 @@ TEST_F(AutomaticSave, ItsFilesLieInTheSavesFolder) {
   EXPECT_EQ(vk::persistence::autosave::path(*d.game, 2), "/partidas/autoguardado-2.sav");
 }
 
-// A saves folder that cannot be written (here, below a plain file): a notice
-// says so, the program still ends, and no file is touched.
+// A saves folder that cannot be written (here, below a plain file): the
+// five-minute save tells it in a notice; SALIR asks before the game is lost,
+// goes back to it on "No" and ends on "Sí"; no file is touched.
 TEST_F(AutomaticSave, AnUnwritableFolder) {
   const fs::path folder = freshFolder("unwritable");
   std::ofstream(folder / "archivo") << "no es una carpeta";
   d.host.saves = (folder / "archivo").string() + "/";
-  play("new\ngo norte\nwait 300000\nexpect messages 0\nclick sali\nexpect ended\n");
-  // The five-minute save tells it, and the last one again.
+  play("new\ngo norte\nwait 300000\nexpect messages 0\n"
+       "answer no\nclick sali\nexpect window Form2\n"
+       "expect message No se pudo guardar la partida en curso. ¿Continuar de todos modos?\n"
+       "expect message-icon question\n"
+       "answer yes\nclick sali\nexpect ended\n");
+  EXPECT_EQ(d.host.boxes.back().buttons, vk::MsgButtons::YesNoNoDefault);
   const std::string told = "No se pudo guardar la partida automáticamente en " + d.host.saves +
                            "autoguardado.sav.Compruebe que se pueda escribir en esa carpeta.";
-  EXPECT_EQ(d.host.notices, (std::vector<std::string>{told, told}));
+  EXPECT_EQ(d.host.notices, (std::vector<std::string>{told}));
   EXPECT_EQ(names(folder), std::set<std::string>{"archivo"});
   EXPECT_EQ(contents(folder / "archivo"), "no es una carpeta");
 }

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The automatic save in the window: the close box and SIGTERM keep the game in
-// progress, --continue goes straight on with it, "Continuar partida" takes its
+// The automatic save in the window: the close box, SIGTERM, SIGHUP and SIGINT
+// keep the game in progress, --continue goes straight on with it, "Continuar partida" takes its
 // place over the band without moving the five buttons, and a damaged settings
 // file is no reason not to start.
 #include <QDir>
@@ -69,13 +69,22 @@ private slots:
     QVERIFY(QFile::exists(autosave()));
   }
 
-  void sigterm() {
+  // SIGTERM, SIGHUP and SIGINT (Ctrl+C in the terminal that started the window)
+  // alike: the game in progress is kept and the program ends.
+  void endOnSignal_data() {
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << int(SIGTERM);
+    QTest::newRow("SIGHUP") << int(SIGHUP);
+    QTest::newRow("SIGINT") << int(SIGINT);
+  }
+  void endOnSignal() {
+    QFETCH(int, signal);
     Program p;
     QVERIFY(p.waitForMainMenu());
     shell::EndOnSignals endOnSignals([&p] { p.shell->quitOnSignal(); });
     QVERIFY(endOnSignals.installed());
     newGame(p);
-    std::raise(SIGTERM);
+    std::raise(signal);
     QVERIFY(QTest::qWaitFor([&p] { return p.shell->host().ended(); }, 5000));
     QVERIFY(QFile::exists(autosave()));
   }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The save and load dialogs in their windows: typing a name, Enter, the file
-// list, single and double clicks.
+// list, single and double clicks, a name that is not UTF-8.
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "core/file_writer.h"
+#include "persistence/save_format.h"
 #include "persistence/savegame.h"
 #include "support.h"
 
@@ -72,6 +74,31 @@ private slots:
     QVERIFY(!p->shown(W::LoadDialog));
     QVERIFY(p->shown(W::GameScreen));
     QCOMPARE(int(p->game().st.sala), 0);
+  }
+
+  // A name that is not UTF-8 (here Latin-1) is listed by its bytes, and a
+  // double-click loads it.
+  void aNameThatIsNoUtf8() {
+    p->game().st.sala = 15;
+    QVERIFY(QDir(dir.path()).mkpath("latin1"));
+    const std::string folder = dir.filePath("latin1").toStdString();
+    const std::string name = folder + "/caf\xe9.sav";
+    QVERIFY(files::writeWhole(name, persistence::writeGame(p->game())));
+    p->game().st.sala = 5;
+    QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::LoadButton), Qt::LeftButton);
+    p->settle();
+    persistence::goToFolder(p->game(), W::LoadDialog, folder);
+    p->settle();
+    QCOMPARE(files(W::LoadDialog)->count(), 1);
+    QListWidgetItem *item = files(W::LoadDialog)->item(0);
+    QCOMPARE(item->text(), QString("caf\\xe9.sav"));
+    const QRect r = files(W::LoadDialog)->visualItemRect(item);
+    QTest::mouseClick(files(W::LoadDialog)->viewport(), Qt::LeftButton, {}, r.center());
+    QCOMPARE(p->game().ui.el(W::LoadDialog, dlg::NameBox).text, std::string("caf\xe9.sav"));
+    QTest::mouseDClick(files(W::LoadDialog)->viewport(), Qt::LeftButton, {}, r.center());
+    p->settle();
+    QVERIFY(p->shown(W::GameScreen));
+    QCOMPARE(int(p->game().st.sala), 15);
   }
 
   // The dialogs open in the player's saves folder, created on first use; when
