@@ -4,7 +4,7 @@
 
 # Installs what the build needs from Debian's packages (as root or with sudo).
 set -eu
-PACKAGES="build-essential cmake qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev googletest
+PACKAGES="build-essential cmake ccache qt6-base-dev qt6-base-dev-tools libgl-dev libgtest-dev googletest
 clang libclang-rt-14-dev
 libbenchmark-dev xvfb xauth clang-format fonts-dejavu-core
 qt6-svg-dev desktop-file-utils appstream

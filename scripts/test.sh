@@ -4,9 +4,10 @@
 
 # Installs what is missing, checks that every file has its licence (reuse
 # lint), builds with the strict warnings (every warning stops the build), runs
-# every test and checks the Debian package (tests/package/check.sh); then the
-# unit tests and scripts again under the address and undefined-behaviour
-# sanitizers (in build-asan), and each fuzzer for half a minute (in build-fuzz).
+# every test and checks the Debian package (tests/package/check.sh); then every
+# test again, the window's and the terminal's included, under the address and
+# undefined-behaviour sanitizers (in build-asan), and each fuzzer for half a
+# minute (in build-fuzz).
 set -eu
 cd "$(dirname "$0")/.."
 ./scripts/setup.sh
@@ -15,8 +16,12 @@ reuse lint --quiet || { reuse lint; exit 1; }
 (cd build && ctest --output-on-failure -j "$(nproc)")
 ./tests/package/check.sh build
 
+# The sanitizer build optimises less (-O1: quicker to build, whole stacks in
+# its reports), takes the pictures the build above painted, and leaves out the
+# benchmarks; ccache (from scripts/setup.sh) keeps its rebuilds short.
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELMAROK_SANITIZE=ON -DVELMAROK_STRICT=ON \
-  -DVELMAROK_GUI=OFF -DVELMAROK_BENCH=OFF >/dev/null
+  "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g -DNDEBUG" -DCMAKE_CXX_COMPILER_LAUNCHER=ccache \
+  -DVELMAROK_PAINTED_FROM="$PWD/build" -DVELMAROK_BENCH=OFF >/dev/null
 cmake --build build-asan -j "$(nproc)"
 (cd build-asan && ctest --output-on-failure -j "$(nproc)")
 

@@ -20,9 +20,22 @@ sock="$work/tmux.sock"
 t() { tmux -S "$sock" "$@"; }
 cleanup() { t kill-server >/dev/null 2>&1 || true; }
 trap cleanup EXIT
+# What the sanitizers report (in the sanitizer build) goes to files in the
+# work folder, since the screen inside tmux goes away with the game; any
+# report fails the test.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}log_path=$work/sanitizer"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:+$UBSAN_OPTIONS:}log_path=$work/sanitizer"
+sanitizerReports() {
+  for report in "$work"/sanitizer.*; do
+    [ -e "$report" ] || continue
+    echo "FAIL: a sanitizer report" >&2
+    cat "$report" >&2
+    exit 1
+  done
+}
 
 t -f /dev/null new-session -d -s "$session" -x 100 -y 30 \
-  "env TERM=xterm-256color LANG=C.UTF-8 XDG_DATA_HOME='$work/data' '$tty' --no-pictures; sleep 5"
+  "env TERM=xterm-256color LANG=C.UTF-8 XDG_DATA_HOME='$work/data' '$tty' --no-pictures; echo \$? >'$work/status'; sleep 5"
 
 # Waits until the pane shows TEXT (5 seconds at most).
 waitfor() {
@@ -70,6 +83,13 @@ if grep -qF "Orden>" "$work/pane.txt"; then
   cat "$work/pane.txt" >&2
   exit 1
 fi
+i=0
+until [ -s "$work/status" ]; do
+  i=$((i + 1))
+  [ $i -lt 100 ] || { echo "FAIL: the game did not end after Ctrl+S" >&2; exit 1; }
+  sleep 0.1
+done
+[ "$(cat "$work/status")" = 0 ] || { echo "FAIL: exit status $(cat "$work/status")" >&2; sanitizerReports; exit 1; }
 
 # SIGHUP, and SIGINT alike: the game leaves at once.
 t set-option -g remain-on-exit on
@@ -84,4 +104,5 @@ for sig in HUP INT; do
     sleep 0.1
   done
 done
+sanitizerReports
 echo "ok"

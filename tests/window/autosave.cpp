@@ -105,8 +105,8 @@ private slots:
     s.start();
     QVERIFY(QTest::qWaitFor(
         [&s] { return s.widget(W::GameScreen) && s.widget(W::GameScreen)->isVisible(); }, 5000));
-    QTest::qWait(100);
-    QCOMPARE(s.game().value(C::monedas), 33);
+    // The screen shows first; the saved game is read on the reader's stage after it.
+    QTRY_COMPARE_WITH_TIMEOUT(s.game().value(C::monedas), 33, 5000);
   }
 
   // "Continuar partida" over the band at its right; the five buttons stay where
