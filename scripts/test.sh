@@ -10,6 +10,7 @@
 # minute (in build-fuzz).
 set -eu
 cd "$(dirname "$0")/.."
+export CCACHE_BASEDIR="$PWD"
 ./scripts/setup.sh
 reuse lint --quiet || { reuse lint; exit 1; }
 ./scripts/build.sh -DVELMAROK_STRICT=ON
