@@ -356,7 +356,8 @@ bool PlainScreen::slash(const std::string &line) {
       listFiles(top);
     } else {
       // No dialog open: the saves folder, where both dialogs open.
-      const std::string folder = s_.host.savesFolder();
+      std::string folder = s_.host.savesFolder();
+      if (folder.size() > 1 && folder.back() == '/') folder.pop_back(); // as the dialogs show it
       const std::vector<std::string> names = persistence::savedGames(g_, folder);
       say("Carpeta: " + text::shownName(folder));
       if (names.empty()) say("(ninguna partida)");
