@@ -57,7 +57,6 @@ const Slash kSlashes[] = {
   {"/instrucciones","/ins", el::InstructionsButton,  "leer las instrucciones"},
   {"/acerca",       "",     el::AboutItem,           "acerca de El Velmarok"},
   {"/color",        "",     el::BackgroundItem,      "cambiar el color de fondo"},
-  {"/puntero",      "",     el::PointerItem,         "cambiar el puntero del ratón"},
   {"/lenta",        "",     el::SlowItem,            "velocidad de la lucha: lenta"},
   {"/normal",       "",     el::NormalItem,          "velocidad de la lucha: normal"},
   {"/rapida",       "",     el::FastItem,            "velocidad de la lucha: rápida"},
