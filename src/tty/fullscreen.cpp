@@ -72,7 +72,10 @@ public:
   explicit FullScreen(Session &s) : s_(s), g_(*s.game), pictures_(s.host) {}
   FullScreen(const FullScreen &) = delete;
   FullScreen &operator=(const FullScreen &) = delete;
-  ~FullScreen() { g_.journal.showRequested.remove(journalListener_); }
+  ~FullScreen() {
+    g_.journal.showRequested.remove(journalListener_);
+    s_.host.onShowMap = nullptr;
+  }
   int run();
 
 private:
@@ -1051,6 +1054,7 @@ void FullScreen::key(wint_t ch, bool code, const std::string &chord) {
     return;
   }
   if (tooSmall()) return;
+  if (code && ch == 0 && chord.empty()) return; // a sequence that names no key
   s_.sync();
   const W top = g_.ui.topWindow();
   switch (top) {

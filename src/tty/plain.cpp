@@ -15,6 +15,8 @@
 #include "persistence/savegame.h"
 #include "tty/signals.h"
 #include "tty/text_input.h"
+#include "tty/text_map.h"
+#include "world/map.h"
 
 namespace vk::tty {
 
@@ -53,6 +55,8 @@ const Slash kSlashes[] = {
   {"/guardar",      "/g",   -1,                      "guardar la partida como NOMBRE"},
   {"/cargar",       "/c",   -1,                      "cargar la partida NOMBRE"},
   {"/partidas",     "/p",   -1,                      "leer la lista de partidas guardadas"},
+  {"/diario",       "/di",  el::JournalItem,         "leer el diario de la partida"},
+  {"/mapa",         "/ma",  el::MapItem,             "leer el mapa de las salas visitadas, nivel a nivel"},
   {"/menu",         "",     el::BackToMenuItem,      "volver al menú"},
   {"/instrucciones","/ins", el::InstructionsButton,  "leer las instrucciones"},
   {"/acerca",       "",     el::AboutItem,           "acerca de El Velmarok"},
@@ -86,6 +90,8 @@ PlainScreen::PlainScreen(Session &session, int input, std::FILE *output)
   s_.host.onMessageBox = [this](const std::string &, const std::string &, MsgIcon,
                                 MsgButtons buttons) { return box(buttons); };
   s_.host.onBeep = [] {};
+  s_.host.onShowMap = [this] { readMap(); };
+  journalListener_ = g_.journal.showRequested.add([this] { say(g_.journal.text()); });
   if (isatty(in_) && isatty(fileno(out_)) && tcgetattr(in_, &saved_) == 0) {
     // Keys one at a time, not echoed: the editor draws the line. Ctrl+C still
     // interrupts.
@@ -98,6 +104,8 @@ PlainScreen::PlainScreen(Session &session, int input, std::FILE *output)
 }
 
 PlainScreen::~PlainScreen() {
+  g_.journal.showRequested.remove(journalListener_);
+  s_.host.onShowMap = nullptr;
   if (!editor_) return;
   std::fputs("\r\x1b[K", out_);
   std::fflush(out_);
@@ -168,6 +176,20 @@ void PlainScreen::readInput(int timeoutMs) {
 }
 
 void PlainScreen::runDue() { s_.runDue(); }
+
+void PlainScreen::readMap() {
+  // Each level drawn in text, the player's first; then where the player is.
+  const world::map::MapView view = world::map::mapView(g_.st);
+  std::vector<int> levels{view.currentLevel};
+  for (int l : view.levels)
+    if (l != view.currentLevel) levels.push_back(l);
+  for (int l : levels) {
+    say("Mapa, " + levelName(l) + ":");
+    for (const std::string &line : textMap(view, l).lines)
+      say(line);
+  }
+  say("@: estás aquí  ▲ subir  ▼ bajar  ↕ subir y bajar  !: un monstruo");
+}
 
 void PlainScreen::listButtons(W w) {
   const Window &win = g_.ui.win(w);

@@ -45,6 +45,7 @@ private:
   void gameLine(const std::string &line);
   bool numbered(W w, const std::string &line);
   void runDue();
+  void readMap();
   void runThenType(W w, const std::string &name);
   void save(const std::string &name);
   // A save dialog has taken `name`: "Partida guardada" follows once written.
@@ -71,6 +72,7 @@ private:
   // Line editing, when both the input and the output are a terminal.
   std::unique_ptr<LineEditor> editor_;
   termios saved_{};
+  int journalListener_ = 0;
   std::string savingAs_;
   bool boxWhileSaving_ = false;
 };

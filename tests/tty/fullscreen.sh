@@ -74,7 +74,8 @@ if grep -qF "Orden>" "$work/pane.txt"; then
 fi
 
 # At 80x24 everything is there: the last buttons, the end of the F10 menu,
-# the journal with its search, the map, and the main menu in the window's
+# the journal with its search, the map, walking from the exits panel, and the
+# main menu in the window's
 # order ("Continuar partida" first, as 0, now that a game was kept).
 small="velmarok-tty-small-$$"
 t new-session -d -s "$small" -x 80 -y 24 \
@@ -110,6 +111,9 @@ waitfor "Mapa: Nivel 0"
 waitfor "[@0  ]"
 t send-keys -t "$small" Escape
 waitfor "Orden>"
+# Walking from the exits panel, with keys a Linux console also sends.
+t send-keys -t "$small" Tab Up
+waitfor "Aquí hay una salida."
 t kill-session -t "$small"
 
 # Where the terminal type's description lacks Alt with the cursor keys, the

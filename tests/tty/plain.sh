@@ -75,9 +75,10 @@ has "1. Carne"
 
 # The saved games are listed before any dialog has opened; a load that fails
 # says so and closes its dialog, so the next line is a command again; a save
-# says it was saved. "Continuar partida" heads the main menu as the window
+# says it was saved; the map and the journal are read. "Continuar partida" heads the main menu as the window
 # shows it, numbered 0 so that the others keep their numbers.
-printf '/partidas\n1\n/cargar nada\n/norte\n/guardar otra\n' | "$tty" --plain >"$out" 2>&1 ||
+printf '/partidas\n1\n/cargar nada\n/norte\n/guardar otra\n/mapa\n/diario\n' |
+  "$tty" --plain >"$out" 2>&1 ||
   fail "exit status $?"
 has ". prueba.sav"
 [ "$(grep -n -e '^0\. Continuar partida$' -e '^1\. Comenzar nueva partida' "$out" | cut -d: -f2 |
@@ -86,6 +87,9 @@ has ". prueba.sav"
 has "No se ha cargado «nada»."
 has "Aquí hay una salida."
 has "Partida guardada: otra."
+# The map and the journal read as text.
+has "[@2  ]"
+has "--- Nueva partida ---"
 
 # --continue goes straight into the automatic save, past the main menu.
 printf '/mirar\n' | "$tty" --plain --continue >"$out" 2>&1 || fail "exit status $?"
