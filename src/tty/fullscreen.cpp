@@ -148,7 +148,7 @@ private:
   std::string search_;
   bool searching_ = false;
   std::string journalNote_;
-  int mapLevel_ = 0, mapDx_ = 0, mapDy_ = 0;
+  int mapLevel_ = 0, mapPlayerLevel_ = 0, mapDx_ = 0, mapDy_ = 0;
 };
 
 // ---- drawing --------------------------------------------------------------------
@@ -486,8 +486,10 @@ void FullScreen::journalKey(wint_t ch, bool code, const std::string &chord) {
 
 void FullScreen::drawMap() {
   const world::map::MapView view = world::map::mapView(g_.st);
-  if (std::find(view.levels.begin(), view.levels.end(), mapLevel_) == view.levels.end())
-    mapLevel_ = view.currentLevel;
+  // The player's level, again whenever the player changes level.
+  if (view.currentLevel != mapPlayerLevel_ ||
+      std::find(view.levels.begin(), view.levels.end(), mapLevel_) == view.levels.end())
+    mapLevel_ = mapPlayerLevel_ = view.currentLevel;
   put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
   put(0, 1, "Mapa: " + levelName(mapLevel_), COLS - 2, COLOR_PAIR(Title) | A_REVERSE);
   const TextMap map = textMap(view, mapLevel_);
@@ -1186,7 +1188,7 @@ int FullScreen::run() {
   s_.host.onShowMap = [this] {
     view_ = View::Map;
     mapDx_ = mapDy_ = 0;
-    mapLevel_ = world::map::mapView(g_.st).currentLevel;
+    mapLevel_ = mapPlayerLevel_ = world::map::mapView(g_.st).currentLevel;
   };
   journalListener_ = g_.journal.showRequested.add([this] {
     view_ = View::Journal;
