@@ -25,7 +25,10 @@ enum E : int { Title, Subtitle, Status, Progress, Count };
 // Elements of the main menu (Form1).
 namespace mainmenu {
 enum E : int { Introduction, NewGame, LoadGame, Help, About, Quit, Continue, Count };
-}
+// The buttons as the window shows them, first to last: "Continuar partida"
+// stands above the row of the other five.
+inline constexpr E kButtonsShown[] = {Continue, NewGame, LoadGame, Help, About, Quit};
+} // namespace mainmenu
 // Elements of the instruction windows (Form7, Form8).
 namespace instructions {
 enum E : int { Text, Back, Count };

@@ -100,15 +100,7 @@ void create(Game &g, W w) {
 
 void refreshFiles(Game &g, W w) {
   create(g, w);
-  const std::string &folder = g.ui.el(w, dialog::Files).text;
-  std::vector<std::string> names;
-  if (!folder.empty())
-    if (auto entries = g.host.listFolder(folder))
-      for (const FolderEntry &e : *entries)
-        if (!e.folder && !e.name.empty() && e.name[0] != '.' && matchesSavePattern(e.name))
-          names.push_back(e.name);
-  sortNames(names);
-  g.ui.setEntries(w, dialog::Files, std::move(names));
+  g.ui.setEntries(w, dialog::Files, savedGames(g, g.ui.el(w, dialog::Files).text));
 }
 
 // A change of the folder list: its path and subfolders, and the file list follows.
@@ -367,6 +359,17 @@ void install(Game &g) {
   g.onClick(W::LoadDialog, dialog::Cancel, [&g] { loadCancel(g); });
   g.onDoubleClick(W::LoadDialog, dialog::Files, [&g](int entry) { loadPicked(g, entry); });
   g.onActivate(W::LoadDialog, [&g] { refreshFiles(g, W::LoadDialog); });
+}
+
+std::vector<std::string> savedGames(Game &g, const std::string &folder) {
+  std::vector<std::string> names;
+  if (!folder.empty())
+    if (auto entries = g.host.listFolder(folder))
+      for (const FolderEntry &e : *entries)
+        if (!e.folder && !e.name.empty() && e.name[0] != '.' && matchesSavePattern(e.name))
+          names.push_back(e.name);
+  sortNames(names);
+  return names;
 }
 
 bool available() { return true; }

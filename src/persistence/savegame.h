@@ -10,6 +10,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "core/screen.h"
 
@@ -24,6 +25,9 @@ void install(Game &g);
 
 // Saved games exist.
 bool available();
+// The saved games in `folder` as the dialogs list them: its "*.sav" files,
+// sorted; empty when it cannot be read.
+std::vector<std::string> savedGames(Game &g, const std::string &folder);
 // Writes the saved game of the current game at `path`, in place, and its map
 // beside it (persistence/map_file.h); false when the saved game could not be written.
 bool writeSavedGame(Game &g, const std::string &path);

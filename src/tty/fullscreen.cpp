@@ -19,9 +19,12 @@
 #include "core/game_screen_panels.h"
 #include "core/text.h"
 #include "persistence/savegame.h"
+#include "tty/keys.h"
 #include "tty/pictures.h"
 #include "tty/signals.h"
 #include "tty/text_input.h"
+#include "tty/text_map.h"
+#include "world/map.h"
 
 namespace vk::tty {
 
@@ -30,7 +33,7 @@ namespace {
 constexpr int kMinCols = 80, kMinRows = 24;
 
 // Colour pairs.
-enum Pair : short { Normal = 1, Open, Title, Focus, Dim, Box, GameBg };
+enum Pair : short { Normal = 1, Open, Title, Focus, Dim, Box };
 
 // The game screen's panels, in the order Tab walks them.
 enum class Panel { Command, Exits, Inventory, Character, Actions, Count };
@@ -67,11 +70,18 @@ std::string actionName(const Game &g, int e) {
 class FullScreen {
 public:
   explicit FullScreen(Session &s) : s_(s), g_(*s.game), pictures_(s.host) {}
+  FullScreen(const FullScreen &) = delete;
+  FullScreen &operator=(const FullScreen &) = delete;
+  ~FullScreen() {
+    g_.journal.showRequested.remove(journalListener_);
+    s_.host.onShowMap = nullptr;
+  }
   int run();
 
 private:
   // ---- drawing ----
   void draw();
+  void colours(W top);
   void put(int y, int x, const std::string &text, int width, attr_t attr = A_NORMAL);
   int block(int y, int x, int h, int w, const std::string &text, int scroll = 0);
   void button(int y, int &x, const std::string &text, bool enabled, bool focused);
@@ -82,20 +92,34 @@ private:
   void drawDialog(W w);
   void drawEnding();
   void drawMenu();
+  void drawJournal();
+  void drawMap();
+  void journalKey(wint_t ch, bool code, const std::string &chord);
+  void mapKey(const std::string &chord);
+  // The journal's line from `from` on (backwards with `step` -1) holding the
+  // search text; -1 when none does.
+  int findInJournal(int from, int step) const;
   void drawTooSmall();
   void drawBox(const std::string &title, const std::string &text,
                const std::vector<std::string> &buttons, int chosen);
   void showPicture(const Image &img, int y, int x, int cols, int rows);
   // ---- keys ----
-  void key(wint_t ch, bool code);
+  // A key read: a character or ncurses' code for it, and its name as the
+  // game writes key combinations (empty for a typed character).
+  struct Key {
+    wint_t ch = 0;
+    bool code = false;
+    std::string chord;
+  };
+  // The next key waiting, escape sequences read whole; false when none is.
+  bool nextKey(Key &k);
+  void key(wint_t ch, bool code, const std::string &chord);
   void gameKey(wint_t ch, bool code, const std::string &chord);
   void menuKey(wint_t ch, bool code);
   void listKey(W w, wint_t ch, bool code, int count);
   void dialogKey(W w, wint_t ch, bool code, const std::string &chord);
   void typeInto(W w, int box, const std::string &text);
   MsgAnswer box(const std::string &text, const std::string &title, MsgButtons buttons);
-  // The shown buttons of a window, in the order of its table.
-  std::vector<int> buttonsOf(W w) const;
   bool tooSmall() const { return COLS < kMinCols || LINES < kMinRows; }
 
   Session &s_;
@@ -114,17 +138,20 @@ private:
   // or the menus.
   std::function<void()> boxOver_;
   bool overlaid_ = false;
+  int pairBack_ = -2; // the background of the pairs now made (-1: the terminal's own)
+  // The journal and the map, shown over the game screen.
+  enum class View { Game, Journal, Map };
+  View view_ = View::Game;
+  int journalListener_ = 0;
+  int journalTop_ = 0, journalWidth_ = 0;
+  std::vector<std::string> journalLines_;
+  std::string search_;
+  bool searching_ = false;
+  std::string journalNote_;
+  int mapLevel_ = 0, mapPlayerLevel_ = 0, mapDx_ = 0, mapDy_ = 0;
 };
 
 // ---- drawing --------------------------------------------------------------------
-
-std::vector<int> FullScreen::buttonsOf(W w) const {
-  std::vector<int> out;
-  const Window &win = g_.ui.win(w);
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-    if (win.elements[e].kind == Kind::Button && win.elements[e].visible) out.push_back(e);
-  return out;
-}
 
 void FullScreen::put(int y, int x, const std::string &text, int width, attr_t attr) {
   if (width <= 0 || y < 0 || y >= LINES) return;
@@ -178,7 +205,22 @@ void FullScreen::drawGame() {
   const int rightW = std::min(40, std::max(30, COLS * 35 / 100));
   const int leftW = COLS - rightW - 1;
   const int rx = leftW + 1;
-  const int mid = LINES - 4; // rows 1 .. LINES-4
+  // The buttons of the bottom, on a second row when one is not wide enough.
+  struct Place {
+    int row, x;
+  };
+  std::vector<Place> places;
+  int actionRows = 1;
+  for (int i = 0, x = 0; i < static_cast<int>(std::size(kActions)); ++i) {
+    const int w = charCount(actionName(g_, kActions[i])) + 2;
+    if (x > 0 && x + w > COLS) {
+      ++actionRows;
+      x = 0;
+    }
+    places.push_back({actionRows - 1, x});
+    x += w + 1;
+  }
+  const int mid = LINES - 3 - actionRows; // rows 1 .. mid
   // Title and menu bar.
   put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
   put(0, 1, g_.ui.win(W::GameScreen).title + "   F10: Archivo Acciones Opciones Ayuda", COLS - 2,
@@ -231,12 +273,20 @@ void FullScreen::drawGame() {
   put(ry++, rx + 1, " Personaje ", rightW - 2, panel_ == Panel::Character ? A_REVERSE : A_BOLD);
   // The rows with a "+" button: caption, value and button; then the others,
   // caption and value.
-  int raise = 0;
+  // Two rows without a button share a line where both fit.
+  int raise = 0, shared = -1;
   for (const panels::CharacterRow &r : panels::kCharacter) {
     std::string v = g_.text(r.value);
     if (r.maximum >= 0) v += g_.text(r.slash) + g_.text(r.maximum);
     if (r.raise < 0) {
-      put(ry++, rx, g_.text(r.caption) + " " + v, rightW);
+      const std::string row = g_.text(r.caption) + " " + v;
+      if (shared >= 0 && shared + 2 + charCount(row) <= rightW) {
+        put(ry - 1, rx + shared + 2, row, rightW - shared - 2);
+        shared = -1;
+      } else {
+        put(ry++, rx, row, rightW);
+        shared = charCount(row);
+      }
       continue;
     }
     put(ry, rx, g_.text(r.caption), 15);
@@ -250,29 +300,40 @@ void FullScreen::drawGame() {
   put(ry++, rx + 1, " " + g_.text(el::InventoryCaption) + " ", rightW - 2,
       panel_ == Panel::Inventory ? A_REVERSE : A_BOLD);
   const auto &items = g_.ui.el(W::GameScreen, el::InventoryList).entries;
+  const int count = static_cast<int>(items.size());
   const int rows = mid + 1 - ry;
-  inventorySel_ = std::clamp(inventorySel_, 0, std::max(0, static_cast<int>(items.size()) - 1));
+  inventorySel_ = std::clamp(inventorySel_, 0, std::max(0, count - 1));
   const int first = std::max(0, inventorySel_ - rows + 1);
   const bool listOn = g_.usable(W::GameScreen, el::InventoryList);
-  for (int i = 0; i < rows && first + i < static_cast<int>(items.size()); ++i) {
+  for (int i = 0; i < rows && first + i < count; ++i) {
     const bool sel = panel_ == Panel::Inventory && first + i == inventorySel_;
-    put(ry + i, rx + 1, items[first + i], rightW - 1, sel ? A_REVERSE : listOn ? A_NORMAL : A_DIM);
+    put(ry + i, rx + 1, items[first + i], rightW - 3, sel ? A_REVERSE : listOn ? A_NORMAL : A_DIM);
+  }
+  // Where the list goes on past what is shown: arrows at its edge, and how
+  // many entries there are in its heading.
+  if (count > rows) {
+    const std::string many = "(" + std::to_string(first + 1) + "-" +
+                             std::to_string(std::min(count, first + rows)) + " de " +
+                             std::to_string(count) + ")";
+    put(ry - 1, rx + rightW - charCount(many) - 2, " " + many + " ", charCount(many) + 2, A_BOLD);
+    if (first > 0) put(ry, rx + rightW - 1, "↑", 1, A_BOLD);
+    if (first + rows < count) put(ry + rows - 1, rx + rightW - 1, "↓", 1, A_BOLD);
   }
 
   // Bottom: the command line, the buttons and the keys.
-  const int cy = LINES - 3;
+  const int cy = mid + 1;
   const Element &box = g_.ui.el(W::GameScreen, el::CommandBox);
   const std::string prompt = "Orden> ";
   put(cy, 0, prompt, COLS, A_BOLD);
   put(cy, charCount(prompt), box.text, COLS - charCount(prompt) - 1,
       box.enabled ? A_UNDERLINE : A_DIM);
-  bx = 0;
-  for (int i = 0; i < static_cast<int>(std::size(kActions)); ++i)
-    button(LINES - 2, bx, actionName(g_, kActions[i]), g_.usable(W::GameScreen, kActions[i]),
-           panel_ == Panel::Actions && actionSel_ == i);
-  put(LINES - 1, 0,
-      "Intro: Vale/Seguir/Tirar  Tab: panel  Alt+flechas/AvPág: caminar  F3-F6  F10: menú", COLS,
-      A_DIM);
+  for (int i = 0; i < static_cast<int>(std::size(kActions)); ++i) {
+    bx = places[static_cast<size_t>(i)].x;
+    button(cy + 1 + places[static_cast<size_t>(i)].row, bx, actionName(g_, kActions[i]),
+           g_.usable(W::GameScreen, kActions[i]), panel_ == Panel::Actions && actionSel_ == i);
+  }
+  put(LINES - 1, 0, "Intro: Vale/Seguir/Tirar  Alt+flechas o Tab y flechas: caminar  F10: menú",
+      COLS, A_DIM);
   if (panel_ == Panel::Command && box.enabled) {
     move(cy, std::min(COLS - 1, charCount(prompt) + charCount(box.text)));
     curs_set(1);
@@ -282,20 +343,45 @@ void FullScreen::drawGame() {
   if (menuOpen_) drawMenu();
 }
 
-void FullScreen::drawMenu() {
-  // The game screen's menus, one item a line, as a box over the screen.
-  const Window &win = g_.ui.win(W::GameScreen);
+// The menu items that mean nothing in a terminal: no full screen to switch to,
+// no voice, no mouse pointer.
+constexpr int kNotInTerminal[] = {el::FullScreenItem, el::SpeechItem, el::VoiceItem,
+                                  el::PointerItem};
+
+// The game screen's menus and their items, in order, as the F10 menu lists them.
+std::vector<int> menuEntries(const Window &win) {
   std::vector<int> items;
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-    if (win.elements[e].kind == Kind::MenuItem || win.elements[e].kind == Kind::Menu)
-      items.push_back(e);
-  const int h = static_cast<int>(items.size()) + 2, w = 44;
+  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
+    const Element &x = win.elements[e];
+    if (x.kind != Kind::MenuItem && x.kind != Kind::Menu) continue;
+    if (!x.visible || std::find(std::begin(kNotInTerminal), std::end(kNotInTerminal), e) !=
+                          std::end(kNotInTerminal))
+      continue;
+    items.push_back(e);
+  }
+  // The items added later sit at the end of the table; the two left here
+  // belong to "Ayuda", the last menu.
+  return items;
+}
+
+void FullScreen::drawMenu() {
+  // The game screen's menus, one item a line, as a box over the screen; when
+  // the screen is too short for them all, the box scrolls with the choice.
+  const Window &win = g_.ui.win(W::GameScreen);
+  const std::vector<int> items = menuEntries(win);
+  const int count = static_cast<int>(items.size());
+  const int shown = std::min(count, LINES - 4);
+  const int h = shown + 2, w = 44;
   const int y0 = std::max(0, (LINES - h) / 2), x0 = (COLS - w) / 2;
-  menuSel_ = std::clamp(menuSel_, 0, static_cast<int>(items.size()) - 1);
-  for (int i = 0; i < h && y0 + i < LINES; ++i)
+  menuSel_ = std::clamp(menuSel_, 0, count - 1);
+  const int first = std::clamp(menuSel_ - shown / 2, 0, count - shown);
+  for (int i = 0; i < h; ++i)
     put(y0 + i, x0, std::string(w, ' '), w, COLOR_PAIR(Box));
-  for (int i = 0; i < static_cast<int>(items.size()) && y0 + 1 + i < LINES; ++i) {
-    const Element &e = win.elements[items[i]];
+  if (first > 0) put(y0, x0 + w - 3, "▲", 1, COLOR_PAIR(Box) | A_BOLD);
+  if (first + shown < count) put(y0 + h - 1, x0 + w - 3, "▼", 1, COLOR_PAIR(Box) | A_BOLD);
+  for (int i = 0; i < shown; ++i) {
+    const int k = first + i;
+    const Element &e = win.elements[items[k]];
     std::string line = e.kind == Kind::Menu && e.parent.empty() ? caption(e) : "  " + caption(e);
     if (e.kind == Kind::Menu && !e.parent.empty()) line = "  " + caption(e) + ":";
     if (e.kind == Kind::MenuItem) {
@@ -306,9 +392,162 @@ void FullScreen::drawMenu() {
     }
     attr_t a = COLOR_PAIR(Box);
     if (e.kind == Kind::Menu) a |= A_BOLD;
-    if (e.kind == Kind::MenuItem && !g_.usable(W::GameScreen, items[i])) a |= A_DIM;
-    if (i == menuSel_) a = A_REVERSE;
+    if (e.kind == Kind::MenuItem && !g_.usable(W::GameScreen, items[k])) a |= A_DIM;
+    if (k == menuSel_) a = A_REVERSE;
     put(y0 + 1 + i, x0 + 1, line, w - 2, a);
+  }
+}
+
+// ---- the journal and the map ---------------------------------------------------
+
+void FullScreen::drawJournal() {
+  put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
+  put(0, 1, "Diario", COLS - 2, COLOR_PAIR(Title) | A_REVERSE);
+  journalWidth_ = COLS - 2;
+  journalLines_ = wrap(g_.journal.text(), journalWidth_);
+  const int rows = LINES - 3, total = static_cast<int>(journalLines_.size());
+  journalTop_ = std::clamp(journalTop_, 0, std::max(0, total - rows));
+  const std::u32string wanted = text::foldCase(text::decode(search_));
+  for (int i = 0; i < rows && journalTop_ + i < total; ++i) {
+    const std::string &line = journalLines_[static_cast<size_t>(journalTop_ + i)];
+    const bool hit =
+        !wanted.empty() && text::foldCase(text::decode(line)).find(wanted) != std::u32string::npos;
+    put(1 + i, 1, line, COLS - 2, hit ? A_REVERSE : A_NORMAL);
+  }
+  if (total > journalTop_ + rows) put(LINES - 3, COLS - 1, "↓", 1, A_BOLD);
+  if (journalTop_ > 0) put(1, COLS - 1, "↑", 1, A_BOLD);
+  if (searching_) {
+    put(LINES - 2, 0, "Buscar: " + search_, COLS, A_BOLD);
+    move(LINES - 2, std::min(COLS - 1, 8 + charCount(search_)));
+    curs_set(1);
+  } else {
+    put(LINES - 2, 0, journalNote_, COLS, A_BOLD);
+    curs_set(0);
+  }
+  put(LINES - 1, 0, "Flechas, AvPág/RePág: leer  /: buscar  n/N: siguiente/anterior  Esc: volver",
+      COLS, A_DIM);
+}
+
+int FullScreen::findInJournal(int from, int step) const {
+  const std::u32string wanted = text::foldCase(text::decode(search_));
+  if (wanted.empty()) return -1;
+  for (int i = from; i >= 0 && i < static_cast<int>(journalLines_.size()); i += step)
+    if (text::foldCase(text::decode(journalLines_[static_cast<size_t>(i)])).find(wanted) !=
+        std::u32string::npos)
+      return i;
+  return -1;
+}
+
+void FullScreen::journalKey(wint_t ch, bool code, const std::string &chord) {
+  const int rows = LINES - 3;
+  if (searching_) {
+    if (chord == "Escape") {
+      searching_ = false;
+    } else if (chord == "Return") {
+      searching_ = false;
+      const int at = findInJournal(journalTop_, 1);
+      journalNote_ = at < 0 ? "No aparece «" + search_ + "»." : "";
+      if (at >= 0) journalTop_ = at;
+    } else if (chord == "Backspace") {
+      search_ = dropLastChar(search_);
+    } else if (!code && chord.empty()) {
+      search_ += cleanInput(text::encode(std::u32string(1, static_cast<char32_t>(ch))));
+    }
+    return;
+  }
+  journalNote_.clear();
+  if (chord == "Escape" || chord == "F2" || chord == "Ctrl+L" || (!code && ch == 'q')) {
+    view_ = View::Game;
+    forcePicture_ = true;
+  } else if (chord == "Up") {
+    journalTop_ = std::max(0, journalTop_ - 1);
+  } else if (chord == "Down") {
+    ++journalTop_;
+  } else if (chord == "PgUp") {
+    journalTop_ = std::max(0, journalTop_ - rows);
+  } else if (chord == "PgDown" || (!code && ch == ' ')) {
+    journalTop_ += rows;
+  } else if (chord == "Home") {
+    journalTop_ = 0;
+  } else if (chord == "End") {
+    journalTop_ = 1 << 20;
+  } else if (!code && ch == '/') {
+    searching_ = true;
+    search_.clear();
+  } else if (!code && (ch == 'n' || ch == 'N')) {
+    const int at =
+        ch == 'n' ? findInJournal(journalTop_ + 1, 1) : findInJournal(journalTop_ - 1, -1);
+    if (at >= 0)
+      journalTop_ = at;
+    else
+      journalNote_ = search_.empty() ? "Escribe / para buscar." : "No hay más.";
+  }
+}
+
+void FullScreen::drawMap() {
+  const world::map::MapView view = world::map::mapView(g_.st);
+  // The player's level, again whenever the player changes level.
+  if (view.currentLevel != mapPlayerLevel_ ||
+      std::find(view.levels.begin(), view.levels.end(), mapLevel_) == view.levels.end())
+    mapLevel_ = mapPlayerLevel_ = view.currentLevel;
+  put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
+  put(0, 1, "Mapa: " + levelName(mapLevel_), COLS - 2, COLOR_PAIR(Title) | A_REVERSE);
+  const TextMap map = textMap(view, mapLevel_);
+  const int rows = LINES - 4, cols = COLS - 2;
+  // The player's cell in the middle, unless moved with the arrows.
+  int top = 0, left = 0;
+  if (map.row >= 0) {
+    top = map.row - rows / 2;
+    left = map.column + 3 - cols / 2;
+  }
+  top += mapDy_;
+  left += mapDx_;
+  for (int i = 0; i < rows; ++i) {
+    const int r = top + i;
+    if (r < 0 || r >= static_cast<int>(map.lines.size())) continue;
+    const std::string &line = map.lines[static_cast<size_t>(r)];
+    const int skip = std::max(0, left), at = std::max(0, -left);
+    const std::string shown = line.substr(firstChars(line, skip).size());
+    put(1 + i, 1 + at, shown, cols - at);
+    if (r == map.row && map.column - left >= 0 && map.column - left + 6 <= cols)
+      put(1 + i, 1 + map.column - left, line.substr(firstChars(line, map.column).size()), 6,
+          A_REVERSE | A_BOLD);
+  }
+  std::string here;
+  for (const auto &c : view.cells)
+    if (c.current) here = c.description;
+  put(LINES - 3, 1, here, COLS - 2, A_BOLD);
+  std::string levels;
+  if (view.levels.size() > 1) levels = "  AvPág/RePág: otro nivel.";
+  put(LINES - 2, 0, "@: estás aquí  ▲ subir  ▼ bajar  ↕ subir y bajar  !: un monstruo", COLS,
+      A_DIM);
+  put(LINES - 1, 0, "Flechas: mover el mapa  Inicio: a ti." + levels + "  Esc: volver", COLS,
+      A_DIM);
+  curs_set(0);
+}
+
+void FullScreen::mapKey(const std::string &chord) {
+  const world::map::MapView view = world::map::mapView(g_.st);
+  if (chord == "Escape" || chord == "F7") {
+    view_ = View::Game;
+    forcePicture_ = true;
+  } else if (chord == "Up") {
+    mapDy_ -= 2;
+  } else if (chord == "Down") {
+    mapDy_ += 2;
+  } else if (chord == "Left") {
+    mapDx_ -= 10;
+  } else if (chord == "Right") {
+    mapDx_ += 10;
+  } else if (chord == "Home") {
+    mapDx_ = mapDy_ = 0;
+    mapLevel_ = view.currentLevel;
+  } else if (chord == "PgUp" || chord == "PgDown") {
+    auto it = std::find(view.levels.begin(), view.levels.end(), mapLevel_);
+    if (it == view.levels.end()) return;
+    if (chord == "PgUp" && it + 1 != view.levels.end()) mapLevel_ = *(it + 1);
+    if (chord == "PgDown" && it != view.levels.begin()) mapLevel_ = *(it - 1);
+    mapDx_ = mapDy_ = 0;
   }
 }
 
@@ -323,10 +562,10 @@ void FullScreen::drawMainMenu() {
   const int textRows = LINES - 11;
   const int total = block(2, 2, textRows, COLS - 4, intro, scroll_);
   scroll_ = std::clamp(scroll_, 0, std::max(0, total - textRows));
-  const std::vector<int> buttons = buttonsOf(W::MainMenu);
+  const auto buttons = s_.buttonsShown(W::MainMenu);
   for (int k = 0; k < static_cast<int>(buttons.size()); ++k) {
-    const Element &b = win.elements[buttons[k]];
-    put(LINES - 8 + k, 4, std::to_string(k + 1) + ". " + caption(b), COLS - 8,
+    const Element &b = win.elements[buttons[k].element];
+    put(LINES - 8 + k, 4, std::to_string(buttons[k].number) + ". " + caption(b), COLS - 8,
         listSel_ == k ? A_REVERSE | A_BOLD
         : b.enabled   ? A_BOLD
                       : A_DIM);
@@ -444,19 +683,44 @@ void FullScreen::drawBox(const std::string &title, const std::string &text,
   curs_set(0);
 }
 
+void FullScreen::colours(W top) {
+  // The game screen's background colour behind everything on it: labels,
+  // buttons and the ends of the lines. The pairs are made again only when the
+  // colour changes, since a pair made again repaints every cell that uses it,
+  // and the picture is not ncurses' own.
+  if (!has_colors()) return;
+  int back = -1, text = -1;
+  if (top == W::GameScreen && COLORS >= 256) {
+    const uint32_t bg = g_.ui.win(W::GameScreen).background;
+    back = paletteIndex(bg);
+    text = paletteIndex(app::readableText(bg, 0xFFFFFF));
+  }
+  if (back == pairBack_) return;
+  pairBack_ = back;
+  const auto b = static_cast<short>(back);
+  init_pair(Normal, static_cast<short>(text), b);
+  init_pair(Open, COLOR_GREEN, b);
+  init_pair(Focus, COLOR_YELLOW, b);
+  init_pair(Dim, static_cast<short>(text), b);
+  forcePicture_ = true;
+  clearok(curscr, TRUE);
+}
+
 void FullScreen::draw() {
   const W top = g_.ui.topWindow();
-  bkgdset(COLOR_PAIR(top == W::GameScreen ? GameBg : Normal));
+  colours(top);
+  bkgdset(COLOR_PAIR(Normal));
   erase();
   pendingPicture_.clear();
   if (top != shown_) {
     shown_ = top;
     scroll_ = listSel_ = 0;
     dialogList_ = false;
+    view_ = View::Game;
     forcePicture_ = true;
     clearok(stdscr, TRUE);
   }
-  const bool overlaid = boxOver_ || (top == W::GameScreen && menuOpen_);
+  const bool overlaid = boxOver_ || (top == W::GameScreen && (menuOpen_ || view_ != View::Game));
   if (overlaid != overlaid_) {
     // The picture is not ncurses' own: the whole screen is drawn afresh.
     overlaid_ = overlaid;
@@ -469,7 +733,12 @@ void FullScreen::draw() {
   } else {
     switch (top) {
     case W::GameScreen:
-      drawGame();
+      if (view_ == View::Journal)
+        drawJournal();
+      else if (view_ == View::Map)
+        drawMap();
+      else
+        drawGame();
       break;
     case W::MainMenu:
       drawMainMenu();
@@ -593,11 +862,7 @@ void FullScreen::listKey(W w, wint_t ch, bool code, int count) {
 }
 
 void FullScreen::menuKey(wint_t ch, bool code) {
-  const Window &win = g_.ui.win(W::GameScreen);
-  std::vector<int> items;
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-    if (win.elements[e].kind == Kind::MenuItem || win.elements[e].kind == Kind::Menu)
-      items.push_back(e);
+  const std::vector<int> items = menuEntries(g_.ui.win(W::GameScreen));
   if (code && ch == KEY_UP) menuSel_ = std::max(0, menuSel_ - 1);
   if (code && ch == KEY_DOWN) menuSel_ = std::min(static_cast<int>(items.size()) - 1, menuSel_ + 1);
   if (!code && ch == 27) menuOpen_ = false;
@@ -717,48 +982,109 @@ void FullScreen::dialogKey(W w, wint_t ch, bool code, const std::string &chord) 
              win.elements[persistence::dialog::NameBox].text + typed);
 }
 
-void FullScreen::key(wint_t ch, bool code) {
-  bool alt = false;
-  std::string chord;
-  if (code)
-    for (const AltKey &k : gAltKeys)
-      if (k.code > 0 && static_cast<int>(ch) == k.code) chord = k.chord;
-  if (!code && ch == 27) {
-    // Escape, or Alt with the key that follows it at once.
-    wint_t next = 0;
-    const int r = get_wch(&next);
-    if (r != ERR) {
-      alt = true;
-      ch = next;
-      code = r == KEY_CODE_YES;
-    }
+// ncurses' codes of the keys without modifiers, by their names.
+struct KeyCode {
+  const char *chord;
+  int code;
+};
+// clang-format off
+const KeyCode kKeyCodes[] = {
+  {"Up",   KEY_UP},   {"Down", KEY_DOWN}, {"Left",  KEY_LEFT},  {"Right",  KEY_RIGHT},
+  {"Home", KEY_HOME}, {"End",  KEY_END},  {"PgUp",  KEY_PPAGE}, {"PgDown", KEY_NPAGE},
+  {"Del",  KEY_DC},   {"Ins",  KEY_IC},   {"Shift+Tab", KEY_BTAB}, {"Return", KEY_ENTER},
+  {"F1",  KEY_F(1)},  {"F2",  KEY_F(2)},  {"F3",  KEY_F(3)},  {"F4",  KEY_F(4)},
+  {"F5",  KEY_F(5)},  {"F6",  KEY_F(6)},  {"F7",  KEY_F(7)},  {"F8",  KEY_F(8)},
+  {"F9",  KEY_F(9)},  {"F10", KEY_F(10)}, {"F11", KEY_F(11)}, {"F12", KEY_F(12)},
+};
+// clang-format on
+
+bool FullScreen::nextKey(Key &k) {
+  wint_t ch = 0;
+  const int r = get_wch(&ch);
+  if (r == ERR) return false;
+  k = Key{ch, r == KEY_CODE_YES, ""};
+  if (k.code)
+    for (const AltKey &a : gAltKeys)
+      if (a.code > 0 && static_cast<int>(ch) == a.code) k.chord = a.chord;
+  if (k.code || ch != 27) {
+    if (k.chord.empty()) k.chord = chordOf(ch, k.code, false);
+    return true;
   }
-  if (chord.empty()) chord = chordOf(ch, code, alt);
+  // Escape, Alt with the key that follows it at once, or a sequence the
+  // terminal type's description does not name: read whole, never typed.
+  std::string seq;
+  bool waited = false;
+  while (true) {
+    wint_t next = 0;
+    const int n = get_wch(&next);
+    if (n == ERR) {
+      if (seq.empty() || waited) break;
+      // The rest of a sequence cut in two by the terminal.
+      waited = true;
+      pollfd p{STDIN_FILENO, POLLIN, 0};
+      poll(&p, 1, 30);
+      continue;
+    }
+    if (n == KEY_CODE_YES) {
+      if (seq.empty()) {
+        // Alt with a key ncurses knows.
+        k = Key{next, true, ""};
+        k.chord = chordOf(next, true, true);
+        return true;
+      }
+      ungetch(static_cast<int>(next));
+      break;
+    }
+    seq += text::encode(std::u32string(1, static_cast<char32_t>(next)));
+    if (escapeLength(seq) != 0) break;
+  }
+  if (seq.empty()) {
+    k.chord = "Escape";
+    return true;
+  }
+  k.chord = escapeChord(seq);
+  k.ch = 0;
+  k.code = true; // never typed, even when it names nothing
+  for (const KeyCode &c : kKeyCodes)
+    if (k.chord == c.chord) k.ch = static_cast<wint_t>(c.code);
+  return true;
+}
+
+void FullScreen::key(wint_t ch, bool code, const std::string &chord) {
   if (code && ch == KEY_RESIZE) {
     forcePicture_ = true;
     return;
   }
   if (tooSmall()) return;
+  if (code && ch == 0 && chord.empty()) return; // a sequence that names no key
   s_.sync();
   const W top = g_.ui.topWindow();
   switch (top) {
   case W::GameScreen:
-    if (menuOpen_)
+    if (view_ == View::Journal)
+      journalKey(ch, code, chord);
+    else if (view_ == View::Map)
+      mapKey(chord);
+    else if (menuOpen_)
       menuKey(ch, code);
     else
       gameKey(ch, code, chord);
     break;
   case W::MainMenu: {
     if (s_.press(top, chord)) break;
-    const std::vector<int> buttons = buttonsOf(top);
+    const auto buttons = s_.buttonsShown(top);
     const int n = static_cast<int>(buttons.size());
-    const bool digit = !code && ch >= '1' && ch < static_cast<wint_t>('1' + n);
     if (chord == "Up") listSel_ = std::max(0, listSel_ - 1);
     if (chord == "Down") listSel_ = std::min(n - 1, listSel_ + 1);
     if (chord == "PgUp") scroll_ = std::max(0, scroll_ - (LINES - 12));
     if (chord == "PgDown") scroll_ += LINES - 12;
-    if (digit) listSel_ = static_cast<int>(ch - '1');
-    if ((chord == "Return" || digit) && listSel_ < n) g_.click(top, buttons[listSel_]);
+    bool digit = false;
+    for (int k = 0; k < n; ++k)
+      if (!code && ch == static_cast<wint_t>('0' + buttons[k].number)) {
+        listSel_ = k;
+        digit = true;
+      }
+    if ((chord == "Return" || digit) && listSel_ < n) g_.click(top, buttons[listSel_].element);
     break;
   }
   case W::InstructionsFromMenu:
@@ -807,18 +1133,20 @@ MsgAnswer FullScreen::box(const std::string &text, const std::string &title, Msg
   while (!hungUp()) {
     boxOver_ = [&] { drawBox(title, text, names, chosen); };
     draw();
-    wint_t ch = 0;
-    timeout(-1);
-    const int r = get_wch(&ch);
-    timeout(0);
-    if (r == ERR) continue;
-    const bool code = r == KEY_CODE_YES;
+    Key k;
+    if (!nextKey(k)) {
+      pollfd p{STDIN_FILENO, POLLIN, 0};
+      poll(&p, 1, -1);
+      continue;
+    }
+    const wint_t ch = k.ch;
+    const bool code = k.code;
+    if (k.chord == "Escape") return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     if (code && (ch == KEY_LEFT || ch == KEY_RIGHT || ch == KEY_BTAB)) chosen = 1 - chosen;
     if (!code && ch == '\t') chosen = 1 - chosen;
     if (names.size() == 1) chosen = 0;
     if (!code && (ch == 's' || ch == 'S') && names.size() == 2) return MsgAnswer::Yes;
     if (!code && (ch == 'n' || ch == 'N') && names.size() == 2) return MsgAnswer::No;
-    if (!code && ch == 27) return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
     if ((!code && (ch == '\r' || ch == '\n' || ch == ' ')) || (code && ch == KEY_ENTER)) {
       if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
       return chosen == 0 ? MsgAnswer::Yes : MsgAnswer::No;
@@ -844,7 +1172,6 @@ int FullScreen::run() {
     init_pair(Focus, COLOR_YELLOW, -1);
     init_pair(Dim, -1, -1);
     init_pair(Box, COLOR_WHITE, COLOR_BLUE);
-    init_pair(GameBg, -1, -1);
   }
   depth_ = colourDepth(std::getenv("COLORTERM"), has_colors());
   for (AltKey &k : gAltKeys) {
@@ -858,6 +1185,17 @@ int FullScreen::run() {
     return a;
   };
   s_.host.onBeep = [] { beep(); };
+  s_.host.onShowMap = [this] {
+    view_ = View::Map;
+    mapDx_ = mapDy_ = 0;
+    mapLevel_ = mapPlayerLevel_ = world::map::mapView(g_.st).currentLevel;
+  };
+  journalListener_ = g_.journal.showRequested.add([this] {
+    view_ = View::Journal;
+    searching_ = false;
+    journalNote_.clear();
+    journalTop_ = 1 << 20; // the newest lines
+  });
   s_.start();
   bool dirty = true;
   while (!s_.ended()) {
@@ -868,8 +1206,6 @@ int FullScreen::run() {
     const int wait = s_.runDue();
     if (s_.clock->ran()) dirty = true;
     if (s_.ended()) break;
-    uint32_t bg = g_.ui.win(W::GameScreen).background;
-    if (has_colors() && COLORS >= 256) init_pair(GameBg, -1, static_cast<short>(paletteIndex(bg)));
     if (dirty) draw();
     dirty = false;
     pollfd p{STDIN_FILENO, POLLIN, 0};
@@ -878,9 +1214,8 @@ int FullScreen::run() {
       s_.hangUp(); // the terminal is gone
       break;
     }
-    wint_t ch = 0;
-    for (int r; (r = get_wch(&ch)) != ERR;) {
-      key(ch, r == KEY_CODE_YES);
+    for (Key k; nextKey(k);) {
+      key(k.ch, k.code, k.chord);
       dirty = true;
       if (s_.ended()) break;
     }

@@ -15,6 +15,7 @@ namespace fs = std::filesystem;
 
 MsgAnswer TtyHost::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                               MsgButtons buttons) {
+  if (icon == MsgIcon::Critical) criticalText = text;
   if (onMessageBox) return onMessageBox(text, title, icon, buttons);
   return buttons == MsgButtons::Ok ? MsgAnswer::Ok : MsgAnswer::No;
 }
@@ -40,7 +41,15 @@ bool TtyHost::loadStrip(int strip, const std::string &path) {
   (void)strip;
   if (!drawsPictures) return true;
   const auto bytes = readFile(path);
-  return bytes && decodeBmp(*bytes).has_value();
+  if (bytes && decodeBmp(*bytes).has_value()) return true;
+  missingPicture = path;
+  return false;
+}
+
+std::string TtyHost::startFailure() const {
+  std::string out = criticalText.empty() ? "no se pudo empezar" : criticalText;
+  if (!missingPicture.empty()) out += " (" + missingPicture + ")";
+  return out;
 }
 
 } // namespace vk::tty

@@ -18,6 +18,7 @@ public:
       std::function<MsgAnswer(const std::string &, const std::string &, MsgIcon, MsgButtons)>;
   BoxHandler onMessageBox;
   std::function<void()> onBeep;
+  std::function<void()> onShowMap;
 
   MsgAnswer messageBox(const std::string &text, const std::string &title, MsgIcon icon,
                        MsgButtons buttons) override;
@@ -30,10 +31,17 @@ public:
   // draw (plain mode, --no-pictures) the files are not needed.
   bool loadStrip(int strip, const std::string &path) override;
   void quit() override { ended = true; }
+  void showMap() override {
+    if (onShowMap) onShowMap();
+  }
+  // What stopped the start, for standard error: the last critical box's text
+  // and the picture file that could not be read.
+  std::string startFailure() const;
 
   std::string folder = "./";
   bool drawsPictures = true;
   bool ended = false;
+  std::string criticalText, missingPicture;
 };
 
 } // namespace vk::tty

@@ -26,6 +26,7 @@ const char *const kUsage =
     "El Velmarok en una terminal: a pantalla completa, o en modo sencillo (una línea\n"
     "por cada texto, para lectores de pantalla y tuberías).\n"
     "\n"
+    "  --continue      sigue la última partida guardada automáticamente\n"
     "  --plain         modo sencillo (también cuando la entrada o la salida no es\n"
     "                  una terminal); /ayuda lista sus órdenes\n"
     "  --no-pictures   sin dibujos\n"
@@ -115,6 +116,13 @@ int main(int argc, char **argv) {
                                         });
   vk::tty::watchSignals();
   vk::tty::Session session(options);
-  if (options.plain) return vk::tty::PlainScreen(session, STDIN_FILENO, stdout).run();
-  return vk::tty::runFullScreen(session);
+  session.game->session.continueAtStart = line.continueGame;
+  const int status = options.plain ? vk::tty::PlainScreen(session, STDIN_FILENO, stdout).run()
+                                   : vk::tty::runFullScreen(session);
+  if (session.failedToStart()) {
+    // The box has been shown; the reason also goes where a script sees it.
+    std::fprintf(stderr, "velmarok-tty: %s\n", session.host.startFailure().c_str());
+    return 1;
+  }
+  return status;
 }

@@ -15,6 +15,8 @@
 #include "persistence/savegame.h"
 #include "tty/signals.h"
 #include "tty/text_input.h"
+#include "tty/text_map.h"
+#include "world/map.h"
 
 namespace vk::tty {
 
@@ -53,11 +55,12 @@ const Slash kSlashes[] = {
   {"/guardar",      "/g",   -1,                      "guardar la partida como NOMBRE"},
   {"/cargar",       "/c",   -1,                      "cargar la partida NOMBRE"},
   {"/partidas",     "/p",   -1,                      "leer la lista de partidas guardadas"},
+  {"/diario",       "/di",  el::JournalItem,         "leer el diario de la partida"},
+  {"/mapa",         "/ma",  el::MapItem,             "leer el mapa de las salas visitadas, nivel a nivel"},
   {"/menu",         "",     el::BackToMenuItem,      "volver al menú"},
   {"/instrucciones","/ins", el::InstructionsButton,  "leer las instrucciones"},
   {"/acerca",       "",     el::AboutItem,           "acerca de El Velmarok"},
   {"/color",        "",     el::BackgroundItem,      "cambiar el color de fondo"},
-  {"/puntero",      "",     el::PointerItem,         "cambiar el puntero del ratón"},
   {"/lenta",        "",     el::SlowItem,            "velocidad de la lucha: lenta"},
   {"/normal",       "",     el::NormalItem,          "velocidad de la lucha: normal"},
   {"/rapida",       "",     el::FastItem,            "velocidad de la lucha: rápida"},
@@ -87,15 +90,38 @@ PlainScreen::PlainScreen(Session &session, int input, std::FILE *output)
   s_.host.onMessageBox = [this](const std::string &, const std::string &, MsgIcon,
                                 MsgButtons buttons) { return box(buttons); };
   s_.host.onBeep = [] {};
+  s_.host.onShowMap = [this] { readMap(); };
+  journalListener_ = g_.journal.showRequested.add([this] { say(g_.journal.text()); });
+  if (isatty(in_) && isatty(fileno(out_)) && tcgetattr(in_, &saved_) == 0) {
+    // Keys one at a time, not echoed: the editor draws the line. Ctrl+C still
+    // interrupts.
+    termios raw = saved_;
+    raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    raw.c_cc[VMIN] = 1;
+    raw.c_cc[VTIME] = 0;
+    if (tcsetattr(in_, TCSANOW, &raw) == 0) editor_ = std::make_unique<LineEditor>();
+  }
+}
+
+PlainScreen::~PlainScreen() {
+  g_.journal.showRequested.remove(journalListener_);
+  s_.host.onShowMap = nullptr;
+  if (!editor_) return;
+  std::fputs("\r\x1b[K", out_);
+  std::fflush(out_);
+  tcsetattr(in_, TCSANOW, &saved_);
 }
 
 void PlainScreen::say(const std::string &text) {
+  if (editor_) std::fputs("\r\x1b[K", out_); // the prompt line goes, and comes back below
   std::fputs(text.c_str(), out_);
   std::fputc('\n', out_);
+  if (editor_) std::fputs(editor_->render().c_str(), out_);
   std::fflush(out_);
 }
 
 MsgAnswer PlainScreen::box(MsgButtons buttons) {
+  boxWhileSaving_ = true;
   // The narration has told the box's title and text: only its choices are left.
   if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
   say("1. Sí\n2. No");
@@ -117,11 +143,25 @@ void PlainScreen::readInput(int timeoutMs) {
     return;
   }
   pollfd p{in_, POLLIN, 0};
-  const int r = poll(&p, 1, timeoutMs);
+  const bool sequence = editor_ && editor_->waiting();
+  const int r = poll(&p, 1, sequence && (timeoutMs < 0 || timeoutMs > 50) ? 50 : timeoutMs);
+  if (r == 0 && sequence) editor_->flush(); // a lone Escape
   if (r <= 0) return;
   char buf[4096];
   const ssize_t n = read(in_, buf, sizeof buf);
   if (n < 0 && errno == EINTR) return;
+  if (n > 0 && editor_) {
+    std::vector<std::string> typed;
+    editor_->feed(std::string_view(buf, static_cast<size_t>(n)), typed, eof_);
+    for (const std::string &line : typed) {
+      // The line stays on the screen as typed, and a fresh prompt follows.
+      std::fputs(("\r" + editor_->prompt() + line + "\x1b[K\n").c_str(), out_);
+      lines_.push_back(cleanInput(line));
+    }
+    std::fputs(editor_->render().c_str(), out_);
+    std::fflush(out_);
+    return;
+  }
   if (n <= 0) {
     eof_ = true;
     if (!partial_.empty()) lines_.push_back(cleanInput(partial_));
@@ -137,15 +177,27 @@ void PlainScreen::readInput(int timeoutMs) {
 
 void PlainScreen::runDue() { s_.runDue(); }
 
+void PlainScreen::readMap() {
+  // Each level drawn in text, the player's first; then where the player is.
+  const world::map::MapView view = world::map::mapView(g_.st);
+  std::vector<int> levels{view.currentLevel};
+  for (int l : view.levels)
+    if (l != view.currentLevel) levels.push_back(l);
+  for (int l : levels) {
+    say("Mapa, " + levelName(l) + ":");
+    for (const std::string &line : textMap(view, l).lines)
+      say(line);
+  }
+  say("@: estás aquí  ▲ subir  ▼ bajar  ↕ subir y bajar  !: un monstruo");
+}
+
 void PlainScreen::listButtons(W w) {
   const Window &win = g_.ui.win(w);
   std::string shown;
-  int n = 0;
-  for (const Element &e : win.elements)
-    if (e.kind == Kind::Button && e.visible) {
-      ++n;
-      if (e.enabled) shown += std::to_string(n) + ". " + e.text + "\n";
-    }
+  for (const Session::NumberedButton &b : s_.buttonsShown(w)) {
+    const Element &e = win.elements[b.element];
+    if (e.enabled) shown += std::to_string(b.number) + ". " + e.text + "\n";
+  }
   if (shown == buttonsShown_) return;
   buttonsShown_ = shown;
   if (!shown.empty()) {
@@ -249,6 +301,14 @@ void PlainScreen::save(const std::string &name) {
   }
   announced_ = W::SaveDialog; // no list to read: the name is given
   runThenType(W::SaveDialog, name);
+  saving(name);
+}
+
+void PlainScreen::saving(const std::string &name) {
+  if (g_.ui.topWindow() == W::SaveDialog || !s_.timers.isArmed(Timer::SaveWriter)) return;
+  // Said once the writer has run, unless a box said it failed.
+  savingAs_ = name;
+  boxWhileSaving_ = false;
 }
 
 void PlainScreen::load(const std::string &name) {
@@ -266,6 +326,11 @@ void PlainScreen::load(const std::string &name) {
   }
   announced_ = W::LoadDialog;
   runThenType(W::LoadDialog, name);
+  if (g_.ui.topWindow() == W::LoadDialog) {
+    // The game has said why; the dialog does not stay waiting for a name.
+    g_.click(W::LoadDialog, persistence::dialog::Cancel);
+    say("No se ha cargado «" + name + "».");
+  }
 }
 
 void PlainScreen::use(const std::string &what) {
@@ -308,7 +373,18 @@ bool PlainScreen::slash(const std::string &line) {
     load(arg);
   } else if (name == "/partidas") {
     const W top = g_.ui.topWindow();
-    listFiles(top == W::SaveDialog || top == W::LoadDialog ? top : W::LoadDialog);
+    if (top == W::SaveDialog || top == W::LoadDialog) {
+      listFiles(top);
+    } else {
+      // No dialog open: the saves folder, where both dialogs open.
+      std::string folder = s_.host.savesFolder();
+      if (folder.size() > 1 && folder.back() == '/') folder.pop_back(); // as the dialogs show it
+      const std::vector<std::string> names = persistence::savedGames(g_, folder);
+      say("Carpeta: " + text::shownName(folder));
+      if (names.empty()) say("(ninguna partida)");
+      for (size_t i = 0; i < names.size(); ++i)
+        say(std::to_string(i + 1) + ". " + text::shownName(names[i]));
+    }
   } else if (name == "/cancelar") {
     const W top = g_.ui.topWindow();
     if (top == W::SaveDialog || top == W::LoadDialog) g_.click(top, persistence::dialog::Cancel);
@@ -329,11 +405,9 @@ bool PlainScreen::slash(const std::string &line) {
 bool PlainScreen::numbered(W w, const std::string &line) {
   const auto n = number(line);
   if (!n) return false;
-  int k = 0;
-  const Window &win = g_.ui.win(w);
-  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-    if (win.elements[e].kind == Kind::Button && win.elements[e].visible && ++k == *n) {
-      if (!g_.click(w, e)) say("Ahora no se puede.");
+  for (const Session::NumberedButton &b : s_.buttonsShown(w))
+    if (b.number == *n) {
+      if (!g_.click(w, b.element)) say("Ahora no se puede.");
       return true;
     }
   return false;
@@ -346,11 +420,14 @@ void PlainScreen::dialogLine(W w, const std::string &line) {
   }
   const auto &files = g_.ui.el(w, persistence::dialog::Files).entries;
   if (const auto n = number(line); n && *n >= 1 && *n <= static_cast<int>(files.size())) {
+    const std::string file = files[static_cast<size_t>(*n - 1)];
     g_.doubleClick(w, persistence::dialog::Files, *n - 1);
+    if (w == W::SaveDialog) saving(text::shownName(file));
     return;
   }
   g_.typeText(w, persistence::dialog::NameBox, line);
   g_.click(w, persistence::dialog::Accept);
+  if (w == W::SaveDialog) saving(line);
 }
 
 void PlainScreen::gameLine(const std::string &line) {
@@ -401,6 +478,10 @@ int PlainScreen::run() {
     const int wait = s_.runDue();
     if (s_.ended()) break;
     notice();
+    if (!savingAs_.empty() && !s_.timers.isArmed(Timer::SaveWriter)) {
+      if (!boxWhileSaving_) say("Partida guardada: " + savingAs_ + ".");
+      savingAs_.clear();
+    }
     if (s_.settled()) {
       if (!lines_.empty()) {
         const std::string line = lines_.front();

@@ -8,9 +8,14 @@
 // any other line is a command for the game, or the choice in an encounter.
 #pragma once
 
+#include <termios.h>
+
 #include <cstdio>
 #include <deque>
+#include <memory>
 #include <string>
+
+#include "tty/line_editor.h"
 
 #include "tty/plain_listener.h"
 #include "tty/session.h"
@@ -20,6 +25,9 @@ namespace vk::tty {
 class PlainScreen {
 public:
   PlainScreen(Session &session, int input, std::FILE *output);
+  PlainScreen(const PlainScreen &) = delete;
+  PlainScreen &operator=(const PlainScreen &) = delete;
+  ~PlainScreen();
   // Plays until the program ends; the exit status.
   int run();
 
@@ -37,8 +45,11 @@ private:
   void gameLine(const std::string &line);
   bool numbered(W w, const std::string &line);
   void runDue();
+  void readMap();
   void runThenType(W w, const std::string &name);
   void save(const std::string &name);
+  // A save dialog has taken `name`: "Partida guardada" follows once written.
+  void saving(const std::string &name);
   void load(const std::string &name);
   void use(const std::string &what);
   void help();
@@ -58,6 +69,12 @@ private:
   bool introRead_ = false;
   std::string endingPage_, buttonsShown_;
   PlainListener listener_;
+  // Line editing, when both the input and the output are a terminal.
+  std::unique_ptr<LineEditor> editor_;
+  termios saved_{};
+  int journalListener_ = 0;
+  std::string savingAs_;
+  bool boxWhileSaving_ = false;
 };
 
 } // namespace vk::tty

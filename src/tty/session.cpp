@@ -4,6 +4,7 @@
 #include "tty/session.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "app/app.h"
 #include "app/ending.h"
@@ -32,9 +33,34 @@ void Session::start() {
   game->startProgram();
 }
 
+bool Session::failedToStart() const { return host.ended && !host.missingPicture.empty(); }
+
 int Session::runDue() {
   const std::optional<int64_t> wait = clock->run();
   return wait ? static_cast<int>(*wait) : -1;
+}
+
+std::vector<Session::NumberedButton> Session::buttonsShown(W w) const {
+  const Window &win = game->ui.win(w);
+  const auto shown = [&](int e) {
+    return win.elements[e].kind == Kind::Button && win.elements[e].visible;
+  };
+  std::vector<int> table;
+  for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
+    if (shown(e)) table.push_back(e);
+  std::vector<int> order = table;
+  if (w == W::MainMenu) {
+    order.clear();
+    for (int e : app::mainmenu::kButtonsShown)
+      if (shown(e)) order.push_back(e);
+  }
+  std::vector<NumberedButton> out;
+  for (int e : order) {
+    const int place =
+        static_cast<int>(std::find(table.begin(), table.end(), e) - table.begin()) + 1;
+    out.push_back({out.empty() && place > 1 ? 0 : place, e});
+  }
+  return out;
 }
 
 bool Session::press(W w, const std::string &chord) {

@@ -52,6 +52,8 @@ public:
   // Opens the program's first window (the loading window's work follows on the clock).
   void start();
   bool ended() const { return host.ended; }
+  // The program ended before its main menu opened (a picture file missing).
+  bool failedToStart() const;
 
   // ---- the real clock ----
   // Brings the game's clock to the real time.
@@ -64,6 +66,15 @@ public:
   bool settled() { return clock->idle(); }
 
   // ---- keys and buttons ----
+  // The shown buttons of window `w`, in the order the window shows them
+  // (the main menu's "Continuar partida" first), each with the number both
+  // screens give it: its place among the shown buttons of the window's
+  // table, so that the numbers never move; a button shown ahead of the rest
+  // while later in the table (the main menu's "Continuar partida") is 0.
+  struct NumberedButton {
+    int number, element;
+  };
+  std::vector<NumberedButton> buttonsShown(W w) const;
   // A key combination on window `w` ("Return", "F5", "Alt+Up"...), as the game takes it.
   bool press(W w, const std::string &chord);
 

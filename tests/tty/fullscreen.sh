@@ -4,8 +4,9 @@
 
 # The full-screen mode inside tmux: the main menu, a new game, a typed command
 # and its answer, a walk with Alt+arrow, a terminal too small and made big
-# again, the way out with Ctrl+S, and the terminal going away (SIGHUP) or
-# SIGINT.
+# again, the way out with Ctrl+S; at 80x24 the buttons, the menu, the journal
+# and the map; escape sequences the terminal type does not describe; pictures
+# missing; and the terminal going away (SIGHUP) or SIGINT.
 # Skipped (77) without tmux.
 #   fullscreen.sh VELMAROK_TTY WORK_FOLDER
 set -eu
@@ -37,11 +38,12 @@ sanitizerReports() {
 t -f /dev/null new-session -d -s "$session" -x 100 -y 30 \
   "env TERM=xterm-256color LANG=C.UTF-8 XDG_DATA_HOME='$work/data' '$tty' --no-pictures; echo \$? >'$work/status'; sleep 5"
 
-# Waits until the pane shows TEXT (5 seconds at most).
+# Waits until the pane shows TEXT (5 seconds at most); the pane is $pane, or
+# the first window.
 waitfor() {
   i=0
   while [ $i -lt 50 ]; do
-    t capture-pane -p -t "$session" >"$work/pane.txt"
+    t capture-pane -p -t "${pane:-$session}" >"$work/pane.txt"
     grep -qF -- "$1" "$work/pane.txt" && return 0
     sleep 0.1
     i=$((i + 1))
@@ -90,6 +92,85 @@ until [ -s "$work/status" ]; do
   sleep 0.1
 done
 [ "$(cat "$work/status")" = 0 ] || { echo "FAIL: exit status $(cat "$work/status")" >&2; sanitizerReports; exit 1; }
+
+# At 80x24 everything is there: the last buttons, the end of the F10 menu,
+# the journal with its search, the map, walking from the exits panel, and the
+# main menu in the window's
+# order ("Continuar partida" first, as 0, now that a game was kept).
+small="velmarok-tty-small-$$"
+t new-session -d -s "$small" -x 80 -y 24 \
+  "env TERM=xterm-256color LANG=C.UTF-8 XDG_DATA_HOME='$work/data' '$tty' --no-pictures; sleep 5"
+pane=$small
+waitfor "1. Comenzar nueva partida..."
+grep -A1 -F "0. Continuar partida" "$work/pane.txt" | grep -qF "1. Comenzar nueva partida" || {
+  echo "FAIL: the main menu is not in the window's order" >&2
+  cat "$work/pane.txt" >&2
+  exit 1
+}
+t send-keys -t "$small" 1
+waitfor "[Instrucciones]"
+waitfor "[SALIR]"
+t send-keys -t "$small" F10
+waitfor "Volver a menú"
+for i in $(seq 30); do t send-keys -t "$small" Down; done
+waitfor "Diario  (F2)"
+! grep -qF "Pantalla completa" "$work/pane.txt" || { echo "FAIL: a menu item the terminal cannot do" >&2; exit 1; }
+# (Escape alone: a key sent at once after it would be read as Alt with it.)
+t send-keys -t "$small" Escape
+sleep 0.2
+t send-keys -t "$small" F2
+waitfor "--- Nueva partida ---"
+t send-keys -t "$small" / -l "grupo"
+t send-keys -t "$small" Enter
+t send-keys -t "$small" n
+waitfor "No hay más."
+t send-keys -t "$small" Escape
+sleep 0.2
+t send-keys -t "$small" F7
+waitfor "Mapa: Nivel 0"
+waitfor "[@0  ]"
+t send-keys -t "$small" Escape
+waitfor "Orden>"
+# Walking from the exits panel, with keys a Linux console also sends.
+t send-keys -t "$small" Tab Up
+waitfor "Aquí hay una salida."
+t kill-session -t "$small"
+
+# Where the terminal type's description lacks Alt with the cursor keys, the
+# sequences are read all the same: Alt+Up walks, and Home, End and the other
+# keys the game does not take never reach the command line.
+pane=$session:screen
+t new-window -t "$session" -n screen \
+  "env TERM=screen LANG=C.UTF-8 XDG_DATA_HOME='$work/data' '$tty' --no-pictures; sleep 5"
+waitfor "1. Comenzar nueva partida..."
+t send-keys -t "$pane" 1
+waitfor "Salidas"
+t send-keys -t "$pane" -l "ab"
+t send-keys -t "$pane" Home End C-Left S-Right F12 M-Left
+waitfor "Orden> ab"
+grep -qxF "Orden> ab" "$work/pane.txt" || { echo "FAIL: a key was typed" >&2; cat "$work/pane.txt" >&2; exit 1; }
+t send-keys -t "$pane" BSpace BSpace M-Up
+waitfor "Aquí hay una salida."
+t kill-window -t "$pane"
+
+# Pictures missing: the box, then an exit status that is not 0 and the
+# reason on standard error.
+mkdir -p "$work/empty"
+pane=$session:pictures
+t new-window -t "$session" -n pictures \
+  "env TERM=xterm-256color LANG=C.UTF-8 '$tty' --data-dir '$work/empty' 2>'$work/err'; echo \$? >'$work/status'; sleep 5"
+waitfor "No se pudo cargar un archivo de imagen"
+t send-keys -t "$pane" Enter
+i=0
+until [ -s "$work/status" ]; do
+  i=$((i + 1))
+  [ $i -lt 50 ] || { echo "FAIL: the program did not end" >&2; exit 1; }
+  sleep 0.1
+done
+[ "$(cat "$work/status")" != 0 ] || { echo "FAIL: exit status 0 with pictures missing" >&2; exit 1; }
+grep -qF "No se pudo cargar un archivo de imagen" "$work/err" ||
+  { echo "FAIL: nothing on standard error" >&2; exit 1; }
+pane=
 
 # SIGHUP, and SIGINT alike: the game leaves at once.
 t set-option -g remain-on-exit on

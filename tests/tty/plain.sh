@@ -3,8 +3,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 
 # The plain screen through a pipe: a new game, a command and its answer, a
-# walk, a fight with queued dice, a game saved and loaded again, Ctrl+C; a
-# whole fight read as the narration tells it.
+# walk, a fight with queued dice, a game saved and loaded again, the saved
+# games listed, a load that fails, --continue, Ctrl+C; a whole fight read as
+# the narration tells it.
 #   plain.sh VELMAROK_TTY WORK_FOLDER
 set -eu
 tty=$1
@@ -71,6 +72,29 @@ has "Orden desconocida: /zzz."
 # Saves cross over: the game saved above loads from the main menu.
 printf '/cargar prueba\n/inventario\n' | "$tty" --plain >"$out" 2>&1 || fail "exit status $?"
 has "1. Carne"
+
+# The saved games are listed before any dialog has opened; a load that fails
+# says so and closes its dialog, so the next line is a command again; a save
+# says it was saved; the map and the journal are read. "Continuar partida" heads the main menu as the window
+# shows it, numbered 0 so that the others keep their numbers.
+printf '/partidas\n1\n/cargar nada\n/norte\n/guardar otra\n/mapa\n/diario\n' |
+  "$tty" --plain >"$out" 2>&1 ||
+  fail "exit status $?"
+has ". prueba.sav"
+[ "$(grep -n -e '^0\. Continuar partida$' -e '^1\. Comenzar nueva partida' "$out" | cut -d: -f2 |
+  tr '\n' ' ')" = "0. Continuar partida 1. Comenzar nueva partida... " ] ||
+  fail "the main menu is not in the window's order"
+has "No se ha cargado «nada»."
+has "Aquí hay una salida."
+has "Partida guardada: otra."
+# The map and the journal read as text.
+has "[@2  ]"
+has "--- Nueva partida ---"
+
+# --continue goes straight into the automatic save, past the main menu.
+printf '/mirar\n' | "$tty" --plain --continue >"$out" 2>&1 || fail "exit status $?"
+! grep -qF "Comenzar nueva partida" "$out" || fail "--continue showed the main menu"
+has "Salidas:"
 
 # Ctrl+C (SIGINT) leaves as SIGTERM does: the game in progress is kept in the
 # automatic save, and the program ends of its own accord.

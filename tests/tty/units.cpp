@@ -13,8 +13,11 @@
 #include "tty/session.h"
 
 #include "tty/bitmap.h"
+#include "tty/keys.h"
+#include "tty/line_editor.h"
 #include "tty/pictures.h"
 #include "tty/text_input.h"
+#include "tty/text_map.h"
 
 namespace vk::tty {
 namespace {
@@ -140,6 +143,177 @@ TEST(TtyClock, KeepsTheGameEveryFiveMinutes) {
   EXPECT_GT(wait, 0);
   EXPECT_LE(wait, persistence::autosave::kEveryMs);
   fs::remove_all(home);
+}
+
+// The keys as terminals send them, read without the terminal type's
+// description: each sequence (what follows ESC) names one key combination,
+// and one that names none is dropped whole, never typed.
+TEST(TtyKeys, ReadsEscapeSequencesWhateverTheTerminalType) {
+  struct Case {
+    const char *sequence, *chord;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {"[1;3A",  "Alt+Up"},        // xterm, tmux: Alt with the cursor keys
+    {"[1;3B",  "Alt+Down"},
+    {"[1;3D",  "Alt+Left"},
+    {"[1;3C",  "Alt+Right"},
+    {"[5;3~",  "Alt+PgUp"},
+    {"[6;3~",  "Alt+PgDown"},
+    {"\x1b[A", "Alt+Up"},        // rxvt: ESC before the key's own sequence
+    {"\x1b[5~", "Alt+PgUp"},
+    {"\x1bOB", "Alt+Down"},
+    {"[A",     "Up"},            // normal and application cursor keys
+    {"OA",     "Up"},
+    {"[1~",    "Home"},          // screen, tmux, the Linux console
+    {"[4~",    "End"},
+    {"[7~",    "Home"},          // rxvt
+    {"[8~",    "End"},
+    {"[H",     "Home"},          // xterm
+    {"OF",     "End"},
+    {"[3~",    "Del"},
+    {"[5~",    "PgUp"},
+    {"[6~",    "PgDown"},
+    {"[1;5C",  "Ctrl+Right"},
+    {"[1;2D",  "Shift+Left"},
+    {"[1;7A",  "Ctrl+Alt+Up"},
+    {"[Z",     "Shift+Tab"},
+    {"OP",     "F1"},
+    {"[[B",    "F2"},            // the Linux console's F1 to F5
+    {"[15~",   "F5"},
+    {"[18~",   "F7"},
+    {"[21~",   "F10"},
+    {"[1;5P",  "Ctrl+F1"},
+    {"[5^",    "Ctrl+PgUp"},     // rxvt's modifiers
+    {"n",      "Alt+N"},         // Alt with a letter
+    {"\r",     "Alt+Return"},
+    {"[200~",  ""},              // a bracketed paste's mark
+    {"[?1;2c", ""},              // a terminal's answer
+    {"[1;3X",  ""},
+    {"[99~",   ""},
+  };
+  // clang-format on
+  for (const Case &c : cases) {
+    EXPECT_EQ(escapeLength(c.sequence), std::string_view(c.sequence).size()) << c.sequence;
+    EXPECT_EQ(escapeChord(c.sequence), c.chord) << c.sequence;
+  }
+  // Still incomplete: the rest is waited for.
+  for (const char *partial : {"", "[", "[1;3", "O", "\x1b", "\x1b[", "[[", "\xc3"})
+    EXPECT_EQ(escapeLength(partial), 0u) << partial;
+  // A sequence ends at its final byte; what follows is the next key.
+  EXPECT_EQ(escapeLength("[1;3Aabc"), 5u);
+}
+
+// The plain screen's line editing on a terminal: each case types the bytes
+// and gives the lines ended with Enter and the line left being typed.
+TEST(TtyLineEditor, EditsTheLineAndRecallsTheLinesBefore) {
+  struct Case {
+    std::vector<std::string> typed;
+    std::vector<std::string> lines;
+    std::string left;
+  };
+  // clang-format off
+  const Case cases[] = {
+    {{"examinar\r"},                          {"examinar"},            ""},
+    {{"xaminar", "\x1b[H", "e", "\x1b[F!"},   {},                      "examinar!"},
+    {{"abc", "\x1b[D\x1b[D", "\x7f", "X\r"},  {"Xbc"},                 ""},
+    {{"uno\r", "dos\r", "\x1b[A\x1b[A\r"},    {"uno", "dos", "uno"},   ""},
+    {{"uno\r", "tr", "\x1b[A\x1b[B"},         {"uno"},                 "tr"},
+    {{"ab", "\x1b[1;3A", "\x1b[200~", "c"},   {},                      "abc"},   // never typed
+    {{"ab", "\x1b[1;", "3Dc"},                {},                      "abc"},   // a sequence cut in two
+    {{"\xc3", "\xb1o\r\n"},                   {"ño"},                  ""},      // a character cut in two
+    {{"coger palo", "\x01", "\x0b"},          {},                      ""},      // Ctrl+A, Ctrl+K
+    {{"abc\x15", "d"},                        {},                      "d"},     // Ctrl+U
+  };
+  // clang-format on
+  for (const Case &c : cases) {
+    LineEditor e;
+    std::vector<std::string> lines;
+    bool eof = false;
+    for (const std::string &bytes : c.typed)
+      e.feed(bytes, lines, eof);
+    EXPECT_EQ(lines, c.lines) << c.typed.front();
+    EXPECT_EQ(e.text(), c.left) << c.typed.front();
+    EXPECT_FALSE(eof);
+  }
+  LineEditor e;
+  std::vector<std::string> lines;
+  bool eof = false;
+  e.feed("\x04", lines, eof);
+  EXPECT_TRUE(eof) << "Ctrl+D on an empty line ends the input";
+  EXPECT_EQ(e.render(), "\r> \x1b[K");
+}
+
+// The map in text: the visited rooms of one level on a grid, the player's
+// cell marked, the exits between neighbours drawn as lines.
+TEST(TtyMap, DrawsTheMapModelInText) {
+  world::map::MapView v;
+  world::map::Cell a, b, c, d;
+  a.place = {0, 0, 0};
+  a.caption = "1";
+  a.current = true;
+  b.place = {0, -1, 0};
+  b.caption = "2";
+  b.monster = true;
+  c.place = {1, 0, 0};
+  c.caption = "Bosque";
+  c.up = true;
+  d.place = {0, 0, 1};
+  d.caption = "9";
+  v.cells = {a, b, c, d};
+  v.links = {
+      {0, 1},
+      {0, 2}
+  };
+  v.levels = {0, 1};
+  const TextMap m = textMap(v, 0);
+  const std::vector<std::string> want = {
+      "[2   ] !",
+      "   │",
+      "[@1  ]────[Bosq]▲",
+  };
+  EXPECT_EQ(m.lines, want);
+  EXPECT_EQ(m.row, 2);
+  EXPECT_EQ(m.column, 0);
+  EXPECT_EQ(textMap(v, 1).lines, std::vector<std::string>{"[9   ]"});
+  EXPECT_EQ(textMap(v, 1).row, -1) << "the player is not on that level";
+  EXPECT_EQ(levelName(1), "Nivel +1 (arriba)");
+}
+
+// Both screens list the main menu as the window shows it, "Continuar partida"
+// above the rest, and number it 0 so that the others keep their numbers.
+TEST(TtyMenus, ListTheMainMenuInTheWindowsOrder) {
+  Options options;
+  options.plain = true;
+  Session s(options);
+  Window &menu = s.game->ui.win(W::MainMenu);
+  const auto numbers = [&] {
+    std::vector<std::pair<int, int>> out;
+    for (const Session::NumberedButton &b : s.buttonsShown(W::MainMenu))
+      out.emplace_back(b.number, b.element);
+    return out;
+  };
+  using P = std::vector<std::pair<int, int>>;
+  namespace mm = app::mainmenu;
+  menu.elements[mm::Continue].visible = false;
+  EXPECT_EQ(
+      numbers(),
+      (P{
+          {1, mm::NewGame },
+          {2, mm::LoadGame},
+          {3, mm::Help    },
+          {4, mm::About   },
+          {5, mm::Quit    }
+  }));
+  menu.elements[mm::Continue].visible = true;
+  EXPECT_EQ(numbers(), (P{
+                           {0, mm::Continue},
+                           {1, mm::NewGame },
+                           {2, mm::LoadGame},
+                           {3, mm::Help    },
+                           {4, mm::About   },
+                           {5, mm::Quit    }
+  }));
 }
 
 } // namespace
