@@ -306,7 +306,10 @@ void WindowBinding::press(int e) { shell_.click(w_, e); }
 std::string keyChord(const QKeyEvent *key) {
   // The keypad's arrows and Enter are the same keys to the game.
   const QKeyCombination c(key->modifiers() & ~Qt::KeypadModifier, static_cast<Qt::Key>(key->key()));
-  return QKeySequence(c).toString(QKeySequence::PortableText).toStdString();
+  std::string chord = QKeySequence(c).toString(QKeySequence::PortableText).toStdString();
+  // Qt writes Escape as "Esc"; the game names it in full.
+  if (chord == "Esc" || chord.ends_with("+Esc")) chord += "ape";
+  return chord;
 }
 
 bool WindowBinding::forwardTypedKey(QWidget *receiver, QKeyEvent *key, int box) {
