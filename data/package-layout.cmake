@@ -3,8 +3,9 @@
 
 # Run by cpack on the staged install tree before it is packed, to give it the
 # layout of Debian's games: the programs in /usr/games (the game still finds
-# its files in ../share/velmarok), and the manual pages and the changelog
-# compressed (gzip -9n).
+# its files in ../share/velmarok), stripped of the compiler's notes as Debian's
+# own packages are, and the manual pages and the changelog compressed
+# (gzip -9n).
 find_program(GZIP gzip REQUIRED)
 file(GLOB_RECURSE staged ${CPACK_TEMPORARY_DIRECTORY}/*)
 set(programs ${staged})
@@ -16,6 +17,8 @@ if(NOT programs OR NOT compressed)
 endif()
 
 foreach(program ${programs})
+  execute_process(COMMAND ${CPACK_VELMAROK_STRIP} --remove-section=.comment --remove-section=.note
+                          ${program} COMMAND_ERROR_IS_FATAL ANY)
   get_filename_component(name ${program} NAME)
   get_filename_component(usr ${program} DIRECTORY)
   get_filename_component(usr ${usr} DIRECTORY)

@@ -94,11 +94,21 @@ set(CPACK_PACKAGE_CONTACT "${VELMAROK_PACKAGE_MAINTAINER}")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
+# The programs are stripped further when the package is laid out.
+set(CPACK_VELMAROK_STRIP ${CMAKE_STRIP})
 # The package's folders are readable by everyone, whatever the umask of whoever
 # builds it.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
     OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "adventure game with role-playing dice combat")
+if(TARGET velmarok-tty)
+  set(VELMAROK_PACKAGE_PROGRAMS "velmarok-tty, which plays the whole game in a terminal
+(full-screen, or in plain lines for screen readers), and velmarok-script,
+which plays script files against the game without a window.")
+else()
+  set(VELMAROK_PACKAGE_PROGRAMS "velmarok-script, which plays script files against the
+game without a window.")
+endif()
 set(CPACK_PACKAGE_DESCRIPTION
     "El Velmarok is a single-player adventure game with role-playing dice combat.
 Your company is trapped in an underground world of caves, forests, a town, a
@@ -106,9 +116,10 @@ desert and a witch's castle. Walk its rooms, type short commands, collect and
 wear objects, buy from the shops, fight monsters with six-sided dice, level up,
 save and load, and find the way out. All of the game's texts are in Spanish.
 
-The package also holds velmarok-script, which plays script files against the
-game without a window.")
+The package also holds ${VELMAROK_PACKAGE_PROGRAMS}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+# Compressed as Debian's own packages are.
+set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMAROK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)

@@ -10,6 +10,8 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
+
 #include "core/rich_text.h"
 
 namespace vk::shell {
@@ -62,7 +64,11 @@ void loadDocument(const QString &path, QTextDocument &doc) {
   doc.clear();
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return;
-  const QByteArray bytes = f.read(16 * 1024 * 1024);
+  // Read as long as the file is (at most 16 MB): asking for the whole limit
+  // would set 16 MB aside for a document of a few kilobytes.
+  constexpr qint64 kLongest = 16 * 1024 * 1024;
+  const qint64 size = f.size();
+  const QByteArray bytes = f.read(size > 0 ? std::min(size, kLongest) : kLongest);
   if (path.endsWith(QLatin1String(".rtf"), Qt::CaseInsensitive) ||
       rich::isRtf(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))))
     readRtf(bytes, doc);

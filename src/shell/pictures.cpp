@@ -71,6 +71,7 @@ bool PictureStore::loadStrip(int strip, const QString &path) {
   recentStrips_.clear();
   shown_.clear();
   drawnSizes_.clear();
+  largePaths_.clear();
   return true;
 }
 
@@ -84,11 +85,15 @@ QString PictureStore::pathOf(int strip, bool ending, bool large) const {
   else if (strip >= 3 && strip <= 18)
     path = stripPaths_[strip];
   if (path.isEmpty() || !large) return path;
-  return folder_ + QStringLiteral("2x/") + QFileInfo(path).fileName();
+  // The 2x variant: a JPEG picture, or a bitmap like the drawn strip.
+  const QString base = folder_ + QStringLiteral("2x/") + QFileInfo(path).completeBaseName();
+  const QString jpeg = base + QStringLiteral(".jpg");
+  return QFileInfo::exists(jpeg) ? jpeg : base + QStringLiteral(".bmp");
 }
 
 QImage PictureStore::stripImage(int strip, bool ending, bool large) {
-  const QString path = pathOf(strip, ending, large);
+  const QString path =
+      large ? largePaths_.value(keyOf(strip, 0, {}, ending)) : pathOf(strip, ending, false);
   if (path.isEmpty()) return {};
   for (auto it = recentStrips_.begin(); it != recentStrips_.end(); ++it)
     if (it->first == path) {
@@ -146,13 +151,13 @@ QPixmap PictureStore::shown(int strip, int cell, const QString &id, bool ending,
   bool large = false;
   if (wide > drawn.width() + 0.5) {
     const QString largeKey = strip > 0 ? keyOf(strip, 0, {}, ending) : key;
-    auto has = hasLarge_.find(largeKey);
-    if (has == hasLarge_.end()) {
+    auto has = largePaths_.find(largeKey);
+    if (has == largePaths_.end()) {
       const QString path = strip > 0 ? pathOf(strip, ending, true)
                                      : folder_ + QStringLiteral("2x/pictures/") + id + ".png";
-      has = hasLarge_.insert(largeKey, QFileInfo::exists(path));
+      has = largePaths_.insert(largeKey, QFileInfo::exists(path) ? path : QString());
     }
-    large = has.value();
+    large = !has.value().isEmpty();
   }
   const QString shownKey = large ? key + QStringLiteral("@2x") : key;
   if (const QPixmap *kept = shown_.object(shownKey)) return *kept;
@@ -160,7 +165,7 @@ QPixmap PictureStore::shown(int strip, int cell, const QString &id, bool ending,
   if (strip > 0)
     img = cutCell(stripImage(strip, ending, large), cell);
   else
-    img = large ? read(folder_ + QStringLiteral("2x/pictures/") + id + ".png") : picture(id);
+    img = large ? read(largePaths_.value(key)) : picture(id);
   if (img.isNull() && large) return shown(strip, cell, id, ending, 0); // the drawn one
   if (img.isNull()) return {};
   auto *pm = new QPixmap(QPixmap::fromImage(img));

@@ -6,7 +6,8 @@
 // them are files beside the program; a missing file just shows nothing.
 //
 // Every picture may also come painted at twice its size, in the folder "2x"
-// under the same name ("2x/strip09.bmp", "2x/pictures/lobo.png"). A picture
+// under the same name ("2x/pictures/lobo.png"); a strip's variant is a JPEG
+// picture ("2x/09g.jpg"), or else a bitmap ("2x/09g.bmp"). A picture
 // shown bigger than its drawn size, counted in device pixels, comes from that
 // variant when there is one; otherwise from the drawn picture.
 //
@@ -73,7 +74,7 @@ private:
   // The last strips decoded, most recent first (path, picture).
   std::list<std::pair<QString, QImage>> recentStrips_;
   QHash<QString, QImage> pictures_;
-  QHash<QString, bool> hasLarge_; // whether a 2x variant was found
+  QHash<QString, QString> largePaths_; // the 2x variant found, or empty
   QHash<QString, QSize> drawnSizes_;
   QCache<QString, QPixmap> shown_;
   QHash<QString, QIcon> icons_;

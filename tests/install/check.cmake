@@ -26,10 +26,11 @@ if(TTY)
   list(APPEND expected bin/velmarok-tty share/man/man6/velmarok-tty.6)
 endif()
 if(PICTURES)
-  # The sixteen strips of the rooms and the ending's two.
+  # The strips of the rooms and the ending's two, and their 2x twins as JPEG
+  # pictures.
   foreach(strip strip01 strip02 03.g 04.g 05g 06g 07g 08g 09g 10g 11g 12g 13g 14g 15g 16g 17g 18g
                 final1 final2)
-    list(APPEND expected share/velmarok/${strip}.bmp share/velmarok/2x/${strip}.bmp)
+    list(APPEND expected share/velmarok/${strip}.bmp share/velmarok/2x/${strip}.jpg)
   endforeach()
   # Every picture and icon the painter wrote beside the program, and their 2x twins.
   file(GLOB_RECURSE painted RELATIVE ${BUILD}/bin ${BUILD}/bin/pictures/*.png ${BUILD}/bin/icons/*.png

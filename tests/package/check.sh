@@ -6,7 +6,8 @@
 # checks what a player would get: both programs answer --version, the game
 # starts on Qt's offscreen platform with its files found under the unpacked
 # share/velmarok, the desktop entry and the metadata pass their validators, and
-# lintian finds no error in the package.
+# lintian finds no error in the package. It also measures the package: what
+# it installs and the .deb file itself must stay within their sizes.
 #
 #   tests/package/check.sh [BUILD]     (default: build; the scratch folder is BUILD/package-check)
 set -eu
@@ -20,6 +21,10 @@ fail() {
   echo "package check: $*" >&2
   exit 1
 }
+
+# The most the package may install, and the most the .deb may weigh, in MiB.
+installed_limit_mib=34
+deb_limit_mib=21
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
@@ -61,4 +66,14 @@ appstreamcli validate --no-net "$usr/share/metainfo/io.github.velmarok.metainfo.
 # Lintian's errors fail the check; its warnings are shown.
 lintian --fail-on error "$deb" ||
   fail "lintian found errors in $deb"
+
+# Its sizes (Installed-Size is in KiB).
+installed_kib=$(dpkg-deb -f "$deb" Installed-Size)
+deb_bytes=$(stat -c %s "$deb")
+awk -v i="$installed_kib" -v d="$deb_bytes" 'BEGIN {
+  printf "package check: installs %.1f MiB, the .deb is %.1f MiB\n", i / 1024, d / 1048576 }'
+[ "$installed_kib" -le $((installed_limit_mib * 1024)) ] ||
+  fail "the package installs $installed_kib KiB, more than $installed_limit_mib MiB"
+[ "$deb_bytes" -le $((deb_limit_mib * 1024 * 1024)) ] ||
+  fail "the .deb is $deb_bytes bytes, more than $deb_limit_mib MiB"
 echo "package check: $(basename "$deb") passes"

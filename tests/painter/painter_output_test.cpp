@@ -4,8 +4,8 @@
 // Runs velmarok-painter twice into a scratch folder and checks what the game
 // relies on: every file is there with the right name and size, every room
 // picture is a scene of its own, the pictures over the room have transparent
-// backgrounds, every file has its 2x twin at twice the size, and two runs give
-// the same bytes.
+// backgrounds, every file has its 2x twin at twice the size (the strips as
+// JPEG pictures of the same scenes), and two runs give the same bytes.
 //
 //   painter_output_test PATH/TO/velmarok-painter SCRATCH_DIR
 #include <QByteArray>
@@ -64,6 +64,12 @@ bool runPainter(const QString &painter, const QString &out) {
   return true;
 }
 
+// The 2x twin of a file: the same name in 2x/, a strip as a JPEG picture.
+QString largeName(QString name) {
+  if (name.endsWith(".bmp")) name.replace(".bmp", ".jpg");
+  return "2x/" + name;
+}
+
 QByteArray digest(const QString &path) {
   QFile f(path);
   if (!f.open(QIODevice::ReadOnly)) return {};
@@ -87,6 +93,11 @@ double meanAbsDiff(const std::vector<double> &a, const std::vector<double> &b) {
     sum += std::fabs(a[i] - b[i]);
   return sum / static_cast<double>(a.size());
 }
+
+// How far, at most, a strip painted at twice the size and stored as a JPEG
+// picture may be from the drawn strip in a small grey copy (different scenes
+// are far more apart).
+constexpr double kSameSceneAt2x = 3.0;
 
 double spread(const std::vector<double> &v) {
   double mean = 0;
@@ -188,14 +199,17 @@ int main(int argc, char **argv) {
   for (const QString &id : kIcons)
     all << "icons/" + id + ".png";
 
-  // Every file again in 2x/, twice as wide and as high, in the same format.
+  // Every file again in 2x/, twice as wide and as high, in the same format; the
+  // strips as JPEG pictures of the same scenes.
   for (const QString &name : all) {
     const QImage drawn(first.filePath(name));
-    const QImage doubled(first.filePath("2x/" + name));
+    const QImage doubled(first.filePath(largeName(name)));
     if (doubled.isNull()) {
-      fail("cannot read 2x/" + name);
+      fail("cannot read " + largeName(name));
       continue;
     }
+    if (name.endsWith(".bmp") && meanAbsDiff(thumbnail(drawn), thumbnail(doubled)) > kSameSceneAt2x)
+      fail(largeName(name) + " does not show the scene of " + name);
     if (doubled.size() != drawn.size() * 2)
       fail(QString("2x/%1 is %2x%3, not twice %4x%5")
                .arg(name)
@@ -212,7 +226,7 @@ int main(int argc, char **argv) {
 
   // Same bytes on every run.
   for (const QString &name : all)
-    for (const QString &file : {name, "2x/" + name}) {
+    for (const QString &file : {name, largeName(name)}) {
       const QByteArray a = digest(first.filePath(file));
       if (a.isEmpty() || a != digest(second.filePath(file)))
         fail(file + " differs between two runs");

@@ -163,9 +163,13 @@ private slots:
     QVERIFY(plain({4, 2}, Qt::red).save(dir.filePath("05g.bmp")));
     QVERIFY(plain({8, 4}, Qt::blue).save(dir.filePath("2x/05g.bmp")));
     QVERIFY(plain({3, 3}, Qt::green).save(dir.filePath("pictures/x.png")));
+    // The painter's 2x strips are JPEG pictures.
+    QVERIFY(plain({4, 2}, Qt::black).save(dir.filePath("07g.bmp")));
+    QVERIFY(plain({8, 4}, Qt::white).save(dir.filePath("2x/07g.jpg")));
     shell::PictureStore store(dir.path() + '/');
     QVERIFY(store.loadStrip(5, dir.filePath("05g.bmp")));
     QVERIFY(!store.loadStrip(6, dir.filePath("06g.bmp")));
+    QVERIFY(store.loadStrip(7, dir.filePath("07g.bmp")));
     QCOMPARE(store.decoded(), 0);
     struct Case {
       int strip;
@@ -178,14 +182,16 @@ private slots:
              Case{5, "",  2,  Qt::red,   1},
              Case{5, "",  4,  Qt::blue,  2},
              Case{5, "",  2,  Qt::red,   1},
-             Case{0, "x", 30, Qt::green, 1}
+             Case{0, "x", 30, Qt::green, 1},
+             Case{7, "",  2,  Qt::black, 1},
+             Case{7, "",  4,  Qt::white, 2}
     }) {
       const QPixmap pm = store.shown(c.strip, 3, c.id, false, c.wide);
       QCOMPARE(pm.toImage().pixelColor(0, 0), c.colour);
       QCOMPARE(pm.devicePixelRatio(), c.ratio);
       QCOMPARE(pm.deviceIndependentSize().toSize(), c.strip ? QSize(2, 1) : QSize(3, 3));
     }
-    QCOMPARE(store.decoded(), 3); // the strip, its 2x variant and the picture, once each
+    QCOMPARE(store.decoded(), 5); // each strip, its 2x variant and the picture, once each
   }
 
   void init() {

@@ -4,7 +4,8 @@
 // velmarok-painter: paints every picture of El Velmarok and writes them into a folder.
 //
 //   velmarok-painter OUTDIR                 room strips, pictures/, icons/, and all of them
-//                                           painted at twice the size in OUTDIR/2x/
+//                                           painted at twice the size in OUTDIR/2x/ (the
+//                                           strips there as JPEG pictures, NAME.jpg)
 //   velmarok-painter OUTDIR --sheet FILE    the same, and a contact sheet of everything,
 //                                           at the drawn size and at 2x
 //   velmarok-painter --sheet FILE           only the contact sheet
@@ -15,7 +16,9 @@
 #include "catalog.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QString>
 
 #include <algorithm>
@@ -29,6 +32,24 @@ namespace {
 
 bool save(const QImage &img, const QString &path, const char *format) {
   if (img.save(path, format)) return true;
+  std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
+  return false;
+}
+
+// The strips at twice the size are the largest files by far: JPEG pictures at
+// a quality where the painting shows no loss on the screen, about a fifteenth
+// of a bitmap's size (Qt reads them with no extra plugin). A bitmap left there
+// by an older painter goes.
+constexpr int kLargeStripQuality = 92;
+
+bool saveLargeStrip(const QImage &img, const QString &bitmapPath) {
+  QString path = bitmapPath;
+  path.replace(QStringLiteral(".bmp"), QStringLiteral(".jpg"));
+  QFile::remove(bitmapPath);
+  QImageWriter writer(path, "jpg");
+  writer.setQuality(kLargeStripQuality);
+  writer.setOptimizedWrite(true);
+  if (writer.write(img)) return true;
   std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -146,7 +167,9 @@ int main(int argc, char **argv) {
     for (int scale : {1, 2}) {
       const QString prefix = scale == 1 ? QString() : QStringLiteral("2x/");
       for (const art::SheetItem &item : painted[scale - 1].strips) {
-        ok = save(item.image, dir.filePath(prefix + item.name), "BMP") && ok;
+        ok = (scale == 1 ? save(item.image, dir.filePath(item.name), "BMP")
+                         : saveLargeStrip(item.image, dir.filePath(prefix + item.name))) &&
+             ok;
         if (preview && scale == 1) {
           QString name = item.name;
           name.replace(".bmp", ".png");
