@@ -359,25 +359,21 @@ bool Game::click(W w, int element) {
 
 bool Game::click(W w, const std::string &element) { return click(w, ui.win(w).find(element)); }
 
-bool Game::doubleClick(W w, int element, int entry) {
+bool Game::onEntry(const EntryHandlers &handlers, W w, int element, int entry) {
   if (!usable(w, element)) return false;
-  auto it = doubleClicks_.find({w, element});
-  if (it == doubleClicks_.end()) return false;
-  auto h = it->second;
+  auto it = handlers.find({w, element});
+  if (it == handlers.end()) return false;
+  auto h = it->second; // the handler may replace itself
   h(entry);
   narration.settled();
   return true;
 }
 
-bool Game::select(W w, int element, int entry) {
-  if (!usable(w, element)) return false;
-  auto it = selects_.find({w, element});
-  if (it == selects_.end()) return false;
-  auto h = it->second;
-  h(entry);
-  narration.settled();
-  return true;
+bool Game::doubleClick(W w, int element, int entry) {
+  return onEntry(doubleClicks_, w, element, entry);
 }
+
+bool Game::select(W w, int element, int entry) { return onEntry(selects_, w, element, entry); }
 
 void Game::activated(W w) {
   auto it = activations_.find(w);

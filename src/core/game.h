@@ -266,8 +266,11 @@ private:
   bool recallCommand(bool older);
   std::vector<std::unique_ptr<ScreenObserver>> rules_;
   std::map<std::pair<W, int>, Handler> clicks_;
-  std::map<std::pair<W, int>, std::function<void(int)>> doubleClicks_;
-  std::map<std::pair<W, int>, std::function<void(int)>> selects_;
+  using EntryHandlers = std::map<std::pair<W, int>, std::function<void(int)>>;
+  // Runs the handler of a list entry's click or double-click.
+  bool onEntry(const EntryHandlers &handlers, W w, int element, int entry);
+  EntryHandlers doubleClicks_;
+  EntryHandlers selects_;
   std::map<W, Handler> activations_;
   std::map<W, Handler> keys_;
   std::map<std::pair<W, std::string>, KeyHandler> chords_;

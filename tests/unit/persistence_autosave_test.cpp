@@ -14,23 +14,15 @@
 
 #include "persistence/autosave.h"
 #include "script/driver.h"
+#include "support/scratch_files.h"
 #include "support/script_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-// A fresh folder of its own for each test.
+using vk::testing_files::contents;
 fs::path freshFolder(const std::string &name) {
-  const fs::path p = fs::path(testing::TempDir()) / ("velmarok-autosave-" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
-}
-
-std::string contents(const fs::path &p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
+  return vk::testing_files::freshFolder("autosave-" + name);
 }
 
 std::set<std::string> names(const fs::path &folder) {

@@ -20,24 +20,17 @@
 #include "persistence/map_file.h"
 #include "persistence/save_format.h"
 #include "persistence/savegame.h"
+#include "support/scratch_files.h"
 #include "support/script_fixture.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-using vk::files::Step;
-
+using vk::testing_files::contents;
 fs::path freshFolder(const std::string &name) {
-  const fs::path p = fs::path(testing::TempDir()) / ("velmarok-keeping-" + name);
-  fs::remove_all(p);
-  fs::create_directories(p);
-  return p;
+  return vk::testing_files::freshFolder("keeping-" + name);
 }
-
-std::string contents(const fs::path &p) {
-  std::ifstream f(p, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(f), {});
-}
+using vk::files::Step;
 
 void put(const fs::path &p, const std::string &bytes) {
   std::ofstream(p, std::ios::binary) << bytes;
