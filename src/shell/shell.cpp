@@ -15,7 +15,9 @@
 #endif
 
 #include "assembly/assemble.h"
+#include "shell/accessible_names.h"
 #include "shell/binding.h"
+#include "shell/canvas.h"
 #include "shell/file_dialog.h"
 #include "shell/game_window.h"
 #include "shell/map_window.h"
@@ -30,6 +32,7 @@ Shell::Shell(QString folder, Random *dice)
   // The game's clock starts when the first window is on the screen: the
   // loading window's short delay counts from there.
   clock_.hold();
+  installAccessibility();
   host_.parentWindow = [this]() -> QWidget * { return widget(game_->ui.topWindow()); };
   host_.beforeBox = [this] { clock_.hold(); };
   host_.afterBox = [this] {
@@ -80,7 +83,12 @@ QWidget *Shell::widget(W w) const {
 
 void Shell::showMap() {
   if (ending_) return;
-  if (!map_) map_ = std::make_unique<MapWindow>(*game_);
+  if (!map_) {
+    map_ = std::make_unique<MapWindow>(*game_);
+    // As big as the game screen is drawn.
+    if (WindowBinding *screen = window(W::GameScreen))
+      scaleWindow(map_.get(), QSize(640, 520), canvasScale(screen->widgetOf(el::Description)));
+  }
   map_->refresh(true);
   if (!map_->isVisible()) centre(map_.get(), widget(W::GameScreen));
   map_->show();
@@ -260,9 +268,12 @@ bool Shell::eventFilter(QObject *o, QEvent *ev) {
     if (ending_) break;
     auto *w = qobject_cast<QWidget *>(o);
     if (!w) break;
-    // The window looks at each key once, before the element it is meant for.
+    // The window looks at each key once, before the element it is meant for:
+    // the focus widget, or the window's own one, which gets the key when no
+    // window of the program is active (after the map was closed with Escape).
     QWidget *focus = QApplication::focusWidget();
-    const bool first = focus && focus->window() == w->window() ? w == focus : w->isWindow();
+    if (!focus || focus->window() != w->window()) focus = w->window()->focusWidget();
+    const bool first = focus ? w == focus : w->isWindow();
     if (!first) break;
     if (WindowBinding *b = bindingOf(w->window()))
       if (b->keyPreview(w, static_cast<QKeyEvent *>(ev))) return true;
