@@ -26,6 +26,13 @@
 
 namespace vk::shell {
 
+namespace {
+// The key last looked at in a window that is not active: it goes on to the
+// window when the window's focus widget leaves it, and is looked at once.
+const QKeyEvent *previewedKey = nullptr;
+quint64 previewedAt = 0;
+} // namespace
+
 Shell::Shell(QString folder, Random *dice)
     : pictures_(folder.isEmpty() ? QCoreApplication::applicationDirPath() + '/' : folder),
       host_(pictures_), clock_(scheduler_) {
@@ -268,15 +275,25 @@ bool Shell::eventFilter(QObject *o, QEvent *ev) {
     if (ending_) break;
     auto *w = qobject_cast<QWidget *>(o);
     if (!w) break;
-    // The window looks at each key once, before the element it is meant for:
-    // the focus widget, or the window's own one, which gets the key when no
-    // window of the program is active (after the map was closed with Escape).
+    // The window looks at each key once, before the element it is meant for.
+    auto *key = static_cast<QKeyEvent *>(ev);
     QWidget *focus = QApplication::focusWidget();
-    if (!focus || focus->window() != w->window()) focus = w->window()->focusWidget();
-    const bool first = focus ? w == focus : w->isWindow();
+    bool first = false;
+    if (focus && focus->window() == w->window()) {
+      first = w == focus;
+    } else if (w == w->window()->focusWidget()) {
+      // No window of the program is active (the map was closed with Escape):
+      // the key goes to the window's own focus widget all the same, and from
+      // there, when that one leaves it, on to the window.
+      first = true;
+      previewedKey = key;
+      previewedAt = key->timestamp();
+    } else {
+      first = w->isWindow() && !(key == previewedKey && key->timestamp() == previewedAt);
+    }
     if (!first) break;
     if (WindowBinding *b = bindingOf(w->window()))
-      if (b->keyPreview(w, static_cast<QKeyEvent *>(ev))) return true;
+      if (b->keyPreview(w, key)) return true;
     break;
   }
   default:
