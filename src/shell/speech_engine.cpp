@@ -31,8 +31,9 @@ namespace {
 // answering (a speech server that has lost its audio hangs on the next text).
 constexpr int kNoAnswerMs = 4000;
 
-// The engines whose thread is still stuck in a call that never came back. No
-// new engine starts while one is: it would hang the same way.
+// Engines dropped whose thread has not ended yet (one stuck in a call that
+// never came back). No new engine starts while there is one: it would hang
+// the same way.
 std::atomic<int> stuckEngines{0};
 
 // What the window and the engine's thread share. The engine itself is made,
@@ -92,20 +93,20 @@ public:
     });
   }
   ~EngineSink() override {
+    // The engine goes in its own thread, which then ends. A thread stuck in
+    // the engine is left to do so on its own (it deletes itself then): the
+    // window never waits for it, and no new engine starts until it has.
+    ++stuckEngines;
     QMetaObject::invokeMethod(
         worker_,
         [shared = shared_] {
           delete shared->tts;
           shared->tts = nullptr;
+          --stuckEngines;
+          QThread::currentThread()->quit();
         },
         Qt::QueuedConnection);
-    thread_->quit();
-    // A thread stuck in the engine is left to end on its own (it deletes
-    // itself then): the window never waits for it.
-    if (!thread_->wait(kStopWaitMs)) {
-      ++stuckEngines;
-      QObject::connect(thread_, &QThread::finished, [] { --stuckEngines; });
-    }
+    thread_->wait(kStopWaitMs);
   }
 
   void say(const QString &text) override {
