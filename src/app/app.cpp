@@ -72,9 +72,9 @@ static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == mainmenu::Count);
 
 // ---- the instruction windows (Form7 over the main menu, Form8 over the game) ----
 const ElementSpec kInstructions[] = {
-  // name            kind            text                  en    vis   parent key pic max
-  {"RichTextBox1", Kind::RichText, "Instrucciones.txt",  true, true, "",    "", "", 0},
-  {"Command1",     Kind::Button,   "Volver...",          true, true, "",    "", "", 0},
+  // name            kind            text                  en    vis   parent key       pic max
+  {"RichTextBox1", Kind::RichText, "Instrucciones.txt",  true, true, "",    "",       "", 0},
+  {"Command1",     Kind::Button,   "Volver...",          true, true, "",    "Escape", "", 0},
 };
 static_assert(sizeof kInstructions / sizeof kInstructions[0] == instructions::Count);
 
@@ -286,6 +286,8 @@ uint32_t readableText(uint32_t background, uint32_t preferred) {
   return contrastRatio(background, 0x000000) >= contrastRatio(background, 0xFFFFFF) ? 0x000000
                                                                                     : 0xFFFFFF;
 }
+
+void fullScreenIs(Game &g, bool on) { setFullScreen(g, on); }
 
 void install(Game &g) {
   g.ui.define(W::Loader, "El Velmarok V1.5", kLoader, loader::Count);

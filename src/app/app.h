@@ -42,6 +42,12 @@ enum E : int { Title, Text, Back, Count };
 enum class ScreenSize { TooSmall, Right, TooLarge };
 ScreenSize screenSize(int heightPixels, double dpi);
 
+// The game screen is, or is no longer, full screen as the window system has
+// made it (it may refuse, or the player may leave full screen through it):
+// "Pantalla completa" is ticked as the window really is. The player's choice
+// for the next start stays as it was.
+void fullScreenIs(Game &g, bool on);
+
 // The two cosmetic options of the game screen.
 uint32_t nextBackground(uint32_t rgb); // 0xRRGGBB
 Pointer nextPointer(Pointer p);

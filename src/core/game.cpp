@@ -30,6 +30,16 @@ std::string numberText(int64_t n) { return std::to_string(n); }
 Game::Game(Scheduler &scheduler, Random &random, Host &frontEnd)
     : timers(scheduler), dice(random), host(frontEnd) {
   defineWindows();
+  // The focus never stays on what can no longer take it. When the element
+  // that holds the game screen's focus is disabled or hidden (the roll
+  // buttons while the monster attacks), the focus goes to the command box
+  // when it is open, and otherwise to nothing: no button that Enter would
+  // press. Front ends hear of the new focus before the element changes.
+  ui.focusLeaving = [this](W w, int) {
+    if (w != W::GameScreen) return;
+    const bool boxOpen = enabled(el::CommandBox) && shown(el::CommandBox);
+    ui.setFocus(w, boxOpen ? el::CommandBox : -1);
+  };
   timers.define(Timer::NewGame, 0, [this] { newGameStage(); });
   installStory();
 }

@@ -78,6 +78,7 @@ void Screen::setEnabled(W w, int e, bool on) {
   Element &x = el(w, e);
   if (x.enabled == on) return;
   x.enabled = on;
+  if (!on && win(w).focus == e && focusLeaving) focusLeaving(w, e);
   notify(w, e, Prop::Enabled);
 }
 
@@ -85,6 +86,7 @@ void Screen::setVisible(W w, int e, bool on) {
   Element &x = el(w, e);
   if (x.visible == on) return;
   x.visible = on;
+  if (!on && win(w).focus == e && focusLeaving) focusLeaving(w, e);
   notify(w, e, Prop::Visible);
 }
 

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -144,6 +145,11 @@ public:
   // The shown windows: the top one is the last shown that is still visible
   // and enabled, falling back to any visible one.
   W topWindow() const;
+
+  // Called when the element that holds a window's focus is disabled or
+  // hidden, before any observer hears of it: where the focus goes then is a
+  // rule of the game (Game sets it).
+  std::function<void(W w, int element)> focusLeaving;
 
   void addObserver(ScreenObserver *o) { observers_.push_back(o); }
   void removeObserver(ScreenObserver *o);

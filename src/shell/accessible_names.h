@@ -27,6 +27,16 @@ using vk::accessibleTexts;
 void applyAccessibleText(QWidget *w, const std::string &window, const std::string &element);
 void applyAccessibleText(QAction *a, const std::string &window, const std::string &element);
 
+// What screen readers find beyond the names: a label named for what it is
+// (the room's description, the dice, the character's numbers) also gives its
+// text, and each window says whether it is a window or a dialog. Once, before
+// the first window.
+void installAccessibility();
+// The window `top` reports itself as a dialog, or as a window.
+void setWindowRole(QWidget *top, bool dialog);
+// A named label's text changed: screen readers that listen hear it.
+void labelChanged(QWidget *label, const QString &oldText, const QString &newText);
+
 // A box the game writes to (the answer box) tells screen readers its new text:
 // a text update and a value change of the box, sent while Qt's accessibility
 // is active (a screen reader is listening).

@@ -103,6 +103,7 @@ int WindowBinding::elementOf(const QObject *o) const {
 void WindowBinding::setTop(QWidget *top) {
   top_ = top;
   top_->setObjectName(QString::fromStdString(model().name));
+  shell::setWindowRole(top_, top_->windowType() == Qt::Dialog);
   top_->installEventFilter(this);
 }
 
@@ -173,7 +174,9 @@ void WindowBinding::applyText(int e) {
   if (!w) return;
   syncing_ = true;
   if (auto *label = qobject_cast<QLabel *>(w)) {
+    const QString old = label->text();
     label->setText(text);
+    if (!label->accessibleName().isEmpty()) labelChanged(label, old, text);
   } else if (auto *b = qobject_cast<QAbstractButton *>(w)) {
     b->setText(text);
   } else if (auto *t = qobject_cast<QPlainTextEdit *>(w)) {
@@ -222,10 +225,12 @@ void WindowBinding::elementChanged(int e, Prop p) {
     applyText(e);
     break;
   case Prop::Enabled:
+    if (w && !x.enabled) keepFocusFrom(e, w);
     if (w) w->setEnabled(x.enabled);
     if (a) a->setEnabled(x.enabled);
     break;
   case Prop::Visible:
+    if (w && !x.visible) keepFocusFrom(e, w);
     if (w) w->setVisible(x.visible);
     if (a) a->setVisible(x.visible);
     break;
@@ -299,6 +304,17 @@ void WindowBinding::applyModelFocus() {
   QWidget *w = widgetOf(e);
   if (!w || !w->isEnabled() || w->focusPolicy() == Qt::NoFocus) return;
   if (QApplication::focusWidget() != w && top_->isAncestorOf(w)) w->setFocus(Qt::OtherFocusReason);
+}
+
+void WindowBinding::keepFocusFrom(int e, QWidget *w) {
+  // The game already sent its focus elsewhere: the toolkit must not pass the
+  // focus on to the next control in the chain (a button Enter would press).
+  if (!w->hasFocus() || model().focus == e || !top_) return;
+  QWidget *to = widgetOf(model().focus);
+  if (to && to != w && to->isEnabled() && to->focusPolicy() != Qt::NoFocus)
+    to->setFocus(Qt::OtherFocusReason);
+  else
+    top_->setFocus(Qt::OtherFocusReason);
 }
 
 void WindowBinding::press(int e) { shell_.click(w_, e); }

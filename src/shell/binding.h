@@ -88,6 +88,9 @@ protected:
 
 private:
   void applyText(int e);
+  // Element `e` (widget `w`) can no longer take the focus: when it holds it,
+  // the focus goes where the game put it, or to the window itself.
+  void keepFocusFrom(int e, QWidget *w);
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<QPointer<QAction>> actions_;
   bool everShown_ = false;

@@ -58,8 +58,6 @@ public:
   }
 };
 
-namespace {
-
 QFont scaledFont(QFont f, double s) {
   if (f.pointSizeF() > 0)
     f.setPointSizeF(f.pointSizeF() * s);
@@ -67,6 +65,8 @@ QFont scaledFont(QFont f, double s) {
     f.setPixelSize(std::max(1, static_cast<int>(std::lround(f.pixelSize() * s))));
   return f;
 }
+
+namespace {
 
 int scaledWidth(int base, double s, int least) {
   return std::max(least, static_cast<int>(std::lround(base * s)));
@@ -129,7 +129,7 @@ void Canvas::capture() {
   }
   root_->setMinimumSize(0, 0);
   root_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-  if (root_->isWindow()) root_->setMinimumSize(drawn_ / 3);
+  if (root_->isWindow()) root_->setMinimumSize(sizeAt(kSmallestScale));
 
   rootFont_ = root_->font();
   QList<QWidget *> all = root_->findChildren<QWidget *>();
@@ -171,10 +171,16 @@ double Canvas::screenFit(QSize drawn, double share) {
   const QRect area = screen->availableGeometry();
   const double s =
       std::min(share * area.height() / drawn.height(), 0.95 * area.width() / drawn.width());
-  return std::max(1.0, s);
+  if (s >= 1.0) return s;
+  // A small screen: the largest scale, up to 1, at which the window with its
+  // frame fits the available area, though never one that makes its text too
+  // small to read.
+  const double whole = std::min(double(area.height() - kFrameReserve.height()) / drawn.height(),
+                                double(area.width() - kFrameReserve.width()) / drawn.width());
+  return std::clamp(whole, kSmallestScale, 1.0);
 }
 
-double Canvas::startScale() { return screenFit(QSize(800, 600)); }
+double Canvas::startScale() { return screenFit(QSize(800, 600 + kMenuBarReserve)); }
 
 void Canvas::scaleLooks(double s) {
   if (s == lookScale_) return;
@@ -279,6 +285,16 @@ bool setTextZoom(QWidget *w, double factor) {
 void Canvas::refreshLooks() {
   lookScale_ = -1;
   scaleLooks(scale_);
+}
+
+void scaleWindow(QWidget *window, QSize drawn, double s) {
+  window->setFont(scaledFont(QApplication::font(), s));
+  QSize size(static_cast<int>(std::lround(drawn.width() * s)),
+             static_cast<int>(std::lround(drawn.height() * s)));
+  if (const QScreen *screen =
+          window->screen() ? window->screen() : QGuiApplication::primaryScreen())
+    size = size.boundedTo(screen->availableGeometry().size() - Canvas::kFrameReserve);
+  window->resize(size);
 }
 
 double canvasScale(const QWidget *w) {

@@ -53,11 +53,21 @@ public:
   // A document just loaded into a text box takes the current scale.
   void documentLoaded(QTextDocument *doc);
 
+  // The smallest scale a window takes: its text is still readable there.
+  static constexpr double kSmallestScale = 0.7;
+  // What a window's frame (title bar and borders) takes beside its contents,
+  // and the game screen's menu bar in the design's units.
+  static constexpr QSize kFrameReserve{16, 40};
+  static constexpr int kMenuBarReserve = 24;
+
   // The largest scale at which a window of the drawn size fits the available
-  // area of the screen (never below 1): about `share` of its height.
+  // area of the screen: about `share` of its height, never below 1 where the
+  // screen has room; on a smaller screen the whole window, its frame
+  // included, fits the available area, down to kSmallestScale.
   static double screenFit(QSize drawn, double share = 0.8);
-  // The scale every window opens at: the game screen's drawn 800 by 600 fitted
-  // to the screen, so that the windows keep their proportions to each other.
+  // The scale every window opens at: the game screen's drawn 800 by 600 and its
+  // menu bar fitted to the screen, so that the windows keep their proportions
+  // to each other.
   static double startScale();
 
 protected:
@@ -98,7 +108,15 @@ private:
 // caller's to set).
 bool setTextZoom(QWidget *w, double factor);
 
+// Font `f` at scale `s`.
+QFont scaledFont(QFont f, double s);
+
 // The scale of the canvas that `w` is drawn on (1 outside any canvas).
 double canvasScale(const QWidget *w);
+
+// A window laid out by its own layouts (the map, the journal) at scale `s`:
+// its text in proportion, and its size `drawn` scaled, within the screen's
+// available area.
+void scaleWindow(QWidget *window, QSize drawn, double s);
 
 } // namespace vk::shell

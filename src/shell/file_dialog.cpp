@@ -14,6 +14,8 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "core/game.h"
 #include "persistence/savegame.h"
 #include "shell/accessible_names.h"
@@ -24,6 +26,41 @@
 namespace vk::shell {
 
 namespace dlg = persistence::dialog;
+
+namespace {
+
+// A path on one line, cut in the middle when it is too long for the label
+// ("/home/ana/…/partidas"); the whole path is its tooltip and what screen
+// readers read.
+class PathLabel : public QLabel {
+public:
+  void setPath(const QString &path) {
+    path_ = path;
+    setToolTip(path);
+    setAccessibleName(path);
+    elide();
+  }
+
+protected:
+  void resizeEvent(QResizeEvent *e) override {
+    QLabel::resizeEvent(e);
+    elide();
+  }
+  void changeEvent(QEvent *e) override {
+    QLabel::changeEvent(e);
+    if (e->type() == QEvent::FontChange) elide();
+  }
+
+private:
+  void elide() {
+    const int room = contentsRect().width() - 2 * margin();
+    const QString shown = fontMetrics().elidedText(path_, Qt::ElideMiddle, std::max(room, 0));
+    if (shown != text()) setText(shown);
+  }
+  QString path_;
+};
+
+} // namespace
 
 FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) {
   auto *top = new QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -46,11 +83,10 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   });
 
   // Middle: the folder, its subfolders, and the drive.
-  folder_ = new QLabel;
+  folder_ = new PathLabel;
   folder_->setTextFormat(Qt::PlainText);
   folder_->setMinimumWidth(200);
   folder_->setMaximumWidth(260);
-  folder_->setWordWrap(true);
   auto *folders = new QListWidget;
   folders->setMinimumSize(200, 150);
   folders->setIconSize(QSize(16, 16));
@@ -109,7 +145,7 @@ void FileDialogWindow::elementChanged(int e, Prop p) {
     return;
   }
   if (e == dlg::Folders && p == Prop::Text)
-    folder_->setText(QString::fromStdString(element(e).text));
+    static_cast<PathLabel *>(folder_)->setPath(QString::fromStdString(element(e).text));
   WindowBinding::elementChanged(e, p);
   // Folders and saved games with their little pictures.
   if (p == Prop::Entries && (e == dlg::Folders || e == dlg::Files))

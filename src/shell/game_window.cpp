@@ -16,11 +16,15 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
 #include <map>
 #include <optional>
 #include <string>
@@ -42,6 +46,8 @@ namespace {
 
 // Where the game screen's size and place are kept between starts.
 const char *const kGeometryKey = "ventana/geometria";
+// How long the window system has to make the window full screen (ms).
+constexpr int kFullScreenAnswer = 1500;
 
 // The colours of the screen around the game's own background colour.
 const QColor kLightText(236, 228, 200);
@@ -158,9 +164,9 @@ GameWindow::GameWindow(Shell &shell) : WindowBinding(shell, W::GameScreen) {
   // player left it, or fitted to the screen.
   makeCanvas(central, QSize(800, 600));
   installComforts(); // after the canvas, which then scales the boxes' text too
-  const QSize fitted =
-      canvas()->sizeAt(Canvas::startScale()) + QSize(0, main->menuBar()->sizeHint().height());
-  main->resize(fitted);
+  const QSize menuBar(0, main->menuBar()->sizeHint().height());
+  main->setMinimumSize(canvas()->sizeAt(Canvas::kSmallestScale) + menuBar);
+  main->resize(canvas()->sizeAt(Canvas::startScale()) + menuBar);
   const std::optional<std::string> saved = shell_.host().setting(kGeometryKey);
   if (!saved || saved->empty() ||
       !main->restoreGeometry(QByteArray::fromBase64(QByteArray::fromStdString(*saved))))
@@ -178,6 +184,8 @@ void GameWindow::rememberGeometry() {
 
 bool GameWindow::eventFilter(QObject *o, QEvent *ev) {
   if (o == top_ && ev->type() == QEvent::Hide) rememberGeometry();
+  if (o == top_ && ev->type() == QEvent::WindowStateChange && top_->isVisible()) followFullScreen();
+  if (o == top_ && ev->type() == QEvent::Resize) scaleMenus();
   return WindowBinding::eventFilter(o, ev);
 }
 
@@ -495,21 +503,51 @@ void GameWindow::windowChanged() {
   }
   WindowBinding::windowChanged();
   // Full screen, or the window as it was.
-  if (top_->isVisible() && model().fullScreen != top_->isFullScreen()) {
-    if (model().fullScreen)
-      top_->showFullScreen();
-    else
-      top_->showNormal();
-  }
+  if (top_->isVisible() && model().fullScreen != top_->isFullScreen()) applyFullScreen();
 }
 
 void GameWindow::showTop(bool on) {
   if (on && model().fullScreen) {
-    top_->showFullScreen();
+    applyFullScreen();
     top_->raise();
     return;
   }
   WindowBinding::showTop(on);
+}
+
+void GameWindow::applyFullScreen() {
+  if (!model().fullScreen) {
+    top_->showNormal();
+    return;
+  }
+  top_->showFullScreen();
+  // A window system answers at once or within moments; one that has not
+  // filled the screen by then never will.
+  QTimer::singleShot(kFullScreenAnswer, top_, [this] {
+    const QScreen *screen = top_->screen();
+    if (!top_->isVisible() || !top_->isFullScreen() || !screen) return;
+    if (top_->geometry() != screen->geometry())
+      top_->setWindowState(top_->windowState() & ~Qt::WindowFullScreen);
+  });
+}
+
+void GameWindow::scaleMenus() {
+  // The window's scale, from its size with the menu bar taken as drawn.
+  const double s = std::max(
+      1.0, std::min(top_->width() / 800.0, top_->height() / double(600 + Canvas::kMenuBarReserve)));
+  if (std::abs(s - menuScale_) < 0.02) return;
+  menuScale_ = s;
+  auto *main = static_cast<QMainWindow *>(top_);
+  const QFont font = scaledFont(QApplication::font(), s);
+  main->menuBar()->setFont(font);
+  for (QMenu *menu : main->menuBar()->findChildren<QMenu *>())
+    menu->setFont(font);
+}
+
+void GameWindow::followFullScreen() {
+  const bool really = top_->isFullScreen();
+  if (really != model().fullScreen)
+    shell_.run([this, really] { app::fullScreenIs(game(), really); });
 }
 
 bool GameWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {

@@ -55,6 +55,16 @@ private:
   QWidget *buildFiles();
   void buildMenus(QMainWindow *main);
   void showTop(bool on) override;
+  // Asks the window system for full screen, or for the window as it was.
+  void applyFullScreen();
+  // "Pantalla completa" is ticked as the window really is: the window system
+  // may not have made it full screen (with no window manager), or the player
+  // may have left full screen through the window manager.
+  void followFullScreen();
+  // The menu bar and its menus grow with the window (never below their
+  // normal size).
+  void scaleMenus();
+  double menuScale_ = 1.0;
   // Reading aloud, the journal and bigger text (game_window_comforts.cpp).
   void installComforts();
   void removeComforts();

@@ -8,6 +8,7 @@
 #include <QPlainTextEdit>
 
 #include "core/game.h"
+#include "shell/canvas.h"
 #include "shell/game_window.h"
 #include "shell/journal_window.h"
 #include "shell/shell.h"
@@ -66,7 +67,11 @@ void GameWindow::speechAvailabilityChanged() {
 }
 
 void GameWindow::showJournal() {
-  if (!journal_) journal_ = new JournalWindow(game(), top_);
+  if (!journal_) {
+    journal_ = new JournalWindow(game(), top_);
+    // As big as the game screen is drawn.
+    scaleWindow(journal_, QSize(620, 460), canvasScale(widgetOf(el::Description)));
+  }
   journal_->show();
   journal_->raise();
   journal_->activateWindow();

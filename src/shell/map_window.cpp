@@ -227,6 +227,7 @@ MapWindow::MapWindow(Game &game, QWidget *parent) : QWidget(parent, Qt::Window),
   setTabOrder(nearer, farther);
   setTabOrder(farther, canvas_);
   setTabOrder(canvas_, close);
+  shell::setWindowRole(this, false);
   resize(640, 520);
 }
 

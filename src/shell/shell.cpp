@@ -15,7 +15,9 @@
 #endif
 
 #include "assembly/assemble.h"
+#include "shell/accessible_names.h"
 #include "shell/binding.h"
+#include "shell/canvas.h"
 #include "shell/file_dialog.h"
 #include "shell/game_window.h"
 #include "shell/map_window.h"
@@ -24,12 +26,20 @@
 
 namespace vk::shell {
 
+namespace {
+// The key last looked at in a window that is not active: it goes on to the
+// window when the window's focus widget leaves it, and is looked at once.
+const QKeyEvent *previewedKey = nullptr;
+quint64 previewedAt = 0;
+} // namespace
+
 Shell::Shell(QString folder, Random *dice)
     : pictures_(folder.isEmpty() ? QCoreApplication::applicationDirPath() + '/' : folder),
       host_(pictures_), clock_(scheduler_) {
   // The game's clock starts when the first window is on the screen: the
   // loading window's short delay counts from there.
   clock_.hold();
+  installAccessibility();
   host_.parentWindow = [this]() -> QWidget * { return widget(game_->ui.topWindow()); };
   host_.beforeBox = [this] { clock_.hold(); };
   host_.afterBox = [this] {
@@ -80,7 +90,12 @@ QWidget *Shell::widget(W w) const {
 
 void Shell::showMap() {
   if (ending_) return;
-  if (!map_) map_ = std::make_unique<MapWindow>(*game_);
+  if (!map_) {
+    map_ = std::make_unique<MapWindow>(*game_);
+    // As big as the game screen is drawn.
+    if (WindowBinding *screen = window(W::GameScreen))
+      scaleWindow(map_.get(), QSize(640, 520), canvasScale(screen->widgetOf(el::Description)));
+  }
   map_->refresh(true);
   if (!map_->isVisible()) centre(map_.get(), widget(W::GameScreen));
   map_->show();
@@ -261,11 +276,24 @@ bool Shell::eventFilter(QObject *o, QEvent *ev) {
     auto *w = qobject_cast<QWidget *>(o);
     if (!w) break;
     // The window looks at each key once, before the element it is meant for.
+    auto *key = static_cast<QKeyEvent *>(ev);
     QWidget *focus = QApplication::focusWidget();
-    const bool first = focus && focus->window() == w->window() ? w == focus : w->isWindow();
+    bool first = false;
+    if (focus && focus->window() == w->window()) {
+      first = w == focus;
+    } else if (w == w->window()->focusWidget()) {
+      // No window of the program is active (the map was closed with Escape):
+      // the key goes to the window's own focus widget all the same, and from
+      // there, when that one leaves it, on to the window.
+      first = true;
+      previewedKey = key;
+      previewedAt = key->timestamp();
+    } else {
+      first = w->isWindow() && !(key == previewedKey && key->timestamp() == previewedAt);
+    }
     if (!first) break;
     if (WindowBinding *b = bindingOf(w->window()))
-      if (b->keyPreview(w, static_cast<QKeyEvent *>(ev))) return true;
+      if (b->keyPreview(w, key)) return true;
     break;
   }
   default:

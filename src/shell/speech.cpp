@@ -18,6 +18,9 @@ int settingOr(Game &g, const char *key, int fallback, int lo, int hi) {
 } // namespace
 
 Speech::Speech(Game &game) : game_(game) {
+  retry_.setSingleShot(true);
+  retry_.setInterval(kRetryMs);
+  connect(&retry_, &QTimer::timeout, this, [this] { tryAgain(); });
   unavailable_ = engineMissing();
   if (!unavailable_.isEmpty()) game_.narration.setSpeechAvailable(false);
   listener_ = game_.narration.told.add([this](const Tellings &t) { told(t); });
@@ -63,6 +66,20 @@ void Speech::breakDown(const QString &why) {
   unavailable_ = why.isEmpty() ? QStringLiteral("El motor de voz dejó de funcionar.") : why;
   game_.narration.setSpeechAvailable(false);
   if (availabilityChanged) availabilityChanged();
+  // An engine that stopped answering (its server hung, or was restarted) is
+  // tried again now and then: the voice comes back by itself once it answers.
+  if (engineMissing().isEmpty()) retry_.start();
+}
+
+void Speech::tryAgain() {
+  sink_.reset();
+  QString why;
+  std::unique_ptr<SpeechSink> engine = makeEngineSink(why);
+  if (!engine) {
+    retry_.start(); // still nothing: the menu keeps saying why
+    return;
+  }
+  setSink(std::move(engine));
 }
 
 VoiceSettings Speech::settings() const {

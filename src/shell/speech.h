@@ -10,6 +10,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -74,11 +75,15 @@ private:
   // The engine's voice, started the first time speech is wanted.
   bool ensureSink();
   void breakDown(const QString &why);
+  // A new engine in place of one that broke down.
+  void tryAgain();
+  static constexpr int kRetryMs = 5000;
 
   Game &game_;
   int listener_ = 0;
   std::unique_ptr<SpeechSink> sink_;
   QString unavailable_;
+  QTimer retry_;
 };
 
 // The Qt TextToSpeech voice, or nothing with the reason in `why`.

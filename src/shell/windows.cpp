@@ -18,6 +18,8 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 #include "app/app.h"
 #include "app/ending.h"
 #include "core/game.h"
@@ -98,7 +100,15 @@ void centre(QWidget *w, QWidget *over) {
   if (area.isEmpty()) return;
   const QSize size =
       w->frameGeometry().size().isEmpty() ? w->sizeHint() : w->frameGeometry().size();
-  w->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+  QPoint at = area.center() - QPoint(size.width() / 2, size.height() / 2);
+  // Never above or left of the screen's available area: the title bar and
+  // the menu bar stay where the player can reach them.
+  if (const QScreen *s = w->screen() ? w->screen() : QGuiApplication::primaryScreen()) {
+    const QRect screen = s->availableGeometry();
+    at.setX(std::max(screen.left(), std::min(at.x(), screen.right() + 1 - size.width())));
+    at.setY(std::max(screen.top(), std::min(at.y(), screen.bottom() + 1 - size.height())));
+  }
+  w->move(at);
 }
 
 // ---- Formpre ----------------------------------------------------------------
@@ -198,6 +208,9 @@ MainMenuWindow::MainMenuWindow(Shell &shell) : WindowBinding(shell, W::MainMenu)
   bind(app::mainmenu::Continue, goOn);
   v->addWidget(goOn, 0, Qt::AlignRight);
   v->addWidget(band);
+  // The focus starts on the first button, where Enter begins a game; the
+  // introduction is still there with Tab.
+  if (QWidget *first = widgetOf(app::mainmenu::NewGame)) first->setFocus(Qt::OtherFocusReason);
   Canvas *canvas = makeCanvas(top, QSize(760, 560));
   top->resize(canvas->sizeAt(Canvas::startScale()));
   centre(top, nullptr);

@@ -168,6 +168,31 @@ std::string roomDescription(int room) {
   return {};
 }
 
+namespace {
+
+// The exits `at.sala` has now, one bit per direction as the display rows write
+// them: those its display rows open while their conditions hold, and that the
+// room graph leads through under its rules. A row that runs a function of its
+// own may open more than its cell says: there the graph's exits stand.
+unsigned openExits(const GameState &at) {
+  unsigned fromRows = 0;
+  bool special = false;
+  for (int stage = 1; stage <= 4; ++stage)
+    for (const rooms::Row &row : displayStage(stage))
+      if (row.rooms.has(at.sala) && (!row.when || row.when(at))) {
+        fromRows |= row.exits;
+        special = special || row.then != nullptr;
+      }
+  unsigned open = 0;
+  for (int d = 0; d < kDirCount; ++d) {
+    const bool byRows = special || (fromRows & (1u << d)) != 0;
+    if (byRows && resolveMove(at, at.sala, static_cast<Dir>(d)).kind == Move::To) open |= 1u << d;
+  }
+  return open;
+}
+
+} // namespace
+
 MapView mapView(const GameState &s) {
   const Layout &layout = worldLayout();
   const monsters::Lairs lairs = world::lairs();
@@ -178,6 +203,9 @@ MapView mapView(const GameState &s) {
     return r ? r->first : room;
   };
   std::set<int> levels;
+  // The state as each visited room would be shown in it now, and its open exits.
+  GameState at = s;
+  std::map<int, unsigned> opens;
   for (int room : s.visitedRooms) {
     const Place *p = layout.find(room);
     if (!p) continue;
@@ -204,18 +232,19 @@ MapView mapView(const GameState &s) {
         s.salaestado[room] == 0)
       for (const monsters::Lair &l : lairs.rooms)
         c.monster = c.monster || l.room == room;
-    const GraphRow *row = graphRow(room);
-    if (row) {
-      c.up = c.up || row->exits[static_cast<int>(Dir::subir)].to != kNoRoom;
-      c.down = c.down || row->exits[static_cast<int>(Dir::bajar)].to != kNoRoom;
-    }
+    at.sala = static_cast<int16_t>(room);
+    const unsigned open = opens.try_emplace(room, openExits(at)).first->second;
+    c.up = c.up || (open & (1u << static_cast<int>(Dir::subir))) != 0;
+    c.down = c.down || (open & (1u << static_cast<int>(Dir::bajar))) != 0;
   }
-  // The exits between visited cells of one level, each pair once.
+  // The open exits between visited cells of one level, each pair once.
   std::set<std::pair<int, int>> seen;
   for (int room : s.visitedRooms) {
     const GraphRow *row = graphRow(room);
     if (!row || !cellOf.count(nodeOf(room))) continue;
-    for (const world::Cell &exit : row->exits) {
+    for (int d = 0; d < kDirCount; ++d) {
+      const world::Cell &exit = row->exits[d];
+      if (!(opens[room] & (1u << d))) continue;
       if (exit.to == kNoRoom || !cellOf.count(nodeOf(exit.to))) continue;
       const int a = cellOf[nodeOf(room)], b = cellOf[nodeOf(exit.to)];
       if (a == b || view.cells[a].place.level != view.cells[b].place.level) continue;

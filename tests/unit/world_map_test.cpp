@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/game_state.h"
 #include "persistence/map_file.h"
 #include "world/map.h"
 
@@ -78,6 +79,26 @@ TEST(MapLayout, NoTwoPlacesOfTheWorldOverlap) {
   EXPECT_EQ(layout.places.size(), world::roomGraph().size());
   // Room 5 goes down to 187, and 187 up again.
   EXPECT_EQ(layout.find(187)->level, layout.find(5)->level - 1);
+}
+
+// The map shows the exits as the game has them now: the well of room 5 leads
+// down only once the rope is tied to it.
+TEST(MapView, ShowsTheExitsOpenNow) {
+  GameState s;
+  s.sala = 5;
+  s.visitedRooms = {5, 187};
+  auto well = [](const world::map::MapView &v) {
+    for (const world::map::Cell &c : v.cells)
+      if (c.room == 5) return c;
+    return world::map::Cell{};
+  };
+  for (const int rope : {0, 2}) {
+    s.cuerda = rope;
+    const world::map::MapView view = world::map::mapView(s);
+    EXPECT_EQ(well(view).down, rope == 2) << "cuerda " << rope;
+    EXPECT_EQ(well(view).up, false);
+    EXPECT_EQ(s.sala, 5);
+  }
 }
 
 TEST(MapFile, NamesTheCompanionOfASavedGame) {

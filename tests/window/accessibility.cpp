@@ -161,6 +161,67 @@ private slots:
     }
   }
 
+  // A label the game writes to is named for what it is, and gives what it
+  // says as its value and its text.
+  void labelsGiveTheirText() {
+    p->game().click(W::MainMenu, app::mainmenu::NewGame);
+    QTRY_VERIFY(p->shown(W::GameScreen));
+    p->settle();
+    p->shell->run([this] {
+      p->game().setValue(C::fortaleza, 7);
+      p->game().setText(el::LastDie, "5");
+    });
+    struct Case {
+      int e;
+      const char *name;
+    };
+    const Case cases[] = {
+        {el::Description, "Descripción de la sala"},
+        {el::Strength,    "Fortaleza"              },
+        {el::LastDie,     "Dado"                   },
+    };
+    for (const Case &c : cases) {
+      const QString said = QString::fromStdString(p->game().text(c.e));
+      QVERIFY(!said.isEmpty());
+      QWidget *w = p->window(W::GameScreen)->widgetOf(c.e);
+      QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+      QVERIFY(iface);
+      if (*c.name) QCOMPARE(iface->text(QAccessible::Name), QString::fromUtf8(c.name));
+      QVERIFY(!iface->text(QAccessible::Name).isEmpty());
+      QCOMPARE(iface->text(QAccessible::Value), said);
+      QAccessibleTextInterface *text = iface->textInterface();
+      QVERIFY2(text, p->game().ui.el(W::GameScreen, c.e).name.c_str());
+      QCOMPARE(text->text(0, text->characterCount()), said);
+    }
+  }
+
+  // Windows say they are windows, dialogs that they are dialogs.
+  void windowsHaveTheirRoles() {
+    auto role = [](QWidget *w) { return QAccessible::queryAccessibleInterface(w)->role(); };
+    QCOMPARE(role(p->shell->widget(W::MainMenu)), QAccessible::Window);
+    QCOMPARE(role(p->shell->widget(W::Loader)), QAccessible::Dialog);
+    Game &g = p->game();
+    g.click(W::MainMenu, app::mainmenu::About);
+    QTRY_VERIFY(p->shown(W::AboutFromMenu));
+    QVERIFY(role(p->shell->widget(W::AboutFromMenu)) == QAccessible::Dialog ||
+            role(p->shell->widget(W::AboutFromMenu)) == QAccessible::Window);
+    g.click(W::AboutFromMenu, app::about::Back);
+    g.click(W::MainMenu, app::mainmenu::Help);
+    QTRY_VERIFY(p->shown(W::InstructionsFromMenu));
+    QCOMPARE(role(p->shell->widget(W::InstructionsFromMenu)), QAccessible::Window);
+    g.click(W::InstructionsFromMenu, app::instructions::Back);
+    g.click(W::MainMenu, app::mainmenu::NewGame);
+    QTRY_VERIFY(p->shown(W::GameScreen));
+    p->settle();
+    QVERIFY(g.click(W::GameScreen, "command1"));
+    p->settle();
+    QCOMPARE(role(p->shell->widget(g.ui.topWindow())), QAccessible::Dialog);
+    g.click(g.ui.topWindow(), g.ui.win(g.ui.topWindow()).find("Command2"));
+    p->settle();
+    QVERIFY(g.click(W::GameScreen, el::MapItem));
+    QCOMPARE(role(p->shell->mapWindow()), QAccessible::Window);
+  }
+
   // Every row of the table names an element its window has.
   void theTableNamesRealElements() {
     const Game &g = p->game();

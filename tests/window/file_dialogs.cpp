@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QTemporaryDir>
@@ -38,6 +39,32 @@ private slots:
     p->settle();
   }
   void cleanup() { p.reset(); }
+
+  // A long folder path stays on one line, cut in the middle, and the whole
+  // path is its tooltip.
+  void longFolderIsElided() {
+    QString deep = dir.path();
+    for (int i = 0; i < 6; ++i)
+      deep += QStringLiteral("/una carpeta con un nombre largo %1").arg(i);
+    QVERIFY(QDir().mkpath(deep));
+    QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::SaveButton), Qt::LeftButton);
+    p->settle();
+    persistence::goToFolder(p->game(), W::SaveDialog, deep.toStdString());
+    p->settle();
+    const QString path = QString::fromStdString(p->game().ui.el(W::SaveDialog, dlg::Folders).text);
+    QLabel *folder = nullptr;
+    for (QLabel *l : p->shell->widget(W::SaveDialog)->findChildren<QLabel *>())
+      if (l->toolTip() == path) folder = l;
+    QVERIFY(folder);
+    QVERIFY(folder->text().contains(QChar(0x2026)));
+    QVERIFY(!folder->wordWrap());
+    QVERIFY(folder->fontMetrics().horizontalAdvance(folder->text()) <=
+            folder->contentsRect().width());
+    QVERIFY(folder->text().endsWith(QStringLiteral("largo 5")));
+    if (const QString shots = qEnvironmentVariable("VELMAROK_SHOTS"); !shots.isEmpty())
+      p->shell->widget(W::SaveDialog)->grab().save(shots + "/save-dialog-long-folder.png");
+    p->game().click(W::SaveDialog, dlg::Cancel);
+  }
 
   void saveThenLoad() {
     // Save: the dialog over a game screen that waits for it.

@@ -88,6 +88,58 @@ private slots:
     QVERIFY(!p->game().text(el::DiceLog).empty());
   }
 
+  // While the monster's turn keeps every control of the game closed, the
+  // focus leaves the roll button for nothing that Enter would press: Enter
+  // opens no window behind the fight.
+  void enterPressesNothingDuringTheMonstersTurn() {
+    p->shell->run([this] {
+      p->game().st.sala = 6;
+      p->game().st.salaestado[6] = 0;
+      p->game().startDisplay();
+    });
+    p->settle();
+    QTest::keyClicks(box(el::CommandBox), "a");
+    QTest::keyClick(box(el::CommandBox), Qt::Key_Return);
+    p->settle();
+    QVERIFY(!box(el::CommandBox)->isEnabled());
+    button(el::RollButton)->setFocus();
+    QTRY_VERIFY(button(el::RollButton)->hasFocus());
+    // The first attack failed: the roll closes while the monster attacks.
+    p->shell->run([this] {
+      p->game().disable(el::RollButton);
+      p->game().disable(el::RollItem);
+    });
+    QCOMPARE(p->game().ui.win(W::GameScreen).focus, -1);
+    QWidget *focus = QApplication::focusWidget();
+    QVERIFY(!qobject_cast<QPushButton *>(focus));
+    QTest::keyClick(focus ? focus : main(), Qt::Key_Return);
+    p->settle();
+    QVERIFY(!p->shown(W::InstructionsFromGame));
+    QVERIFY(main()->isVisible());
+  }
+
+  // Closed with Escape, the map leaves no window active; keys still go to
+  // the command box, and Enter still confirms the command.
+  void enterConfirmsAfterTheMapIsClosed() {
+    QTest::keyClick(box(el::CommandBox), Qt::Key_F7);
+    QWidget *map = nullptr;
+    QTRY_VERIFY((map = QApplication::activeWindow()) && map != main());
+    QTest::keyClick(map, Qt::Key_Escape);
+    QTRY_VERIFY(!map->isVisible());
+    QT_WARNING_PUSH
+    QT_WARNING_DISABLE_DEPRECATED
+    QApplication::setActiveWindow(nullptr);
+    QT_WARNING_POP
+    QVERIFY(!QApplication::focusWidget());
+    for (char c : std::string("mirar"))
+      QTest::keyClick(main()->windowHandle(), c);
+    QCOMPARE(box(el::CommandBox)->toPlainText(), QString("mirar"));
+    QTest::keyClick(main()->windowHandle(), Qt::Key_Return);
+    p->settle();
+    QVERIFY(!box(el::CommandBox)->toPlainText().contains('\n'));
+    QCOMPARE(p->game().text(el::PreviousCommand), std::string("mirar"));
+  }
+
   // Tab goes from the command box to "Vale", then "Borrar".
   void tabOrder() {
     auto key = [](Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) {
@@ -122,6 +174,21 @@ private slots:
                  .value("ventana/pantalla-completa")
                  .toString(),
              QString("0"));
+  }
+
+  // The tick follows what the window really is: left full screen through
+  // the window system, it is unticked, and F11 asks for full screen again.
+  void fullScreenTickFollowsTheWindow() {
+    QTest::keyClick(box(el::CommandBox), Qt::Key_F11);
+    QTRY_VERIFY(main()->isFullScreen());
+    QVERIFY(action(el::FullScreenItem)->isChecked());
+    main()->showNormal();
+    QTRY_VERIFY(!action(el::FullScreenItem)->isChecked());
+    QVERIFY(!p->game().ui.win(W::GameScreen).fullScreen);
+    QTest::keyClick(box(el::CommandBox), Qt::Key_F11);
+    QTRY_VERIFY(main()->isFullScreen());
+    action(el::FullScreenItem)->trigger();
+    QTRY_VERIFY(!main()->isFullScreen());
   }
 
   // Ten dice fit one line of the log, more break only between dice, and the

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTextBrowser>
 
+#include "core/game_screen_elements.h"
 #include "support.h"
 
 using namespace vk;
@@ -50,6 +52,59 @@ private slots:
     press(W::InstructionsFromMenu, app::instructions::Back);
     QVERIFY(p->shown(W::MainMenu));
     QVERIFY(!p->shown(W::InstructionsFromMenu));
+  }
+
+  // The focus starts on the first button, so Enter begins a game at once;
+  // Escape closes the instructions, from the menu and from the game.
+  void keysOnTheMenuAndTheInstructions() {
+    QTRY_COMPARE(QApplication::focusWidget(), button(W::MainMenu, mm::NewGame));
+    press(W::MainMenu, mm::Help);
+    QWidget *focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : p->shell->widget(W::InstructionsFromMenu), Qt::Key_Escape);
+    p->settle();
+    QVERIFY(!p->shown(W::InstructionsFromMenu));
+    QVERIFY(p->shown(W::MainMenu));
+    p->shell->widget(W::MainMenu)->activateWindow();
+    button(W::MainMenu, mm::NewGame)->setFocus();
+    QTest::keyClick(button(W::MainMenu, mm::NewGame), Qt::Key_Return);
+    QTRY_VERIFY(p->shown(W::GameScreen));
+    p->settle();
+    p->game().click(W::GameScreen, el::InstructionsButton);
+    QTRY_VERIFY(p->shown(W::InstructionsFromGame));
+    focus = QApplication::focusWidget();
+    QTest::keyClick(focus ? focus : p->shell->widget(W::InstructionsFromGame), Qt::Key_Escape);
+    p->settle();
+    QVERIFY(!p->shown(W::InstructionsFromGame));
+    QVERIFY(p->shown(W::GameScreen));
+  }
+
+  // Every window opens inside the screen's available area, its frame and
+  // menu bar included, even on a screen no bigger than the game screen.
+  void windowsOpenInsideTheScreen() {
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto inside = [&](W w) {
+      QWidget *top = p->shell->widget(w);
+      QTRY_VERIFY(top && top->isVisible());
+      if (const QString shots = qEnvironmentVariable("VELMAROK_SHOTS"); !shots.isEmpty())
+        top->grab().save(shots + '/' + windowName(w) + ".png");
+      QVERIFY2(area.contains(top->frameGeometry()),
+               qPrintable(QStringLiteral("%1: %2,%3 %4x%5")
+                              .arg(windowName(w))
+                              .arg(top->frameGeometry().x())
+                              .arg(top->frameGeometry().y())
+                              .arg(top->frameGeometry().width())
+                              .arg(top->frameGeometry().height())));
+    };
+    inside(W::MainMenu);
+    press(W::MainMenu, mm::About);
+    inside(W::AboutFromMenu);
+    press(W::AboutFromMenu, app::about::Back);
+    press(W::MainMenu, mm::NewGame);
+    p->settle();
+    inside(W::GameScreen);
+    // Never so small that its text cannot be read.
+    QVERIFY(p->shell->widget(W::GameScreen)->minimumWidth() >= 520);
+    QVERIFY(p->shell->widget(W::GameScreen)->minimumHeight() >= 400);
   }
 
   // The about box keeps the main menu from taking input until "Volver".

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "core/game_screen_elements.h"
+#include "shell/canvas.h"
 #include "shell/map_window.h"
 #include "support.h"
 
@@ -52,6 +53,10 @@ private slots:
     QCOMPARE(map->level(), cell(5)->place.level - 1);
     auto *levels = map->findChild<QComboBox *>("nivel");
     QCOMPARE(levels->count(), 2);
+    // The map is as big as the game screen is drawn: 640 by 520 at its scale.
+    const double scale = shell::canvasScale(p->widget<QWidget>(W::GameScreen, el::Description));
+    QVERIFY(qAbs(map->width() - 640 * scale) <= 1);
+    QVERIFY(qAbs(map->font().pointSizeF() - QApplication::font().pointSizeF() * scale) < 0.1);
 
     // Up again and north to the bat: the map follows the player up.
     go(el::ExitUp);
