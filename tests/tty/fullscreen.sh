@@ -156,6 +156,7 @@ t kill-window -t "$pane"
 # Pictures missing: the box, then an exit status that is not 0 and the
 # reason on standard error.
 mkdir -p "$work/empty"
+rm -f "$work/status" "$work/err"
 pane=$session:pictures
 t new-window -t "$session" -n pictures \
   "env TERM=xterm-256color LANG=C.UTF-8 '$tty' --data-dir '$work/empty' 2>'$work/err'; echo \$? >'$work/status'; sleep 5"
