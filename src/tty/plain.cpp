@@ -84,6 +84,12 @@ std::optional<int> number(const std::string &s) {
 
 } // namespace
 
+const char *slashCommandFor(int element) {
+  for (const Slash &x : kSlashes)
+    if (x.element == element) return x.name;
+  return "";
+}
+
 PlainScreen::PlainScreen(Session &session, int input, std::FILE *output)
     : s_(session), g_(*session.game), in_(input), out_(output),
       listener_(g_, [this](const std::string &line) { say(line); }) {

@@ -15,28 +15,12 @@ using panels::CharacterRow;
 using panels::exitsInWords;
 using panels::kCharacter;
 
-// The slash command of each "+" button, as the plain screen takes it.
-const char *raiseCommand(int button) {
-  switch (button) {
-  case el::RaiseStrength:
-    return "/fortaleza";
-  case el::RaiseDexterity:
-    return "/destreza";
-  case el::RaisePerception:
-    return "/percepcion";
-  case el::RaiseIntelligence:
-    return "/inteligencia";
-  default:
-    return "/vida";
-  }
-}
-
 // The "+" choices open now, "/fortaleza +, /vida +"; empty when none is.
 std::string raisesInWords(const Game &g) {
   std::string out;
   for (const CharacterRow &r : kCharacter)
     if (r.raise >= 0 && g.usable(W::GameScreen, r.raise))
-      out += std::string(out.empty() ? "" : ", ") + raiseCommand(r.raise) + " " +
+      out += std::string(out.empty() ? "" : ", ") + slashCommandFor(r.raise) + " " +
              g.ui.el(W::GameScreen, r.raise).text;
   return out;
 }

@@ -43,4 +43,8 @@ private:
   std::string exits_, raises_; // as last read
 };
 
+// The slash command that clicks a game-screen element ("/fortaleza"), from the
+// plain screen's own table (plain.cpp); "" when none does.
+const char *slashCommandFor(int element);
+
 } // namespace vk::tty
