@@ -40,6 +40,20 @@ t -f /dev/null new-session -d -s "$session" -x 100 -y 30 \
 
 # Waits until the pane shows TEXT (5 seconds at most); the pane is $pane, or
 # the first window.
+# The exit status that a program in a tmux window wrote to $work/status, once
+# it has ended (waiting up to $1 tenths of a second; $2 says what failed). The
+# file is taken, so the next program's status is never an old one.
+exitStatus() {
+  i=0
+  until [ -s "$work/status" ]; do
+    i=$((i + 1))
+    [ $i -lt "$1" ] || { echo "FAIL: $2" >&2; return 1; }
+    sleep 0.1
+  done
+  cat "$work/status"
+  rm -f "$work/status"
+}
+
 waitfor() {
   i=0
   while [ $i -lt 50 ]; do
@@ -85,13 +99,8 @@ if grep -qF "Orden>" "$work/pane.txt"; then
   cat "$work/pane.txt" >&2
   exit 1
 fi
-i=0
-until [ -s "$work/status" ]; do
-  i=$((i + 1))
-  [ $i -lt 100 ] || { echo "FAIL: the game did not end after Ctrl+S" >&2; exit 1; }
-  sleep 0.1
-done
-[ "$(cat "$work/status")" = 0 ] || { echo "FAIL: exit status $(cat "$work/status")" >&2; sanitizerReports; exit 1; }
+status=$(exitStatus 100 "the game did not end after Ctrl+S") || exit 1
+[ "$status" = 0 ] || { echo "FAIL: exit status $status" >&2; sanitizerReports; exit 1; }
 
 # At 80x24 everything is there: the last buttons, the end of the F10 menu,
 # the journal with its search, the map, walking from the exits panel, and the
@@ -156,19 +165,13 @@ t kill-window -t "$pane"
 # Pictures missing: the box, then an exit status that is not 0 and the
 # reason on standard error.
 mkdir -p "$work/empty"
-rm -f "$work/status" "$work/err"
 pane=$session:pictures
 t new-window -t "$session" -n pictures \
   "env TERM=xterm-256color LANG=C.UTF-8 '$tty' --data-dir '$work/empty' 2>'$work/err'; echo \$? >'$work/status'; sleep 5"
 waitfor "No se pudo cargar un archivo de imagen"
 t send-keys -t "$pane" Enter
-i=0
-until [ -s "$work/status" ]; do
-  i=$((i + 1))
-  [ $i -lt 50 ] || { echo "FAIL: the program did not end" >&2; exit 1; }
-  sleep 0.1
-done
-[ "$(cat "$work/status")" != 0 ] || { echo "FAIL: exit status 0 with pictures missing" >&2; exit 1; }
+status=$(exitStatus 50 "the program did not end") || exit 1
+[ "$status" != 0 ] || { echo "FAIL: exit status 0 with pictures missing" >&2; exit 1; }
 grep -qF "No se pudo cargar un archivo de imagen" "$work/err" ||
   { echo "FAIL: nothing on standard error" >&2; exit 1; }
 pane=
