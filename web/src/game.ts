@@ -1,0 +1,112 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The game compiled to WebAssembly, as the page sees it. The C++ side
+// (src/web/bridge.cpp) keeps the screen model; the page only mirrors what
+// these calls report and passes input back in. No rule of the game lives on
+// this side.
+
+// One element of a window's element table, as the game has it now.
+export interface ElementState {
+  window: string; // own name of its window ("Form2")
+  index: number; // row of the window's element table
+  name: string; // own name ("Text2", "norte", "Command11")
+  kind:
+    | 'label'
+    | 'textbox'
+    | 'button'
+    | 'picture'
+    | 'roompicture'
+    | 'list'
+    | 'menu'
+    | 'menuitem'
+    | 'separator'
+    | 'progress'
+    | 'richtext'
+    | 'filelist';
+  text: string;
+  enabled: boolean;
+  visible: boolean;
+  checked: boolean;
+  picture: string; // "9/3" (strip 9, cell 3), a design picture id ("lobo"), or ""
+  entries: string[];
+  parent: string; // the panel, or for a menu item its menu
+  shortcut: string; // "F3", "Ctrl+S"
+  maxLength: number; // text boxes: 0 = no limit
+  accessibleName: string; // from the game's one table ("" when the caption says it)
+  accessibleDescription: string;
+  tooltip: string;
+}
+
+export interface WindowState {
+  name: string; // "Formpre", "Form1", "Form2", ...
+  title: string;
+  visible: boolean;
+  enabled: boolean;
+  focus: string; // own name of the element holding the focus, "" for none
+  background: string; // "#rrggbb"
+  pointer: 'default' | 'cross' | 'uparrow' | 'nodrop';
+  fullScreen: boolean;
+  top: boolean; // the window in front
+}
+
+// What changed since the last call of changes() (everything, from all()).
+export interface Changes {
+  windows: WindowState[];
+  elements: ElementState[];
+  told: string[]; // what the narration told, in order: each new text once
+  ended: boolean; // the program has ended (quit)
+}
+
+export type MsgIcon = 'none' | 'exclamation' | 'question' | 'critical' | 'information';
+export type MsgButtons = 'ok' | 'yesno' | 'yesno-nodefault';
+export interface MessageBoxRequest {
+  text: string;
+  title: string;
+  icon: MsgIcon;
+  buttons: MsgButtons;
+  check: string; // caption of a check box under the text, "" for none
+}
+export interface MessageBoxAnswer {
+  answer: 'ok' | 'yes' | 'no';
+  ticked: boolean;
+}
+
+// What the page provides to the game (set before start()).
+export interface PageHooks {
+  // A modal message box; the game waits for the answer.
+  messageBox(request: MessageBoxRequest): Promise<MessageBoxAnswer>;
+  // The map of the rooms visited, as JSON of world::map::mapView (see map()).
+  showMap(): void;
+  // A word of the program about itself (a save that could not be written).
+  notice(text: string): void;
+  beep(): void;
+}
+
+// The calls into the game. Every input call may open a message box, so each
+// returns a promise; the page passes one input at a time.
+export interface Game {
+  start(hooks: PageHooks): Promise<void>;
+  all(): Changes;
+  changes(): Changes;
+  click(window: string, element: string): Promise<void>;
+  doubleClick(window: string, element: string, entry: number): Promise<void>;
+  select(window: string, element: string, entry: number): Promise<void>;
+  typeText(window: string, element: string, text: string): Promise<void>;
+  focusGained(window: string, element: string): Promise<void>;
+  // A key chord as menus write it ("Return", "Escape", "Alt+Up", "F5",
+  // "Ctrl+S"); false when the game has no use for it.
+  pressKey(window: string, chord: string): Promise<boolean>;
+  closeWindow(window: string): Promise<void>;
+  activated(window: string): Promise<void>;
+  // Runs what is due on the real clock; milliseconds until something is due
+  // next, or -1 when nothing is armed.
+  run(): Promise<number>;
+  // The page is going away or hidden: keep the game in progress.
+  leaving(): Promise<void>;
+  journal(): string;
+  map(): unknown;
+  // Saved games kept in the browser, byte for byte as on the desktop.
+  exportSave(path: string): Uint8Array | null;
+  importSave(name: string, bytes: Uint8Array): Promise<boolean>;
+}
