@@ -462,12 +462,14 @@ void scaleWindow(QWidget *window, QSize drawn, double s) {
   window->resize(size);
 }
 
-void scaleMessageBox(QMessageBox *box) {
-  const double s = windowScale(box->parentWidget());
-  if (s == 1.0) return;
-  box->setFont(scaledFont(QApplication::font(), s));
-  dressAt(box, s); // the margins and the buttons follow the style
-  // The icon in proportion.
+namespace {
+
+// Where Qt wraps a message box's text at scale 1 (at half a smaller screen).
+constexpr int kMessageWrap = 500;
+
+// A message box's icon at scale `s`: as big as the unscaled box shows it (the
+// style's size, or the icon's largest below it), scaled.
+void scaleIcon(QMessageBox *box, double s) {
   QStyle::StandardPixmap standard = QStyle::SP_CustomBase;
   switch (box->icon()) {
   case QMessageBox::Information:
@@ -488,8 +490,6 @@ void scaleMessageBox(QMessageBox *box) {
   auto *label = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
   const QIcon icon = box->style()->standardIcon(standard, nullptr, box);
   if (!label || icon.isNull()) return;
-  // As big as the unscaled box shows it (the style's size, or the icon's
-  // largest below it), scaled.
   const int side = QApplication::style()->pixelMetric(QStyle::PM_MessageBoxIconSize);
   const QSize drawn = icon.actualSize(QSize(side, side));
   const double ratio = box->devicePixelRatioF();
@@ -499,6 +499,36 @@ void scaleMessageBox(QMessageBox *box) {
   if (pm.size() != want) pm = pm.scaled(want, Qt::KeepAspectRatio, Qt::SmoothTransformation);
   pm.setDevicePixelRatio(ratio);
   label->setPixmap(pm);
+}
+
+} // namespace
+
+void scaleMessageBox(QMessageBox *box) {
+  const double s = windowScale(box->parentWidget());
+  if (s == 1.0) return;
+  box->setFont(scaledFont(QApplication::font(), s));
+  dressAt(box, s); // the margins and the buttons follow the style
+  scaleIcon(box, s);
+  // Enlarged, the text as wide as the unscaled box has it, scaled; within
+  // what Qt lets a message box take (1000 pixels, or the screen on a small
+  // one).
+  auto *text = box->findChild<QLabel *>(QStringLiteral("qt_msgbox_label"));
+  auto *picture = box->findChild<QLabel *>(QStringLiteral("qt_msgboxex_icon_label"));
+  const QScreen *screen = box->screen() ? box->screen() : QGuiApplication::primaryScreen();
+  if (s > 1 && text && picture && screen && box->layout()) {
+    const QFontMetrics plain(QApplication::font());
+    int natural = 0;
+    for (const QString &line : text->text().split('\n'))
+      natural = std::max(natural, plain.horizontalAdvance(line));
+    const int screenWide = screen->availableGeometry().width();
+    const int most = screenWide <= 1024 ? screenWide : std::min(screenWide - 480, 1000);
+    const QMargins m = box->layout()->contentsMargins();
+    const int rest = picture->sizeHint().width() + m.left() + m.right() +
+                     2 * box->style()->pixelMetric(QStyle::PM_LayoutHorizontalSpacing);
+    const int wrapAt = std::min(screenWide / 2, kMessageWrap);
+    const int wide = static_cast<int>(std::lround(std::min(natural, wrapAt) * s));
+    text->setMinimumWidth(std::max(0, std::min(wide, most - rest)));
+  }
 }
 
 double windowScale(const QWidget *window) {
