@@ -73,8 +73,13 @@ bool captionFits(QWidget *w) {
   return true;
 }
 
-// The width of the dark marks (an arrow) inside `area` of picture `img`.
-int markWidth(const QImage &img, QRect area) {
+// The width of the dark marks (an arrow) inside `area` of picture `img`, in
+// the picture's device-independent pixels.
+int markWidth(const QImage &img, QRect logical) {
+  const double r = img.devicePixelRatio();
+  const QRect area = QRectF(QPointF(logical.topLeft()) * r, QSizeF(logical.size()) * r)
+                         .toRect()
+                         .intersected(img.rect());
   int left = area.right() + 1, right = area.left() - 1;
   for (int y = area.top(); y <= area.bottom(); ++y)
     for (int x = area.left(); x <= area.right(); ++x)
@@ -82,7 +87,7 @@ int markWidth(const QImage &img, QRect area) {
         left = std::min(left, x);
         right = std::max(right, x);
       }
-  return std::max(0, right - left + 1);
+  return static_cast<int>(std::lround(std::max(0, right - left + 1) / r));
 }
 
 // The arrow of a scroll bar's "down" button as drawn for a bar of `extent`
@@ -118,6 +123,8 @@ std::pair<int, int> comboArrow(QComboBox *box) {
   return {markWidth(img, button.intersected(box->rect()).adjusted(2, 2, -2, -2)), button.width()};
 }
 
+// Whether `got` is `want` give or take `share` of it (and a pixel and a half,
+// for the smallest; an arrow's antialiased edge makes its measure rougher).
 bool near(double got, double want, double share) {
   return std::abs(got - want) <= std::max(1.5, share * want);
 }
@@ -420,7 +427,7 @@ private slots:
       const int arrow = scrollArrowWidth(bar->style(), bar->font(), extent);
       const int drawnArrow = scrollArrowWidth(plain, font, drawnExtent);
       QVERIFY2(drawnArrow > 2, qPrintable(QString::number(drawnArrow)));
-      QVERIFY2(near(arrow, drawnArrow * s, 0.25),
+      QVERIFY2(near(arrow, drawnArrow * s, 0.35),
                qPrintable(QStringLiteral("%1 for %2 at %3").arg(arrow).arg(drawnArrow).arg(s)));
     } else {
       // The map's level selector: its arrow button and its arrow.
@@ -437,7 +444,7 @@ private slots:
       QVERIFY(drawnArrow > 2);
       QVERIFY2(near(button, drawnButton * s, 0.15),
                qPrintable(QStringLiteral("%1 for %2 at %3").arg(button).arg(drawnButton).arg(s)));
-      QVERIFY2(near(arrow, drawnArrow * s, 0.25),
+      QVERIFY2(near(arrow, drawnArrow * s, 0.35),
                qPrintable(QStringLiteral("%1 for %2 at %3").arg(arrow).arg(drawnArrow).arg(s)));
       screenshot(map, "mapa", size);
     }

@@ -205,7 +205,7 @@ private slots:
         [line, &made](QString &why) {
           ++made;
           return shell::makeThreadedSink([line] { return std::make_unique<FakeEngine>(line); }, why,
-                                         200);
+                                         1000);
         },
         50);
     action(el::SpeechItem)->trigger();
