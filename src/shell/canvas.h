@@ -18,6 +18,7 @@
 #include <memory>
 #include <vector>
 
+class QMessageBox;
 class QStyle;
 class QTextDocument;
 class QWidget;
@@ -114,9 +115,22 @@ QFont scaledFont(QFont f, double s);
 // The scale of the canvas that `w` is drawn on (1 outside any canvas).
 double canvasScale(const QWidget *w);
 
+// The scale of window `window` (that of its canvas; 1 when it has none).
+double windowScale(const QWidget *window);
+
+// The application's style with its sizes at scale `s` (one per scale).
+QStyle *styleAt(double s);
+
+// Window `window` and its controls in the style at scale `s`.
+void dressAt(QWidget *window, double s);
+
 // A window laid out by its own layouts (the map, the journal) at scale `s`:
-// its text in proportion, and its size `drawn` scaled, within the screen's
-// available area.
+// its text, its margins, its scroll bars and arrows in proportion, and its
+// size `drawn` scaled, within the screen's available area.
 void scaleWindow(QWidget *window, QSize drawn, double s);
+
+// A message box, with its buttons and check box in place, at the scale of the
+// window it stands over: its text, its icon, its buttons and its margins.
+void scaleMessageBox(QMessageBox *box);
 
 } // namespace vk::shell

@@ -542,6 +542,7 @@ void GameWindow::scaleMenus() {
   main->menuBar()->setFont(font);
   for (QMenu *menu : main->menuBar()->findChildren<QMenu *>())
     menu->setFont(font);
+  dressAt(main->menuBar(), s); // the check marks, arrows and margins too
 }
 
 void GameWindow::followFullScreen() {

@@ -4,6 +4,7 @@
 // The game screen's comforts beside the game: the speech items, the "Diario"
 // window and the text size of the description, answer and command boxes.
 #include <QAction>
+#include <QApplication>
 #include <QMenu>
 #include <QPlainTextEdit>
 
@@ -40,6 +41,10 @@ void GameWindow::installComforts() {
   voiceListener_ = game().narration.voiceSettingsRequested.add([this] {
     auto *dialog = new VoiceDialog(shell_.speech(), top_);
     dialog->setAttribute(Qt::WA_DeleteOnClose);
+    // At the game screen's scale, as its message boxes.
+    const double s = canvasScale(widgetOf(el::Description));
+    dialog->setFont(scaledFont(QApplication::font(), s));
+    dressAt(dialog, s);
     dialog->open();
   });
 }

@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "shell/canvas.h"
 #include "shell/pictures.h"
 
 namespace vk::shell {
@@ -84,6 +85,7 @@ MsgAnswer QtHost::showBox(const std::string &text, const std::string &title, Msg
     box.setStandardButtons(QMessageBox::Ok);
     box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
   }
+  scaleMessageBox(&box);
   if (beforeBox) beforeBox();
   const int pressed = box.exec();
   if (check) check->ticked = tick->isChecked();

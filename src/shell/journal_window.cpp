@@ -24,6 +24,7 @@
 
 #include "core/file_writer.h"
 #include "core/game.h"
+#include "shell/canvas.h"
 
 namespace vk::shell {
 
@@ -138,6 +139,7 @@ bool JournalWindow::saveTo(const QString &path) {
                       .arg(QDir::toNativeSeparators(path), why),
                   QMessageBox::Ok, this);
   box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+  scaleMessageBox(&box);
   box.exec();
   return false;
 }

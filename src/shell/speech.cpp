@@ -17,11 +17,12 @@ int settingOr(Game &g, const char *key, int fallback, int lo, int hi) {
 }
 } // namespace
 
-Speech::Speech(Game &game) : game_(game) {
+Speech::Speech(Game &game) : game_(game), make_(makeEngineSink) {
   retry_.setSingleShot(true);
   retry_.setInterval(kRetryMs);
   connect(&retry_, &QTimer::timeout, this, [this] { tryAgain(); });
   unavailable_ = engineMissing();
+  canRetry_ = unavailable_.isEmpty();
   if (!unavailable_.isEmpty()) game_.narration.setSpeechAvailable(false);
   listener_ = game_.narration.told.add([this](const Tellings &t) { told(t); });
   game_.ui.addObserver(this);
@@ -42,9 +43,20 @@ void Speech::setSink(std::unique_ptr<SpeechSink> sink) {
   unavailable_.clear();
   if (sink_) {
     sink_->failed = [this](const QString &why) { breakDown(why); };
+    sink_->working = [this] { lost_ = false; };
     sink_->apply(settings());
   }
   game_.narration.setSpeechAvailable(sink_ != nullptr);
+  if (availabilityChanged) availabilityChanged();
+}
+
+void Speech::setSinkMaker(SinkMaker make, int retryMs) {
+  make_ = std::move(make);
+  retry_.setInterval(retryMs);
+  canRetry_ = true;
+  sink_.reset();
+  unavailable_.clear();
+  game_.narration.setSpeechAvailable(true);
   if (availabilityChanged) availabilityChanged();
 }
 
@@ -52,7 +64,7 @@ bool Speech::ensureSink() {
   if (sink_) return true;
   if (!unavailable_.isEmpty()) return false;
   QString why;
-  std::unique_ptr<SpeechSink> engine = makeEngineSink(why);
+  std::unique_ptr<SpeechSink> engine = make_(why);
   if (!engine) {
     breakDown(why);
     return false;
@@ -66,15 +78,24 @@ void Speech::breakDown(const QString &why) {
   unavailable_ = why.isEmpty() ? QStringLiteral("El motor de voz dejó de funcionar.") : why;
   game_.narration.setSpeechAvailable(false);
   if (availabilityChanged) availabilityChanged();
+  // The player hears no more, so a box says so once, after the sink's call
+  // has returned (the box waits in an event loop of its own). No new box
+  // until a voice has answered again.
+  if (!lost_) {
+    lost_ = true;
+    QTimer::singleShot(0, this, [this, why = unavailable_.toStdString()] {
+      game_.messageBox(why, "El Velmarok", MsgIcon::Exclamation, MsgButtons::Ok);
+    });
+  }
   // An engine that stopped answering (its server hung, or was restarted) is
   // tried again now and then: the voice comes back by itself once it answers.
-  if (engineMissing().isEmpty()) retry_.start();
+  if (canRetry_) retry_.start();
 }
 
 void Speech::tryAgain() {
   sink_.reset();
   QString why;
-  std::unique_ptr<SpeechSink> engine = makeEngineSink(why);
+  std::unique_ptr<SpeechSink> engine = make_(why);
   if (!engine) {
     retry_.start(); // still nothing: the menu keeps saying why
     return;

@@ -7,6 +7,8 @@
 // disabled and say why, and the game goes on as ever.
 #pragma once
 
+#include <QList>
+#include <QLocale>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -42,7 +44,12 @@ public:
   virtual void apply(const VoiceSettings &settings) { (void)settings; }
   // The sink calls this when it breaks down (why, in Spanish).
   std::function<void(const QString &why)> failed;
+  // The sink calls this once its engine has answered a call.
+  std::function<void()> working;
 };
+
+// A new voice, or nothing with the reason in `why`.
+using SinkMaker = std::function<std::unique_ptr<SpeechSink>(QString &why)>;
 
 class Speech : public QObject, public ScreenObserver {
   Q_OBJECT
@@ -54,6 +61,9 @@ public:
   QString unavailable() const { return unavailable_; }
   // Replaces the voice (the window tests record what would be spoken).
   void setSink(std::unique_ptr<SpeechSink> sink);
+  // Where new voices come from, in place of the speech engine's: the first
+  // time speech is wanted, and every `retryMs` after a voice broke down.
+  void setSinkMaker(SinkMaker make, int retryMs = kRetryMs);
   SpeechSink *sink() const { return sink_.get(); }
 
   VoiceSettings settings() const;
@@ -82,12 +92,52 @@ private:
   Game &game_;
   int listener_ = 0;
   std::unique_ptr<SpeechSink> sink_;
+  SinkMaker make_;
+  bool canRetry_ = false; // an engine may answer again later
+  bool lost_ = false;     // the player was told the voice stopped; no voice has answered since
   QString unavailable_;
   QTimer retry_;
 };
 
+// What a voice drives in its own thread: Qt TextToSpeech, or a stand-in in the
+// tests. It is made, called and deleted only in that thread, and any call may
+// block.
+class SpeechEngine {
+public:
+  virtual ~SpeechEngine() = default;
+  virtual void say(const QString &text) = 0;
+  virtual void stop() = 0;
+  virtual QStringList voices() = 0;
+  virtual void apply(const VoiceSettings &settings) = 0;
+  // Whether the engine is broken (why, in the engine's own words).
+  virtual bool broken(QString &error) const {
+    (void)error;
+    return false;
+  }
+  // The engine calls this when it breaks down (the engine's own words).
+  std::function<void(const QString &error)> failed;
+};
+
+// Makes an engine, in the voice's thread (nullptr: none could start).
+using EngineMaker = std::function<std::unique_ptr<SpeechEngine>()>;
+
+// A voice whose engine runs in a thread of its own: a call that hangs holds up
+// that thread only, never the window. A call not answered within `noAnswerMs`
+// breaks the voice down. Nothing while the thread of an earlier voice is still
+// stuck in its engine (a new one would hang the same way).
+std::unique_ptr<SpeechSink> makeThreadedSink(EngineMaker make, QString &why, int noAnswerMs = 4000);
+
+// The language to read in, of those an engine offers: Spain's Spanish, whose
+// "vosotros" the texts use, else any Spanish; -1 when there is no Spanish.
+int spanishLocale(const QList<QLocale> &offered);
+
 // The Qt TextToSpeech voice, or nothing with the reason in `why`.
 std::unique_ptr<SpeechSink> makeEngineSink(QString &why);
+// The engines Qt TextToSpeech offers (none when built without it).
+QStringList speechEngines();
+// The voice of Qt TextToSpeech's engine `engine` (such as "speechd") whatever
+// the screen, or nothing with the reason in `why`.
+std::unique_ptr<SpeechSink> makeQtSink(const QString &engine, QString &why, int noAnswerMs = 4000);
 // Why no engine can be started at all, without starting one (empty: one may).
 QString engineMissing();
 

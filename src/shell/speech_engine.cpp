@@ -1,47 +1,39 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The Qt TextToSpeech voice (when the program is built with it).
+// The voice's thread, and the Qt TextToSpeech engine it drives (when the
+// program is built with it).
+#include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QThread>
+#include <QTimer>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
 
 #include "shell/speech.h"
 
 #if VELMAROK_SPEECH
-#include <QElapsedTimer>
-#include <QLocale>
 #include <QTextToSpeech>
-#include <QThread>
-#include <QTimer>
 #include <QVoice>
-
-#include <atomic>
-#include <functional>
-#include <memory>
-#include <mutex>
-#include <optional>
 #endif
 
 namespace vk::shell {
 
-#if VELMAROK_SPEECH
-
 namespace {
 
-// How long the engine may take over one call before it counts as no longer
-// answering (a speech server that has lost its audio hangs on the next text).
-constexpr int kNoAnswerMs = 4000;
-
-// Engines dropped whose thread has not ended yet (one stuck in a call that
-// never came back). No new engine starts while there is one: it would hang
-// the same way.
+// Voices dropped whose thread has not ended yet (one stuck in a call that
+// never came back).
 std::atomic<int> stuckEngines{0};
 
-// What the window and the engine's thread share. The engine itself is made,
-// used and deleted only in its thread.
+// What the window and the voice's thread share. The engine itself is made,
+// used and deleted only in that thread.
 struct Shared {
-  QTextToSpeech *tts = nullptr;
+  std::unique_ptr<SpeechEngine> engine;
   std::atomic<int> answered{0};
-  std::mutex lock; // guards the three below
+  std::atomic<bool> dropped{false}; // calls still queued are not made
+  std::mutex lock;                  // guards the three below
   QStringList voices;
   bool broken = false;
   QString error;
@@ -51,13 +43,13 @@ QString failure(const QString &e) {
   return QStringLiteral("El motor de voz falló") + (e.isEmpty() ? QString() : ": " + e) + '.';
 }
 
-// The voice lives in a thread of its own: a call into the engine that hangs
-// holds up only that thread, never the window. Every call is posted to the
-// thread and counted back when it returns; one that does not come back in
-// time stops the voice, and the menu says why.
-class EngineSink : public SpeechSink {
+// Every call is posted to the voice's thread and counted back when it
+// returns; one that does not come back in time stops the voice, and the menu
+// says why.
+class ThreadedSink : public SpeechSink {
 public:
-  explicit EngineSink(const QString &engine) : shared_(std::make_shared<Shared>()) {
+  ThreadedSink(EngineMaker make, int noAnswerMs)
+      : shared_(std::make_shared<Shared>()), noAnswerMs_(noAnswerMs) {
     thread_ = new QThread;
     worker_ = new QObject;
     worker_->moveToThread(thread_);
@@ -65,43 +57,35 @@ public:
     QObject::connect(thread_, &QThread::finished, thread_, &QObject::deleteLater);
     thread_->start();
     QObject::connect(&watchdog_, &QTimer::timeout, [this] { watch(); });
-    watchdog_.start(250);
-    call([engine](Shared &s) {
-      s.tts = new QTextToSpeech(engine);
-      // Spain's Spanish, whose "vosotros" the texts use; any Spanish else.
-      std::optional<QLocale> chosen;
-      for (const QLocale &l : s.tts->availableLocales())
-        if (l.language() == QLocale::Spanish &&
-            (!chosen || (l.territory() == QLocale::Spain && chosen->territory() != QLocale::Spain)))
-          chosen = l;
-      if (chosen) s.tts->setLocale(*chosen);
-      QStringList names;
-      for (const QVoice &v : s.tts->availableVoices())
-        names << v.name();
+    watchdog_.start(kWatchMs);
+    call([make = std::move(make)](Shared &s) {
+      s.engine = make();
+      auto breaks = [&s](const QString &error) {
+        std::lock_guard<std::mutex> hold(s.lock);
+        s.broken = true;
+        s.error = error;
+      };
+      if (!s.engine) {
+        breaks(QString());
+        return;
+      }
+      s.engine->failed = breaks;
+      if (QString error; s.engine->broken(error)) breaks(error);
+      const QStringList names = s.engine->voices();
       std::lock_guard<std::mutex> hold(s.lock);
       s.voices = names;
-      if (s.tts->state() == QTextToSpeech::Error) {
-        s.broken = true;
-        s.error = s.tts->errorString();
-      }
-      QObject::connect(s.tts, &QTextToSpeech::stateChanged, [&s](QTextToSpeech::State st) {
-        if (st != QTextToSpeech::Error) return;
-        std::lock_guard<std::mutex> again(s.lock);
-        s.broken = true;
-        s.error = s.tts->errorString();
-      });
     });
   }
-  ~EngineSink() override {
+  ~ThreadedSink() override {
     // The engine goes in its own thread, which then ends. A thread stuck in
     // the engine is left to do so on its own (it deletes itself then): the
-    // window never waits for it, and no new engine starts until it has.
+    // window never waits for it, and no new voice starts until it has.
     ++stuckEngines;
+    shared_->dropped = true;
     QMetaObject::invokeMethod(
         worker_,
         [shared = shared_] {
-          delete shared->tts;
-          shared->tts = nullptr;
+          shared->engine.reset();
           --stuckEngines;
           QThread::currentThread()->quit();
         },
@@ -110,37 +94,35 @@ public:
   }
 
   void say(const QString &text) override {
-    call([text](Shared &s) { s.tts->say(text); }); // stops what is being read
+    call([text](Shared &s) { s.engine->say(text); }); // stops what is being read
   }
   void stop() override {
-    call([](Shared &s) { s.tts->stop(); });
+    call([](Shared &s) { s.engine->stop(); });
   }
   QStringList voices() const override {
     std::lock_guard<std::mutex> hold(shared_->lock);
     return shared_->voices;
   }
   void apply(const VoiceSettings &settings) override {
-    call([settings](Shared &s) {
-      for (const QVoice &v : s.tts->availableVoices())
-        if (v.name() == settings.voice) s.tts->setVoice(v);
-      s.tts->setRate(settings.rate / 100.0);
-      s.tts->setPitch(settings.pitch / 100.0);
-      s.tts->setVolume(settings.volume / 100.0);
-    });
+    call([settings](Shared &s) { s.engine->apply(settings); });
   }
 
 private:
   static constexpr int kStopWaitMs = 100;
+  static constexpr int kWatchMs = 100;
+  static constexpr int kStartMs = 60000;
 
-  // Posts a call to the engine's thread; it is counted when it returns.
+  // Posts a call to the voice's thread; it is counted when it returns. The
+  // first call makes the engine; the others are made only while there is one.
   void call(std::function<void(Shared &)> f) {
     if (done_) return;
     if (sent_ == shared_->answered) since_.start(); // the clock runs from the oldest unanswered
+    const bool first = sent_ == 0;
     ++sent_;
     QMetaObject::invokeMethod(
         worker_,
-        [shared = shared_, f = std::move(f)] {
-          if (shared->tts || !shared->answered) f(*shared);
+        [shared = shared_, f = std::move(f), first] {
+          if (first || (shared->engine && !shared->dropped)) f(*shared);
           ++shared->answered;
         },
         Qt::QueuedConnection);
@@ -153,24 +135,97 @@ private:
       if (shared_->broken) why = failure(shared_->error);
     }
     const int answered = shared_->answered;
-    if (why.isEmpty() && answered < sent_ && since_.elapsed() > kNoAnswerMs)
+    // Starting an engine may take long (a speech server lists every voice it
+    // has); a text that is not read soon means the engine hangs.
+    const int limit = answered == 0 ? std::max(noAnswerMs_, kStartMs) : noAnswerMs_;
+    if (why.isEmpty() && answered < sent_ && since_.elapsed() > limit)
       why = QStringLiteral("El motor de voz no responde y la lectura en voz alta se ha "
                            "desactivado; volverá cuando el motor responda de nuevo.");
     if (answered == sent_ || answered > seen_) since_.start();
     seen_ = answered;
-    if (why.isEmpty()) return;
+    if (why.isEmpty()) {
+      if (answered > 0 && !told_) {
+        told_ = true;
+        if (working) working();
+      }
+      return;
+    }
     done_ = true;
     watchdog_.stop();
     if (failed) failed(why);
   }
 
   std::shared_ptr<Shared> shared_;
+  int noAnswerMs_;
   QThread *thread_ = nullptr;
   QObject *worker_ = nullptr; // lives in thread_
   QTimer watchdog_;
   QElapsedTimer since_; // since the oldest call still unanswered was sent
   int sent_ = 0, seen_ = 0;
   bool done_ = false;
+  bool told_ = false; // `working` was called
+};
+
+} // namespace
+
+std::unique_ptr<SpeechSink> makeThreadedSink(EngineMaker make, QString &why, int noAnswerMs) {
+  if (stuckEngines > 0) {
+    why = QStringLiteral("El motor de voz sigue sin responder.");
+    return nullptr;
+  }
+  why.clear();
+  return std::make_unique<ThreadedSink>(std::move(make), noAnswerMs);
+}
+
+int spanishLocale(const QList<QLocale> &offered) {
+  int chosen = -1;
+  for (int i = 0; i < offered.size(); ++i) {
+    const QLocale &l = offered[i];
+    if (l.language() != QLocale::Spanish) continue;
+    if (chosen < 0 ||
+        (l.territory() == QLocale::Spain && offered[chosen].territory() != QLocale::Spain))
+      chosen = i;
+  }
+  return chosen;
+}
+
+#if VELMAROK_SPEECH
+
+namespace {
+
+// Qt TextToSpeech, reading in Spanish.
+class QtEngine : public SpeechEngine {
+public:
+  explicit QtEngine(const QString &engine) : tts_(engine) {
+    const QList<QLocale> locales = tts_.availableLocales();
+    if (const int i = spanishLocale(locales); i >= 0) tts_.setLocale(locales[i]);
+    QObject::connect(&tts_, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State st) {
+      if (st == QTextToSpeech::Error && failed) failed(tts_.errorString());
+    });
+  }
+  bool broken(QString &error) const override {
+    error = tts_.errorString();
+    return tts_.state() == QTextToSpeech::Error;
+  }
+
+  void say(const QString &text) override { tts_.say(text); }
+  void stop() override { tts_.stop(); }
+  QStringList voices() override {
+    QStringList names;
+    for (const QVoice &v : tts_.availableVoices())
+      names << v.name();
+    return names;
+  }
+  void apply(const VoiceSettings &settings) override {
+    for (const QVoice &v : tts_.availableVoices())
+      if (v.name() == settings.voice) tts_.setVoice(v);
+    tts_.setRate(settings.rate / 100.0);
+    tts_.setPitch(settings.pitch / 100.0);
+    tts_.setVolume(settings.volume / 100.0);
+  }
+
+private:
+  QTextToSpeech tts_;
 };
 
 } // namespace
@@ -188,16 +243,18 @@ QString engineMissing() {
 
 std::unique_ptr<SpeechSink> makeEngineSink(QString &why) {
   if (why = engineMissing(); !why.isEmpty()) return nullptr;
-  if (stuckEngines > 0) {
-    why = QStringLiteral("El motor de voz sigue sin responder.");
-    return nullptr;
-  }
   const QStringList engines = QTextToSpeech::availableEngines();
-  const QString engine =
+  const QString name =
       engines.contains(QLatin1String("speechd")) ? QStringLiteral("speechd") : engines.front();
-  // The engine starts in its own thread; a failure there is told through
+  return makeQtSink(name, why);
+}
+
+QStringList speechEngines() { return QTextToSpeech::availableEngines(); }
+
+std::unique_ptr<SpeechSink> makeQtSink(const QString &engine, QString &why, int noAnswerMs) {
+  // The engine starts in the voice's thread; a failure there is told through
   // `failed` once the sink has been given to the speech.
-  return std::make_unique<EngineSink>(engine);
+  return makeThreadedSink([engine] { return std::make_unique<QtEngine>(engine); }, why, noAnswerMs);
 }
 
 #else
@@ -207,6 +264,15 @@ QString engineMissing() {
 }
 
 std::unique_ptr<SpeechSink> makeEngineSink(QString &why) {
+  why = engineMissing();
+  return nullptr;
+}
+
+QStringList speechEngines() { return {}; }
+
+std::unique_ptr<SpeechSink> makeQtSink(const QString &engine, QString &why, int noAnswerMs) {
+  (void)engine;
+  (void)noAnswerMs;
   why = engineMissing();
   return nullptr;
 }

@@ -11,14 +11,22 @@
 // to be looked at; VELMAROK_TEST_PICTURES=DIR takes the pictures from DIR (the
 // painter's folder) instead of the fixture's plain ones.
 #include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDir>
 #include <QLabel>
+#include <QLayout>
 #include <QMainWindow>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <map>
 #include <ranges>
 #include <set>
@@ -26,6 +34,7 @@
 #include "app/app.h"
 #include "core/game_screen_elements.h"
 #include "shell/canvas.h"
+#include "shell/map_window.h"
 #include "shell/picture_panel.h"
 #include "shell/pictures.h"
 #include "support.h"
@@ -62,6 +71,62 @@ bool captionFits(QWidget *w) {
     return fm.horizontalAdvance(l->text()) <= room + 1 && fm.height() <= l->height() + 1;
   }
   return true;
+}
+
+// The width of the dark marks (an arrow) inside `area` of picture `img`, in
+// the picture's device-independent pixels.
+int markWidth(const QImage &img, QRect logical) {
+  const double r = img.devicePixelRatio();
+  const QRect area = QRectF(QPointF(logical.topLeft()) * r, QSizeF(logical.size()) * r)
+                         .toRect()
+                         .intersected(img.rect());
+  int left = area.right() + 1, right = area.left() - 1;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x)
+      if (qGray(img.pixel(x, y)) < 140) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  return static_cast<int>(std::lround(std::max(0, right - left + 1) / r));
+}
+
+// The arrow of a scroll bar's "down" button as drawn for a bar of `extent`
+// pixels in `style`.
+int scrollArrowWidth(QStyle *style, const QFont &font, int extent) {
+  QScrollBar bar(Qt::Vertical);
+  bar.setStyle(style);
+  bar.setFont(font);
+  bar.setRange(0, 100);
+  bar.resize(extent, extent * 12);
+  QStyleOptionSlider o;
+  o.initFrom(&bar);
+  o.orientation = Qt::Vertical;
+  o.minimum = 0;
+  o.maximum = 100;
+  o.pageStep = 10;
+  o.subControls = QStyle::SC_All;
+  o.state |= QStyle::State_Enabled;
+  const QRect button =
+      style->subControlRect(QStyle::CC_ScrollBar, &o, QStyle::SC_ScrollBarAddLine, &bar);
+  const QImage img = bar.grab().toImage();
+  return markWidth(img, button.adjusted(2, 2, -2, -2));
+}
+
+// The arrow of combo box `box` as drawn, and the width of its arrow button.
+std::pair<int, int> comboArrow(QComboBox *box) {
+  QStyleOptionComboBox o;
+  o.initFrom(box);
+  o.subControls = QStyle::SC_All;
+  const QRect button =
+      box->style()->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxArrow, box);
+  const QImage img = box->grab().toImage();
+  return {markWidth(img, button.intersected(box->rect()).adjusted(2, 2, -2, -2)), button.width()};
+}
+
+// Whether `got` is `want` give or take `share` of it (and a pixel and a half,
+// for the smallest; an arrow's antialiased edge makes its measure rougher).
+bool near(double got, double want, double share) {
+  return std::abs(got - want) <= std::max(1.5, share * want);
 }
 
 } // namespace
@@ -282,6 +347,106 @@ private slots:
       const QRect f = panel->frame();
       QVERIFY(qAbs(f.width() * 217 - f.height() * 365) <= 365);
       QVERIFY(f.width() >= panel->width() - 4 * 4 || f.height() >= panel->height() - 4 * 4);
+    }
+  }
+
+  // What the style sizes follows the game screen's scale too: the message
+  // boxes (text, icon, buttons, margins, the check box), the scroll bars and
+  // their arrows, and the arrow of a combo box.
+  void styledAtTheScale_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QString>("what");
+    for (const QSize size : kSizes)
+      for (const char *what :
+           {"message box", "message with a check box", "scroll bar", "combo box"})
+        QTest::addRow("%s at %dx%d", what, size.width(), size.height())
+            << size << QString::fromLatin1(what);
+  }
+  void styledAtTheScale() {
+    QFETCH(QSize, size);
+    QFETCH(QString, what);
+    newGame();
+    QWidget *top = p->shell->widget(W::GameScreen);
+    top->resize(size);
+    QTest::qWait(20);
+    const double s = shell::canvasScale(p->window(W::GameScreen)->widgetOf(el::Description));
+    QVERIFY(s > 0);
+    QStyle *plain = QApplication::style();
+    const QFont font = QApplication::font();
+
+    if (what.startsWith("message")) {
+      // The box as it would be unscaled, and as it opens over the game screen.
+      const std::string text = "Un aviso que se lee a la escala de la pantalla del juego.";
+      QMessageBox unscaled(QMessageBox::Warning, "El Velmarok", QString::fromStdString(text),
+                           QMessageBox::Ok);
+      auto *tick = new QCheckBox(QStringLiteral("No volver a mostrar"));
+      unscaled.setCheckBox(tick);
+      bool seen = false;
+      const std::function<void()> before = p->shell->host().beforeBox;
+      p->shell->host().beforeBox = [&] {
+        if (before) before();
+        auto *box = top->findChild<QMessageBox *>();
+        if (!box) return;
+        seen = true;
+        QVERIFY(near(box->font().pointSizeF(), font.pointSizeF() * s, 0.03));
+        const double icon = box->iconPixmap().deviceIndependentSize().width();
+        const double drawnIcon = unscaled.iconPixmap().deviceIndependentSize().width();
+        QVERIFY2(near(icon, drawnIcon * s, 0.1),
+                 qPrintable(QStringLiteral("%1 for %2 at %3").arg(icon).arg(drawnIcon).arg(s)));
+        QVERIFY(near(box->layout()->contentsMargins().left(),
+                     unscaled.layout()->contentsMargins().left() * s, 0.15));
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        QVERIFY(ok);
+        QVERIFY(near(ok->sizeHint().height(),
+                     unscaled.button(QMessageBox::Ok)->sizeHint().height() * s, 0.15));
+        QTimer::singleShot(0, box,
+                           [this, box, what, size] { screenshot(box, what.toStdString(), size); });
+        if (QCheckBox *check = box->checkBox()) {
+          QVERIFY(near(check->font().pointSizeF(), font.pointSizeF() * s, 0.03));
+          QVERIFY(near(check->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, check),
+                       plain->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, tick) * s, 0.1));
+        }
+      };
+      if (what.contains("check")) {
+        Host::Check check{"No volver a mostrar", false};
+        p->game().messageBoxWithCheck(text, "El Velmarok", MsgIcon::Exclamation, MsgButtons::Ok,
+                                      check);
+      } else {
+        p->game().messageBox(text, "El Velmarok", MsgIcon::Exclamation, MsgButtons::Ok);
+      }
+      p->shell->host().beforeBox = before;
+      QVERIFY(seen);
+    } else if (what == "scroll bar") {
+      // The answer box's scroll bar, and the arrow on its button.
+      auto *answer = p->widget<QAbstractScrollArea>(W::GameScreen, el::AnswerBox);
+      QVERIFY(answer);
+      QScrollBar *bar = answer->verticalScrollBar();
+      const int extent = bar->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+      const int drawnExtent = plain->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, bar);
+      QVERIFY(near(extent, drawnExtent * s, 0.1));
+      const int arrow = scrollArrowWidth(bar->style(), bar->font(), extent);
+      const int drawnArrow = scrollArrowWidth(plain, font, drawnExtent);
+      QVERIFY2(drawnArrow > 2, qPrintable(QString::number(drawnArrow)));
+      QVERIFY2(near(arrow, drawnArrow * s, 0.35),
+               qPrintable(QStringLiteral("%1 for %2 at %3").arg(arrow).arg(drawnArrow).arg(s)));
+    } else {
+      // The map's level selector: its arrow button and its arrow.
+      p->shell->showMap();
+      QWidget *map = p->shell->mapWindow();
+      QTRY_VERIFY(map && map->isVisible());
+      auto *levels = map->findChild<QComboBox *>();
+      QVERIFY(levels);
+      QComboBox unscaled;
+      unscaled.addItem(levels->itemText(0));
+      unscaled.resize(levels->size() / s);
+      const auto [arrow, button] = comboArrow(levels);
+      const auto [drawnArrow, drawnButton] = comboArrow(&unscaled);
+      QVERIFY(drawnArrow > 2);
+      QVERIFY2(near(button, drawnButton * s, 0.15),
+               qPrintable(QStringLiteral("%1 for %2 at %3").arg(button).arg(drawnButton).arg(s)));
+      QVERIFY2(near(arrow, drawnArrow * s, 0.35),
+               qPrintable(QStringLiteral("%1 for %2 at %3").arg(arrow).arg(drawnArrow).arg(s)));
+      screenshot(map, "mapa", size);
     }
   }
 

@@ -9,9 +9,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+
+#include <signal.h>
 
 #include "core/game_screen_elements.h"
 #include "shell/game_window.h"
@@ -34,6 +42,90 @@ public:
 
 private:
   QStringList &said_;
+};
+
+// An engine's line to the test: what it read, and whether it hangs.
+struct Line {
+  std::mutex m;
+  std::condition_variable cv;
+  std::atomic<int> calls{0}; // say() calls begun
+  int hangOn = 0;            // the say() call that does not return until released (0: none)
+  bool released = false;
+  QStringList said; // texts read through
+  QStringList readout() {
+    std::lock_guard<std::mutex> hold(m);
+    return said;
+  }
+  void release() {
+    {
+      std::lock_guard<std::mutex> hold(m);
+      released = true;
+    }
+    cv.notify_all();
+  }
+};
+
+// A speech engine that reads into its line, and hangs as the line says (as a
+// speech server that has lost its audio does).
+class FakeEngine : public shell::SpeechEngine {
+public:
+  explicit FakeEngine(std::shared_ptr<Line> line) : line_(std::move(line)) {}
+  void say(const QString &text) override {
+    std::unique_lock<std::mutex> hold(line_->m);
+    if (++line_->calls == line_->hangOn) line_->cv.wait(hold, [this] { return line_->released; });
+    line_->said << text;
+  }
+  void stop() override {}
+  QStringList voices() override { return {QStringLiteral("Spanish (Spain)")}; }
+  void apply(const shell::VoiceSettings &settings) override { (void)settings; }
+
+private:
+  std::shared_ptr<Line> line_;
+};
+
+// A speech-dispatcher of the test's own: its configuration, its socket and its
+// logs in a folder of its own, its sound going nowhere (libao's null output).
+class SpeechServer {
+public:
+  bool start() {
+    const QString program = QStandardPaths::findExecutable("speech-dispatcher");
+    if (program.isEmpty() || !dir_.isValid()) return false;
+    QDir d(dir_.path());
+    if (!d.mkpath("conf/modules") || !d.mkpath("home") || !d.mkpath("log")) return false;
+    write("conf/speechd.conf", "AudioOutputMethod \"libao\"\n"
+                               "AddModule \"espeak-ng\" \"sd_espeak-ng\" \"espeak-ng.conf\"\n"
+                               "DefaultModule espeak-ng\n");
+    write("conf/modules/espeak-ng.conf", "");
+    write("home/.libao", "default_driver=null\n");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", d.filePath("home"));
+    env.insert("XDG_RUNTIME_DIR", d.path());
+    server_.setProcessEnvironment(env);
+    server_.setProgram(program);
+    server_.setArguments({"-s", "-t", "0", "-c", "unix_socket", "-S", socket(), "-C",
+                          d.filePath("conf"), "-L", d.filePath("log"), "-P",
+                          d.filePath("speechd.pid")});
+    server_.start();
+    return server_.waitForStarted() &&
+           QTest::qWaitFor([this] { return QFile::exists(socket()); }, 20000);
+  }
+  void stop() {
+    server_.kill();
+    server_.waitForFinished();
+    QFile::remove(socket());
+  }
+  // Stops answering, as a server that lost its audio does.
+  void hang() { ::kill(static_cast<pid_t>(server_.processId()), SIGSTOP); }
+  QString socket() const { return QDir(dir_.path()).filePath("sock"); }
+  ~SpeechServer() { stop(); }
+
+private:
+  void write(const char *name, const char *text) {
+    QFile f(QDir(dir_.path()).filePath(name));
+    if (f.open(QIODevice::WriteOnly)) f.write(text);
+  }
+  QTemporaryDir dir_;
+  QProcess server_;
 };
 
 } // namespace
@@ -100,6 +192,112 @@ private slots:
     QCOMPARE(said.size(), 1);
     QVERIFY(p->shown(W::GameScreen));
     p->shell->host().setSetting("voz/activa", "0");
+  }
+
+  // An engine that stops answering never holds up the window: the game goes
+  // on, the voice turns off with one message, and it comes back by itself
+  // once the engine answers again.
+  void hungEngineNeverHoldsUpTheWindow() {
+    auto line = std::make_shared<Line>();
+    line->hangOn = 2;
+    int made = 0;
+    p->shell->speech().setSinkMaker(
+        [line, &made](QString &why) {
+          ++made;
+          return shell::makeThreadedSink([line] { return std::make_unique<FakeEngine>(line); }, why,
+                                         1000);
+        },
+        50);
+    action(el::SpeechItem)->trigger();
+    QVERIFY(action(el::SpeechItem)->isChecked());
+    say("mirar");
+    QTRY_COMPARE(line->readout().size(), 1);
+    QCOMPARE(made, 1);
+
+    // The second text hangs the engine; the window does not wait for it.
+    say("mirar");
+    QTRY_COMPARE(line->calls, 2);
+    bool fired = false;
+    QTimer::singleShot(0, [&fired] { fired = true; });
+    for (int turn = 0; turn < 10 && !fired; ++turn)
+      QCoreApplication::processEvents();
+    QVERIFY(fired);
+    const int room = p->game().st.sala;
+    p->game().click(W::GameScreen, el::ExitNorth);
+    p->settle();
+    QVERIFY(p->game().st.sala != room);
+
+    // The voice turns off and says so, once, however often it is tried again.
+    QTRY_VERIFY(!action(el::SpeechItem)->isEnabled());
+    const QString why = p->shell->speech().unavailable();
+    QVERIFY(why.contains("no responde"));
+    QTRY_COMPARE(p->boxes.texts.count(why), 1);
+    QTRY_VERIFY(made >= 3); // tried again, and refused while the engine is stuck
+    say("mirar");
+    QCOMPARE(line->readout().size(), 1);
+
+    // The engine answers again: the voice comes back and reads.
+    line->release();
+    QTRY_VERIFY(action(el::SpeechItem)->isEnabled());
+    QVERIFY(action(el::SpeechItem)->isChecked());
+    say("mirar");
+    QTRY_VERIFY(line->readout().size() >= 3);
+    QCOMPARE(line->readout().back(), QString::fromStdString(p->game().narration.lastSpoken()));
+    QCOMPARE(p->boxes.texts.count(why), 1);
+    p->shell->host().setSetting("voz/activa", "0");
+  }
+
+  // With a real speech-dispatcher and espeak-ng (skipped where there are
+  // none): the voice reads in Spain's Spanish; a server that stops answering
+  // turns it off, and once the server is started again the voice comes back.
+  void realSpeechServer() {
+    if (!shell::speechEngines().contains("speechd")) QSKIP("no speech-dispatcher engine in Qt");
+    SpeechServer server;
+    if (!server.start()) QSKIP("no speech-dispatcher to start");
+    qputenv("SPEECHD_ADDRESS", ("unix_socket:" + server.socket()).toLocal8Bit());
+    p->shell->speech().setSinkMaker(
+        [](QString &why) { return shell::makeQtSink(QStringLiteral("speechd"), why, 3000); }, 500);
+    action(el::SpeechItem)->trigger();
+    say("mirar");
+    QTRY_VERIFY_WITH_TIMEOUT(p->shell->speech().voices().contains("Spanish (Spain)"), 120000);
+    QVERIFY(action(el::SpeechItem)->isEnabled());
+
+    server.hang();
+    say("mirar");
+    say("mirar");
+    QTRY_VERIFY_WITH_TIMEOUT(!action(el::SpeechItem)->isEnabled(), 30000);
+    QTRY_COMPARE(p->boxes.texts.count(p->shell->speech().unavailable()), 1);
+    QVERIFY(p->shown(W::GameScreen));
+
+    server.stop();
+    QVERIFY(server.start());
+    QTRY_VERIFY_WITH_TIMEOUT(action(el::SpeechItem)->isEnabled(), 120000);
+    QTRY_VERIFY_WITH_TIMEOUT(p->shell->speech().voices().contains("Spanish (Spain)"), 120000);
+    say("mirar");
+    p->shell->host().setSetting("voz/activa", "0");
+  }
+
+  // The language the voice reads in.
+  void spanishLocale_data() {
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("chosen");
+    // clang-format off
+    QTest::newRow("Spain's after Latin America's") << QStringList{"en_US", "es_419", "es_ES"} << 2;
+    QTest::newRow("Spain's before Mexico's")       << QStringList{"es_ES", "es_MX"}           << 0;
+    QTest::newRow("plain Spanish is Spain's")      << QStringList{"es_419", "es"}             << 1;
+    QTest::newRow("only Latin America's")          << QStringList{"fr_FR", "es_419"}          << 1;
+    QTest::newRow("the first of two others")       << QStringList{"es_AR", "es_MX"}           << 0;
+    QTest::newRow("no Spanish")                    << QStringList{"en_GB", "ca_ES"}           << -1;
+    QTest::newRow("nothing offered")               << QStringList{}                           << -1;
+    // clang-format on
+  }
+  void spanishLocale() {
+    QFETCH(QStringList, offered);
+    QFETCH(int, chosen);
+    QList<QLocale> locales;
+    for (const QString &name : offered)
+      locales << QLocale(name);
+    QCOMPARE(shell::spanishLocale(locales), chosen);
   }
 
   void journalWindow() {
