@@ -81,6 +81,10 @@ export interface PageHooks {
   // A word of the program about itself (a save that could not be written).
   notice(text: string): void;
   beep(): void;
+  // The game's "Exportar...": hand these bytes to the player as a download.
+  download(name: string, bytes: Uint8Array): void;
+  // The game's "Importar...": ask the player for a file (null: none chosen).
+  pickFile(): Promise<{ name: string; bytes: Uint8Array } | null>;
 }
 
 // The calls into the game. Every input call may open a message box, so each
