@@ -19,7 +19,9 @@ runner="$PWD/$build/velmarok-script-node"
 printf '#!/bin/sh\nexec node --no-experimental-fetch "%s" "$@"\n' "$driver" >"$runner"
 chmod +x "$runner"
 
+whole=no
 if [ $# -eq 0 ]; then
+  whole=yes
   set -- $(find tests/scripts -name '*.vks' | LC_ALL=C sort)
 fi
 passed=0
@@ -33,7 +35,9 @@ for script in "$@"; do
     printf '%s\n' "$out" | sed 's/^/  /'
   fi
 done
-if cmake -DDRIVER="$runner" -DDIR="$PWD/tests/driver" -P tests/driver/check.cmake >/dev/null 2>&1; then
+if [ "$whole" = no ]; then
+  :
+elif cmake -DDRIVER="$runner" -DDIR="$PWD/tests/driver" -P tests/driver/check.cmake >/dev/null 2>&1; then
   passed=$((passed + 1))
 else
   failed=$((failed + 1))

@@ -1,0 +1,73 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The Game of web/src/game.ts on top of the web module (velmarok-web.js,
+// which defines createVelmarok). Input calls go to the game one at a time:
+// a call made while another waits (on a message box) runs after it. No rule
+// of the game lives here.
+
+/** @typedef {import('./game').Game} Game */
+
+/**
+ * Loads the module and returns the game.
+ * @param {(options: object) => Promise<any>} createVelmarok the module's factory
+ * @param {object} [options] passed to the factory (locateFile, ...)
+ * @returns {Promise<Game>}
+ */
+export async function loadGame(createVelmarok, options = {}) {
+  const m = await createVelmarok({ ...options });
+  let queue = Promise.resolve();
+  // Runs the calls one after the other, each to its end (message boxes included).
+  const inTurn = (call) => {
+    const next = queue.then(call, call);
+    queue = next.then(() => undefined, () => undefined);
+    return next;
+  };
+  const async = (name, ret, types, args) =>
+    inTurn(() => Promise.resolve(m.ccall(name, ret, types, args, { async: true })));
+  const text = (name) => JSON.parse(m.UTF8ToString(m.ccall(name, 'number', [], [])));
+
+  return {
+    start(hooks) {
+      m.velmarokHooks = hooks;
+      return async('velmarok_start', null, [], []);
+    },
+    all: () => text('velmarok_all'),
+    changes: () => text('velmarok_changes'),
+    click: (w, e) => async('velmarok_click', null, ['string', 'string'], [w, e]),
+    doubleClick: (w, e, entry) =>
+      async('velmarok_double_click', null, ['string', 'string', 'number'], [w, e, entry]),
+    select: (w, e, entry) =>
+      async('velmarok_select', null, ['string', 'string', 'number'], [w, e, entry]),
+    typeText: (w, e, t) =>
+      async('velmarok_type_text', null, ['string', 'string', 'string'], [w, e, t]),
+    focusGained: (w, e) => async('velmarok_focus_gained', null, ['string', 'string'], [w, e]),
+    pressKey: async (w, chord) =>
+      (await async('velmarok_press_key', 'number', ['string', 'string'], [w, chord])) !== 0,
+    closeWindow: (w) => async('velmarok_close_window', null, ['string'], [w]),
+    activated: (w) => async('velmarok_activated', null, ['string'], [w]),
+    run: () => async('velmarok_run', 'number', [], []),
+    leaving: () => async('velmarok_leaving', null, [], []),
+    journal: () => m.UTF8ToString(m.ccall('velmarok_journal', 'number', [], [])),
+    map: () => text('velmarok_map'),
+    exportSave(path) {
+      const p = m.ccall('velmarok_export_save', 'number', ['string'], [path]);
+      if (!p) return null;
+      const size = m.ccall('velmarok_returned_size', 'number', [], []);
+      return m.HEAPU8.slice(p, p + size);
+    },
+    importSave(name, bytes) {
+      return inTurn(async () => {
+        const p = m._malloc(Math.max(1, bytes.length));
+        m.HEAPU8.set(bytes, p);
+        try {
+          const ok = await m.ccall('velmarok_import_save', 'number',
+            ['string', 'number', 'number'], [name, p, bytes.length], { async: true });
+          return ok !== 0;
+        } finally {
+          m._free(p);
+        }
+      });
+    },
+  };
+}
