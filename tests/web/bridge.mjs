@@ -14,12 +14,12 @@ import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
-import { join } from 'node:path';
+import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
 const root = fileURLToPath(new URL('../../', import.meta.url));
-const build = process.argv[2] || join(root, 'build-web');
-const native = process.argv[3] || join(root, 'build/bin/velmarok-script');
+const build = resolve(process.argv[2] || join(root, 'build-web'));
+const native = resolve(process.argv[3] || join(root, 'build/bin/velmarok-script'));
 const createVelmarok = createRequire(import.meta.url)(join(build, 'bin/velmarok-web.js'));
 const { loadGame } = await import(join(root, 'src/web/engine.mjs'));
 
@@ -79,8 +79,7 @@ told = [];
 await game.click('Form1', 'Command1');
 await settle();
 assert.equal(top(), 'Form2');
-assert.ok(told.includes(el('Form2', 'Label13')?.text ?? el('Form2', 'Text3')?.text ?? told[0]));
-assert.ok(told.length > 0, 'the room is told');
+assert.ok(told.includes(el('Form2', 'Label21').text), `the room is told: ${JSON.stringify(told)}`);
 assert.equal(el('Form2', 'norte').tooltip, 'Norte (Alt+Arriba)');
 assert.ok(el('Form2', 'Text2').accessibleName.length > 0, 'the command box has its name');
 
@@ -91,7 +90,7 @@ assert.ok(exit, 'an open exit');
 told = [];
 await game.click('Form2', exit);
 await settle();
-assert.ok(told.length > 0, 'the new room is told');
+assert.ok(told.includes(el('Form2', 'Label21').text), 'the new room is told');
 
 // A typed command: its answer is told once, the command itself never.
 const command = 'mirar';
