@@ -4,7 +4,8 @@
 
 # Installs what is missing, checks that every file has its licence (reuse
 # lint), builds with the strict warnings (every warning stops the build), runs
-# every test and checks the Debian package (tests/package/check.sh); then every
+# every test and checks the Debian package (tests/package/check.sh); builds the
+# web edition and plays every script through it (tests/web); then every
 # test again, the window's and the terminal's included, under the address and
 # undefined-behaviour sanitizers (in build-asan), and each fuzzer for half a
 # minute (in build-fuzz).
@@ -16,6 +17,13 @@ reuse lint --quiet || { reuse lint; exit 1; }
 ./scripts/build.sh -DVELMAROK_STRICT=ON
 (cd build && ctest --output-on-failure -j "$(nproc)")
 ./tests/package/check.sh build
+
+# The web edition (in build-web, with the pictures painted above): the driver
+# in WebAssembly plays every script as the native one does, and the web
+# module answers a page of hooks as the game does.
+./scripts/web.sh
+./tests/web/scripts.sh
+node --no-experimental-fetch tests/web/bridge.mjs build-web build/bin/velmarok-script
 
 # The sanitizer build optimises less (-O1: quicker to build, whole stacks in
 # its reports), takes the pictures the build above painted, and leaves out the
