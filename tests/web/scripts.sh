@@ -24,14 +24,19 @@ if [ $# -eq 0 ]; then
   whole=yes
   set -- $(find tests/scripts -name '*.vks' | LC_ALL=C sort)
 fi
+# The scripts leave their scratch files in the folder they run in, as under
+# ctest: a folder of the build.
+scratch="$PWD/$build/scripts-run"
+mkdir -p "$scratch"
 passed=0
 failed=0
 for script in "$@"; do
-  if out=$("$runner" "$PWD/$script" 2>&1); then
+  case "$script" in /*) ;; *) script="$PWD/$script" ;; esac
+  if out=$(cd "$scratch" && "$runner" "$script" 2>&1); then
     passed=$((passed + 1))
   else
     failed=$((failed + 1))
-    echo "FAIL $script"
+    echo "FAIL ${script#"$PWD"/}"
     printf '%s\n' "$out" | sed 's/^/  /'
   fi
 done
