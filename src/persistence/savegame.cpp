@@ -350,8 +350,8 @@ void importPicked(Game &g, W w) {
 
 bool importSavedGame(Game &g, W w, const std::string &name, const std::string &bytes) {
   create(g, w);
-  // Only the name: a folder in it is none of ours.
-  const std::string base = std::filesystem::path(name).filename().string();
+  // Only the name: a folder in it (with either separator) is none of ours.
+  const std::string base = name.substr(name.find_last_of("/\\") + 1);
   if (base.empty() || base == "." || base == "..") {
     exclaim(g, kCannotSave);
     return false;

@@ -10,8 +10,8 @@
 #include "core/accessible_texts.h"
 #include "core/game_screen_panels.h"
 #include "persistence/savegame.h"
-#include "world/map.h"
 #include "web/json.h"
+#include "world/map.h"
 
 namespace vk::web {
 
@@ -19,8 +19,8 @@ namespace {
 
 // The kinds as web/src/game.ts spells them, in the order of Kind.
 const char *kindName(Kind k) {
-  static const char *const kNames[] = {"label", "textbox",  "button",    "picture",
-                                       "roompicture", "list", "menu", "menuitem",
+  static const char *const kNames[] = {"label",       "textbox",  "button",   "picture",
+                                       "roompicture", "list",     "menu",     "menuitem",
                                        "separator",   "progress", "richtext", "filelist"};
   return kNames[static_cast<int>(k)];
 }
@@ -141,10 +141,9 @@ std::string Bridge::write(bool everything) {
   // with any other's showing.
   for (int w = 0; w < static_cast<int>(W::Count); ++w) {
     const Window &win = ui.win(static_cast<W>(w));
-    const std::string focus =
-        win.focus >= 0 && win.focus < static_cast<int>(win.elements.size())
-            ? win.elements[static_cast<size_t>(win.focus)].name
-            : "";
+    const std::string focus = win.focus >= 0 && win.focus < static_cast<int>(win.elements.size())
+                                  ? win.elements[static_cast<size_t>(win.focus)].name
+                                  : "";
     j.beginObject()
         .member("name", win.name)
         .member("title", win.title)
@@ -161,7 +160,8 @@ std::string Bridge::write(bool everything) {
   for (int w = 0; w < static_cast<int>(W::Count); ++w) {
     const Window &win = ui.win(static_cast<W>(w));
     for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
-      if (everything || changedElements_.contains({w, e})) writeElement(j, static_cast<W>(w), win, e);
+      if (everything || changedElements_.contains({w, e}))
+        writeElement(j, static_cast<W>(w), win, e);
   }
   j.endArray().member("told", told_).member("ended", game_->ended()).endObject();
   changedElements_.clear();

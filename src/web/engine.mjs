@@ -25,7 +25,19 @@ export async function loadGame(createVelmarok, options = {}) {
   };
   const async = (name, ret, types, args) =>
     inTurn(() => Promise.resolve(m.ccall(name, ret, types, args, { async: true })));
-  const text = (name) => JSON.parse(m.UTF8ToString(m.ccall(name, 'number', [], [])));
+  // The calls that never wait are made straight, so that the page may look
+  // at the screen while a message box waits for its answer.
+  const text = (name) => JSON.parse(m.UTF8ToString(m[`_${name}`]()));
+  const withText = (s, call) => {
+    const size = m.lengthBytesUTF8(s) + 1;
+    const p = m._malloc(size);
+    m.stringToUTF8(s, p, size);
+    try {
+      return call(p);
+    } finally {
+      m._free(p);
+    }
+  };
 
   return {
     start(hooks) {
@@ -48,13 +60,13 @@ export async function loadGame(createVelmarok, options = {}) {
     activated: (w) => async('velmarok_activated', null, ['string'], [w]),
     run: () => async('velmarok_run', 'number', [], []),
     leaving: () => async('velmarok_leaving', null, [], []),
-    journal: () => m.UTF8ToString(m.ccall('velmarok_journal', 'number', [], [])),
+    journal: () => m.UTF8ToString(m._velmarok_journal()),
     map: () => text('velmarok_map'),
     exportSave(path) {
-      const p = m.ccall('velmarok_export_save', 'number', ['string'], [path]);
-      if (!p) return null;
-      const size = m.ccall('velmarok_returned_size', 'number', [], []);
-      return m.HEAPU8.slice(p, p + size);
+      return withText(path, (name) => {
+        const p = m._velmarok_export_save(name);
+        return p ? m.HEAPU8.slice(p, p + m._velmarok_returned_size()) : null;
+      });
     },
     importSave(name, bytes) {
       return inTurn(async () => {

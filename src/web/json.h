@@ -49,7 +49,9 @@ public:
       value(s);
     return endArray();
   }
-  template <typename T> Json &member(const std::string &name, const T &v) { return key(name).value(v); }
+  template <typename T> Json &member(const std::string &name, const T &v) {
+    return key(name).value(v);
+  }
   const std::string &text() const { return out_; }
 
 private:

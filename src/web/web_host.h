@@ -35,8 +35,7 @@ public:
   bool writeFile(const std::string &path, const std::string &bytes) override;
   bool replaceFile(const std::string &path, const std::string &bytes) override;
   files::Rotation rotateIn(const std::vector<files::Copy> &ages, const std::string &bytes,
-                           const std::string &companionBytes,
-                           const std::string &lockFile) override;
+                           const std::string &companionBytes, const std::string &lockFile) override;
 
   std::optional<std::string> setting(const std::string &key) override;
   void setSetting(const std::string &key, const std::string &value) override;

@@ -23,6 +23,16 @@ const native = resolve(process.argv[3] || join(root, 'build/bin/velmarok-script'
 const createVelmarok = createRequire(import.meta.url)(join(build, 'bin/velmarok-web.js'));
 const { loadGame } = await import(join(root, 'src/web/engine.mjs'));
 
+// The screen model as the page keeps it: all(), then every changes() on top.
+const windows = new Map();
+const elements = new Map();
+let told = [];
+const take = (c) => {
+  for (const w of c.windows) windows.set(w.name, w);
+  for (const e of c.elements) elements.set(`${e.window}/${e.name}`, e);
+  told.push(...c.told);
+};
+let game;
 const boxes = [];
 const notices = [];
 const downloads = [];
@@ -30,6 +40,9 @@ const answers = [];
 const hooks = {
   async messageBox(request) {
     boxes.push(request);
+    // The page may look at the screen while the box waits.
+    take(game.changes());
+    assert.ok(game.journal().length > 0);
     const answer = answers.shift() ?? (request.buttons === 'ok' ? 'ok' : 'no');
     return { answer, ticked: false };
   },
@@ -41,19 +54,10 @@ const hooks = {
 };
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-const game = await loadGame(createVelmarok);
+game = await loadGame(createVelmarok);
 await game.start(hooks);
 assert.equal(notices.length, 1, 'the storage notice, once');
 
-// The screen model as the page keeps it: all(), then every changes() on top.
-const windows = new Map();
-const elements = new Map();
-let told = [];
-const take = (c) => {
-  for (const w of c.windows) windows.set(w.name, w);
-  for (const e of c.elements) elements.set(`${e.window}/${e.name}`, e);
-  told.push(...c.told);
-};
 take(game.all());
 const el = (w, e) => elements.get(`${w}/${e}`);
 const top = () => [...windows.values()].find((w) => w.top)?.name;
