@@ -112,14 +112,19 @@ Bridge::Bridge(Host &host, RealClock::Source clock) {
     for (std::string &s : toldTexts(*game_, t))
       told_.push_back(std::move(s));
   });
+  journalListener_ = game_->journal.showRequested.add([this] { showJournal(); });
+  voiceListener_ = game_->narration.voiceSettingsRequested.add([this] { voiceSettings(); });
 }
 
 Bridge::~Bridge() {
   game_->narration.told.remove(listener_);
+  game_->journal.showRequested.remove(journalListener_);
+  game_->narration.voiceSettingsRequested.remove(voiceListener_);
   game_->ui.removeObserver(this);
 }
 
-void Bridge::start() {
+void Bridge::start(bool canSpeak) {
+  game_->narration.setSpeechAvailable(canSpeak);
   clock_->sync();
   game_->startProgram();
 }

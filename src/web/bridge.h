@@ -8,6 +8,7 @@
 // C++: the browser's side of things is the host's (web/web_host.h).
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <set>
@@ -27,8 +28,14 @@ public:
   Bridge(const Bridge &) = delete;
   Bridge &operator=(const Bridge &) = delete;
 
-  // Opens the program's first window.
-  void start();
+  // What the game asks of the page beyond the host: the journal's window
+  // and the voice's settings (set before start()).
+  std::function<void()> showJournal = [] {};
+  std::function<void()> voiceSettings = [] {};
+
+  // Opens the program's first window; `canSpeak`: the browser reads aloud
+  // (the speech items follow it).
+  void start(bool canSpeak);
 
   // The whole screen model, or what changed since the last all() or changes(),
   // with what the narration told since then (web/src/game.ts: Changes).
@@ -72,7 +79,7 @@ private:
   ClockRandom random_;
   std::unique_ptr<Game> game_;
   std::unique_ptr<RealClock> clock_;
-  int listener_ = 0;
+  int listener_ = 0, journalListener_ = 0, voiceListener_ = 0;
   std::set<std::pair<int, int>> changedElements_;
   std::vector<std::string> told_;
 };

@@ -12,6 +12,12 @@
 #include "web/bridge.h"
 #include "web/web_host.h"
 
+// clang-format off
+EM_JS(void, velmarok_show_journal, (), { Module.velmarokHooks.showJournal(); });
+EM_JS(void, velmarok_voice_settings, (), { Module.velmarokHooks.voiceSettings(); });
+EM_JS(int, velmarok_can_speak, (), { return typeof speechSynthesis !== 'undefined' ? 1 : 0; });
+// clang-format on
+
 namespace {
 
 vk::web::WebHost host;
@@ -31,7 +37,9 @@ EMSCRIPTEN_KEEPALIVE void velmarok_start() {
   host.mountSaves();
   bridge = std::make_unique<vk::web::Bridge>(
       host, [] { return static_cast<int64_t>(emscripten_get_now()); });
-  bridge->start();
+  bridge->showJournal = [] { velmarok_show_journal(); };
+  bridge->voiceSettings = [] { velmarok_voice_settings(); };
+  bridge->start(velmarok_can_speak() != 0);
 }
 EMSCRIPTEN_KEEPALIVE const char *velmarok_all() { return give(bridge->all()); }
 EMSCRIPTEN_KEEPALIVE const char *velmarok_changes() { return give(bridge->changes()); }

@@ -62,7 +62,7 @@ EM_JS(void, velmarok_download, (const char *name, const char *bytes, int size), 
 });
 // Asks the page for a file; it lands in /tmp/importado and its name is returned.
 EM_ASYNC_JS(char *, velmarok_pick_file, (), {
-  const f = await Module.velmarokHooks.pickFile();
+  const f = await Module.velmarokHooks.pickFile('.sav');
   if (!f) return 0;
   FS.writeFile('/tmp/importado', f.bytes);
   return allocateUTF8(f.name);

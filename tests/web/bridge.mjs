@@ -51,7 +51,10 @@ const hooks = {
   beep() {},
   download: (name, bytes) => downloads.push({ name, bytes }),
   pickFile: async () => null,
+  showJournal: () => ++journals,
+  voiceSettings() {},
 };
+let journals = 0;
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
 game = await loadGame(createVelmarok);
@@ -105,6 +108,12 @@ await settle();
 const answer = el('Form2', 'Text1').text;
 assert.equal(told.filter((t) => t === answer).length, 1, `the answer once in ${JSON.stringify(told)}`);
 assert.ok(!told.includes(command), 'the typed command is never told');
+
+// The journal's key asks the page for its window; the journal holds the answer.
+assert.equal(await game.pressKey('Form2', 'F2'), true, 'F2 is the game\'s');
+assert.equal(journals, 1);
+assert.ok(game.journal().includes(answer.split('\n')[0]));
+assert.equal(await game.pressKey('Form2', 'Ctrl+Alt+F12'), false, 'a key the game has no use for');
 
 // Saved through the save dialog, then taken out with "Exportar...".
 await game.click('Form2', 'command1');
