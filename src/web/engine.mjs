@@ -14,7 +14,7 @@
  * @param {object} [options] passed to the factory (locateFile, ...)
  * @returns {Promise<Game>}
  */
-export async function loadGame(createVelmarok, options = {}) {
+export async function gameOf(createVelmarok, options = {}) {
   const m = await createVelmarok({ ...options });
   let queue = Promise.resolve();
   // Runs the calls one after the other, each to its end (message boxes included).
