@@ -31,7 +31,7 @@ mkdir -p "$site"
 # The page: its TypeScript checked and compiled with the pinned compiler (into
 # build-web/page), and its other files as they are.
 if [ -f web/tsconfig.json ] && [ -f package.json ]; then
-  [ -x node_modules/.bin/tsc ] || npm ci --no-audit --no-fund
+  [ -x node_modules/.bin/tsc ] || PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund
   npx --no-install tsc -p web
 fi
 if [ -d web ]; then

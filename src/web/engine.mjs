@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The Game of web/src/game.ts on top of the web module (velmarok-web.js,
-// which defines createVelmarok). Input calls go to the game one at a time:
+// which defines createVelmarok): velmarok.js gives it to the page, the Node
+// tests (tests/web/bridge.mjs) take it straight. Input calls go to the game one at a time:
 // a call made while another waits (on a message box) runs after it. No rule
 // of the game lives here.
 

@@ -21,7 +21,7 @@ const root = fileURLToPath(new URL('../../', import.meta.url));
 const build = resolve(process.argv[2] || join(root, 'build-web'));
 const native = resolve(process.argv[3] || join(root, 'build/bin/velmarok-script'));
 const createVelmarok = createRequire(import.meta.url)(join(build, 'bin/velmarok-web.js'));
-const { loadGame } = await import(join(root, 'src/web/engine.mjs'));
+const { gameOf } = await import(join(root, 'src/web/engine.mjs'));
 
 // The screen model as the page keeps it: all(), then every changes() on top.
 const windows = new Map();
@@ -57,7 +57,7 @@ const hooks = {
 let journals = 0;
 
 const sleep = (ms) => new Promise((done) => setTimeout(done, ms));
-game = await loadGame(createVelmarok);
+game = await gameOf(createVelmarok);
 await game.start(hooks);
 assert.equal(notices.length, 1, 'the storage notice, once');
 
