@@ -3,9 +3,12 @@
 
 // node scripts/serve.mjs [FOLDER] [PORT]: serves the web edition's folder
 // (build-web/site) at http://127.0.0.1:PORT/ (8000), for playing locally.
-// Only files under the folder are served, with their MIME types.
+// Only files under the folder are served, with their MIME types, compressed
+// with gzip when the browser takes it (as static hosts do; pictures are
+// compressed already and go as they are).
 import { createReadStream, statSync } from 'node:fs';
 import { createServer } from 'node:http';
+import { createGzip } from 'node:zlib';
 import { extname, join, normalize, resolve, sep } from 'node:path';
 
 const root = resolve(process.argv[2] || 'build-web/site');
@@ -48,12 +51,17 @@ createServer((request, response) => {
     response.writeHead(404, { 'Content-Type': 'text/plain; charset=utf-8' }).end('No encontrado\n');
     return;
   }
+  const type = types[extname(file).toLowerCase()] || 'application/octet-stream';
+  const gzip =
+    /\bgzip\b/.test(request.headers['accept-encoding'] || '') && !type.startsWith('image/');
   response.writeHead(200, {
-    'Content-Type': types[extname(file).toLowerCase()] || 'application/octet-stream',
-    'Content-Length': stat.size,
+    'Content-Type': type,
     'Cache-Control': 'no-cache',
+    Vary: 'Accept-Encoding',
+    ...(gzip ? { 'Content-Encoding': 'gzip' } : { 'Content-Length': stat.size }),
   });
   if (request.method === 'HEAD') response.end();
+  else if (gzip) createReadStream(file).pipe(createGzip()).pipe(response);
   else createReadStream(file).pipe(response);
 }).listen(port, '127.0.0.1', () => {
   console.log(`El Velmarok en http://127.0.0.1:${port}/ (Ctrl+C para terminar)`);

@@ -20,7 +20,8 @@ function loadScript(url) {
   });
 }
 
-// The bytes of `url`, telling how many have come as a fraction of the whole.
+// The bytes of `url`, telling how many have come as a fraction of the whole
+// (at most 0.9: compiling is the rest).
 async function fetchBytes(url, progress) {
   const response = await fetch(url);
   if (!response.ok || !response.body) throw new Error(`${url}: ${response.status}`);
@@ -33,7 +34,8 @@ async function fetchBytes(url, progress) {
     if (done) break;
     chunks.push(value);
     got += value.length;
-    if (total > 0) progress(Math.min(0.9, (0.9 * got) / total));
+    // Without the size (a compressed answer) the bar moves ever more slowly.
+    progress(total > 0 ? Math.min(0.9, (0.9 * got) / total) : 0.9 * (1 - Math.exp(-got / 500000)));
   }
   const bytes = new Uint8Array(got);
   let at = 0;
