@@ -136,6 +136,16 @@ assert.equal(downloads.length, 1);
 assert.equal(downloads[0].name, 'partida.sav');
 assert.deepEqual(downloads[0].bytes, saved);
 
+// The load dialog lists the games kept in the browser.
+await game.click('Form2', 'command6');
+await settle();
+assert.equal(top(), 'Form6');
+assert.deepEqual(el('Form6', 'Drive1').entries, ['/saves']);
+assert.ok(el('Form6', 'File1').entries.includes('partida.sav'), 'the saved game is listed');
+await game.click('Form6', 'Command2');
+await settle();
+assert.equal(top(), 'Form2');
+
 // The desktop's driver writes the same bytes for the same game.
 const scratch = mkdtempSync(join(tmpdir(), 'velmarok-web-'));
 writeFileSync(join(scratch, 'same.vks'), `new\ngo ${exit}\nsay ${command}\nsave @/escritorio.sav\n`);
