@@ -60,7 +60,8 @@ using Shown = const std::string &(const Subject &);
 
 // `expect answer TEXT`, `expect description TEXT`.
 template <Shown got> void textIs(const Subject &s, const Words &w) {
-  if (got(s) != w.rest) failed(w.number, w.name + " " + script::quoted(w.rest), script::quoted(got(s)));
+  if (got(s) != w.rest)
+    failed(w.number, w.name + " " + script::quoted(w.rest), script::quoted(got(s)));
 }
 // `expect answer-has TEXT`, `expect description-has TEXT`.
 template <Shown got> void textHas(const Subject &s, const Words &w) {
@@ -99,7 +100,8 @@ void inventory(const Subject &s, const Words &w) {
   }
   const auto &entries = inventoryEntries(s);
   if (entries != want)
-    failed(w.number, "inventory " + script::quoted(joinEntries(want)), script::quoted(joinEntries(entries)));
+    failed(w.number, "inventory " + script::quoted(joinEntries(want)),
+           script::quoted(joinEntries(entries)));
 }
 
 // `expect has ENTRY` (want) and `expect lacks ENTRY`.
@@ -311,7 +313,8 @@ void journalHas(const Subject &s, const Words &w) {
     // The end of the journal is what a failing script wants to see.
     const size_t from = got.size() > 300 ? got.size() - 300 : 0;
     failed(w.number, "journal containing " + script::quoted(w.rest),
-           got.empty() ? "an empty journal" : "a journal ending " + script::quoted(got.substr(from)));
+           got.empty() ? "an empty journal"
+                       : "a journal ending " + script::quoted(got.substr(from)));
   }
 }
 
