@@ -4,8 +4,7 @@
 
 # Installs what is missing, checks that every file has its licence (reuse
 # lint), builds with the strict warnings (every warning stops the build), runs
-# every test and checks the Debian package (tests/package/check.sh); builds the
-# web edition and plays every script through it (tests/web); then every
+# every test and checks the Debian package (tests/package/check.sh); then every
 # test again, the window's and the terminal's included, under the address and
 # undefined-behaviour sanitizers (in build-asan), and each fuzzer for half a
 # minute (in build-fuzz).
@@ -18,7 +17,8 @@ reuse lint --quiet || { reuse lint; exit 1; }
 (cd build && ctest --output-on-failure -j "$(nproc)")
 ./tests/package/check.sh build
 
-# The web edition (in build-web, with the pictures painted above): the driver
+# The web edition (scripts/web.sh, in build-web, with the pictures painted
+# above): the driver
 # in WebAssembly plays every script as the native one does, and the web
 # module answers a page of hooks as the game does.
 ./scripts/web.sh
