@@ -18,9 +18,8 @@ reuse lint --quiet || { reuse lint; exit 1; }
 ./tests/package/check.sh build
 
 # The web edition (scripts/web.sh, in build-web, with the pictures painted
-# above): the driver
-# in WebAssembly plays every script as the native one does, and the web
-# module answers a page of hooks as the game does.
+# above): the driver in WebAssembly plays every script as the native one
+# does, and the web module answers a page of hooks as the game does.
 ./scripts/web.sh
 ./tests/web/scripts.sh
 node --no-experimental-fetch tests/web/bridge.mjs build-web build/bin/velmarok-script
