@@ -9,6 +9,7 @@ clang libclang-rt-14-dev
 libbenchmark-dev xvfb xauth clang-format fonts-dejavu-core
 qt6-svg-dev desktop-file-utils appstream
 libncurses-dev libpng-dev tmux
+emscripten node-acorn webp
 qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng espeak-ng-data
 reuse dpkg-dev lintian"
 missing=""

@@ -17,6 +17,13 @@ reuse lint --quiet || { reuse lint; exit 1; }
 (cd build && ctest --output-on-failure -j "$(nproc)")
 ./tests/package/check.sh build
 
+# The web edition (scripts/web.sh, in build-web, with the pictures painted
+# above): the driver in WebAssembly plays every script as the native one
+# does, and the web module answers a page of hooks as the game does.
+./scripts/web.sh
+./tests/web/scripts.sh
+node --no-experimental-fetch tests/web/bridge.mjs build-web build/bin/velmarok-script
+
 # The sanitizer build optimises less (-O1: quicker to build, whole stacks in
 # its reports), takes the pictures the build above painted, and leaves out the
 # benchmarks; ccache (from scripts/setup.sh) keeps its rebuilds short.

@@ -101,6 +101,8 @@ constexpr AccessibleText kTexts[] = {
   {"Form5", "Command1",       "Aceptar",                        "Guarda la partida con el nombre escrito."},
   {"Form5", "Command2",       "Cancelar",                       "Cierra la ventana sin guardar."},
   {"Form5", "Text2",          "Carpeta del programa",           "La carpeta donde está el juego (oculta)."},
+  {"Form5", "Command3",       "Exportar",                       "Descarga a tu equipo la partida del nombre escrito."},
+  {"Form5", "Command4",       "Importar",                       "Trae una partida guardada desde tu equipo."},
   // ---- the load dialog ----
   {"Form6", "Drive1",         "Unidad",                         "El disco o la carpeta principal donde buscar."},
   {"Form6", "Dir1",           "Carpetas",                       "Doble clic en una carpeta para entrar en ella."},
@@ -109,6 +111,8 @@ constexpr AccessibleText kTexts[] = {
   {"Form6", "Command1",       "Aceptar",                        "Carga la partida del nombre escrito."},
   {"Form6", "Command2",       "Cancelar",                       "Cierra la ventana sin cargar."},
   {"Form6", "Text2",          "Carpeta del programa",           "La carpeta donde está el juego (oculta)."},
+  {"Form6", "Command3",       "Exportar",                       "Descarga a tu equipo la partida del nombre escrito."},
+  {"Form6", "Command4",       "Importar",                       "Trae una partida guardada desde tu equipo y la carga."},
   // ---- the instructions ----
   {"Form7", "RichTextBox1",   "Instrucciones",                  "Cómo se juega."},
   {"Form7", "Command1",       "Volver",                         "Cierra las instrucciones y vuelve al menú."},

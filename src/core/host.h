@@ -137,6 +137,24 @@ public:
     return bytes;
   }
 
+  // ---- saved games taken out and brought in -----------------------------------
+  // Whether the player can take a saved game out of the program as a file of
+  // their own and bring one in (the web page: a download and an upload). The
+  // dialogs show "Exportar..." and "Importar..." only then; a host on the
+  // machine's own files has no need of them.
+  virtual bool exchangesFiles() { return false; }
+  // Hands the file at `path` to the player, byte for byte; false when it cannot be read.
+  virtual bool exportFile(const std::string &path) {
+    (void)path;
+    return false;
+  }
+  // A file the player chose to bring in: its name (no folder) and its bytes.
+  struct PickedFile {
+    std::string name, bytes;
+  };
+  // Asks the player for a file to bring in; nothing when none was chosen.
+  virtual std::optional<PickedFile> pickFile() { return std::nullopt; }
+
   // ---- windows beside the game --------------------------------------------------
   // Opens the map of the rooms visited so far (world/map.h says what it
   // draws); a host without windows shows nothing.

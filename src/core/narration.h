@@ -101,8 +101,7 @@ private:
   Game &g_;
   bool description_ = false, answer_ = false, rolls_ = false, level_ = false;
   bool wholeDescription_ = false, wholeAnswer_ = false; // told even when unchanged
-  bool levelBaseline_ = true; // the next level seen is a start, not a gain
-  Tellings marks_;            // new game, load and commands, in order
+  Tellings marks_;                                      // new game, load and commands, in order
   std::string seenDescription_, seenAnswer_, seenRolls_;
   std::string rollKind_; // the dice panel's roll when its dice began to change
   int64_t seenLevel_ = 0;

@@ -44,6 +44,8 @@ const ElementSpec kDialog[] = {
   {"Command1", Kind::Button,   "Aceptar",  true, true,  "",    "Enter",  "", 0},
   {"Command2", Kind::Button,   "Cancelar", true, true,  "",    "Escape", "", 0},
   {"Text2",    Kind::TextBox,  "",         true, false, "",    "",       "", 0},
+  {"Command3", Kind::Button,   "Exportar...", true, false, "", "",       "", 0},
+  {"Command4", Kind::Button,   "Importar...", true, false, "", "",       "", 0},
 };
 // clang-format on
 static_assert(sizeof kDialog / sizeof kDialog[0] == dialog::E_COUNT);
@@ -95,6 +97,8 @@ void create(Game &g, W w) {
   if (created) return;
   created = true;
   g.ui.setEntries(w, dialog::Drives, g.host.drives());
+  for (int e : {dialog::Export, dialog::Import})
+    g.ui.setVisible(w, e, g.host.exchangesFiles());
   g.timers.arm(setupTimer(w));
 }
 
@@ -326,7 +330,46 @@ void clickFile(Game &g, W w, int entry) {
     g.ui.setText(w, dialog::NameBox, *name);
 }
 
+// ---- files taken out and brought in ---------------------------------------------------
+
+// "Exportar...": the file named in the name box goes to the player.
+void exportNamed(Game &g, W w) {
+  if (!g.host.exchangesFiles()) return;
+  const std::string name = nameBox(g, w);
+  if (name.empty()) return;
+  if (!g.host.exportFile(loadFileName(fullPath(folderOf(g, w), name)))) exclaim(g, kCannotLoad);
+}
+
+// "Importar...": a file the player picks comes in.
+void importPicked(Game &g, W w) {
+  if (!g.host.exchangesFiles()) return;
+  if (auto picked = g.host.pickFile()) importSavedGame(g, w, picked->name, picked->bytes);
+}
+
 } // namespace
+
+bool importSavedGame(Game &g, W w, const std::string &name, const std::string &bytes) {
+  create(g, w);
+  // Only the name: a folder in it (with either separator) is none of ours.
+  const std::string base = name.substr(name.find_last_of("/\\") + 1);
+  if (base.empty() || base == "." || base == "..") {
+    exclaim(g, kCannotSave);
+    return false;
+  }
+  const std::string folder = folderOf(g, w).empty() ? g.host.savesFolder() : folderOf(g, w);
+  const std::string path = saveFileName(fullPath(folder, base));
+  if (g.host.readFileHead(path, 1) &&
+      g.messageBox(kOverwrite, kAttention, MsgIcon::Question, MsgButtons::YesNo) != MsgAnswer::Yes)
+    return false;
+  if (!g.host.writeFile(path, bytes)) {
+    exclaim(g, kCannotSave);
+    return false;
+  }
+  refreshFiles(g, W::SaveDialog);
+  refreshFiles(g, W::LoadDialog);
+  if (w == W::LoadDialog) loadNamed(g, path);
+  return true;
+}
 
 void install(Game &g) {
   files(g) = Files{};
@@ -359,6 +402,10 @@ void install(Game &g) {
   g.onClick(W::LoadDialog, dialog::Cancel, [&g] { loadCancel(g); });
   g.onDoubleClick(W::LoadDialog, dialog::Files, [&g](int entry) { loadPicked(g, entry); });
   g.onActivate(W::LoadDialog, [&g] { refreshFiles(g, W::LoadDialog); });
+  for (W w : {W::SaveDialog, W::LoadDialog}) {
+    g.onClick(w, dialog::Export, [&g, w] { exportNamed(g, w); });
+    g.onClick(w, dialog::Import, [&g, w] { importPicked(g, w); });
+  }
 }
 
 std::vector<std::string> savedGames(Game &g, const std::string &folder) {

@@ -75,12 +75,30 @@ bool writeSavedGame(Game &g, const std::string &path, const std::string &bytes, 
 //                                     `shortcut` is "Escape")
 //  ProgramFolder (Text2)    TextBox   hidden: the program's folder, put there by
 //                                     the setup
+//  Export (Command3)        Button    "Exportar...": hands the file named in the
+//                                     name box to the player (Host::exportFile)
+//  Import (Command4)        Button    "Importar...": brings in a file the player
+//                                     picks (Host::pickFile, importSavedGame)
+//
+// The last two are shown only when the host exchanges files with the player
+// (Host::exchangesFiles); elsewhere they stay hidden and do nothing.
 //
 // Each dialog also has its first-showing setup, Timer::SaveDialogSetup or
 // Timer::LoadDialogSetup, armed when the dialog is created (first shown, or its list first
 // refreshed) and run once: it opens the dialog in the saves folder (Host::savesFolder).
 namespace dialog {
-enum E : int { Drives, Folders, Files, NameBox, Accept, Cancel, ProgramFolder, E_COUNT };
+enum E : int {
+  Drives,
+  Folders,
+  Files,
+  NameBox,
+  Accept,
+  Cancel,
+  ProgramFolder,
+  Export,
+  Import,
+  E_COUNT
+};
 }
 
 // The openers: show the dialog, then disable the opener's window until the
@@ -96,6 +114,14 @@ void openLoadDialog(Game &g, W opener);
 // active window again (the load dialog refreshes its list). Keys: the dialogs
 // preview every key through Game::keyPressed (the focus goes to the name box);
 // Enter and Escape press "Aceptar" and "Cancelar" through Game::pressKey.
+
+// Brings in a saved game the player handed over: `bytes` become the file
+// `name` in dialog `w`'s folder (the saves folder until the player walks
+// elsewhere). An existing file is replaced only when the player says so. From
+// the load dialog the file is then loaded as a file picked from its list,
+// through the same reader and with the same message when it is damaged.
+// False when nothing was written.
+bool importSavedGame(Game &g, W w, const std::string &name, const std::string &bytes);
 
 // Test set-up: the dialog's folder list goes to `folder`, as if the player had
 // walked there (the file list follows).

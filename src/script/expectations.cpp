@@ -60,13 +60,14 @@ using Shown = const std::string &(const Subject &);
 
 // `expect answer TEXT`, `expect description TEXT`.
 template <Shown got> void textIs(const Subject &s, const Words &w) {
-  if (got(s) != w.rest) failed(w.number, w.name + " " + quoted(w.rest), quoted(got(s)));
+  if (got(s) != w.rest)
+    failed(w.number, w.name + " " + script::quoted(w.rest), script::quoted(got(s)));
 }
 // `expect answer-has TEXT`, `expect description-has TEXT`.
 template <Shown got> void textHas(const Subject &s, const Words &w) {
   const std::string what = w.name.substr(0, w.name.size() - 4); // without "-has"
   if (got(s).find(w.rest) == std::string::npos)
-    failed(w.number, what + " containing " + quoted(w.rest), quoted(got(s)));
+    failed(w.number, what + " containing " + script::quoted(w.rest), script::quoted(got(s)));
 }
 
 void room(const Subject &s, const Words &w) {
@@ -99,14 +100,15 @@ void inventory(const Subject &s, const Words &w) {
   }
   const auto &entries = inventoryEntries(s);
   if (entries != want)
-    failed(w.number, "inventory " + quoted(joinEntries(want)), quoted(joinEntries(entries)));
+    failed(w.number, "inventory " + script::quoted(joinEntries(want)),
+           script::quoted(joinEntries(entries)));
 }
 
 // `expect has ENTRY` (want) and `expect lacks ENTRY`.
 template <bool want> void holds(const Subject &s, const Words &w) {
   if (inventory::hasItem(s.g, w.rest) != want)
-    failed(w.number, (want ? "inventory with " : "inventory without ") + quoted(w.rest),
-           quoted(joinEntries(inventoryEntries(s))));
+    failed(w.number, (want ? "inventory with " : "inventory without ") + script::quoted(w.rest),
+           script::quoted(joinEntries(inventoryEntries(s))));
 }
 
 void value(const Subject &s, const Words &w) {
@@ -151,7 +153,7 @@ void elementPicture(const Subject &s, const Words &w) {
   W win;
   const int index = element(s, w, name, win); // sets win
   const std::string got = s.g.ui.el(win, index).picture.describe();
-  if (got != pic) failed(w.number, name + " picture " + quoted(pic), quoted(got));
+  if (got != pic) failed(w.number, name + " picture " + script::quoted(pic), script::quoted(got));
 }
 
 void text(const Subject &s, const Words &w) {
@@ -159,7 +161,7 @@ void text(const Subject &s, const Words &w) {
   W win;
   const int index = element(s, w, name, win); // sets win
   const std::string &got = s.g.ui.el(win, index).text;
-  if (got != want) failed(w.number, name + " text " + quoted(want), quoted(got));
+  if (got != want) failed(w.number, name + " text " + script::quoted(want), script::quoted(got));
 }
 
 // Nothing after the name: an empty list.
@@ -168,7 +170,7 @@ void entries(const Subject &s, const Words &w) {
   W win;
   const int index = element(s, w, name, win); // sets win
   const std::string got = joinEntries(s.g.ui.el(win, index).entries);
-  if (got != list) failed(w.number, name + " entries " + quoted(list), quoted(got));
+  if (got != list) failed(w.number, name + " entries " + script::quoted(list), script::quoted(got));
 }
 
 void focus(const Subject &s, const Words &w) {
@@ -185,10 +187,10 @@ void focus(const Subject &s, const Words &w) {
 void lastMessage(const Subject &s, const Words &w, std::string ShownBox::*part, bool whole,
                  const char *what) {
   const auto &boxes = s.host.boxes;
-  const std::string got = boxes.empty() ? "no message" : quoted(boxes.back().*part);
+  const std::string got = boxes.empty() ? "no message" : script::quoted(boxes.back().*part);
   if (boxes.empty() || (whole ? boxes.back().*part != w.rest
                               : (boxes.back().*part).find(w.rest) == std::string::npos))
-    failed(w.number, what + quoted(w.rest), got);
+    failed(w.number, what + script::quoted(w.rest), got);
 }
 
 void message(const Subject &s, const Words &w) {
@@ -244,7 +246,7 @@ void windows(const Subject &s, const Words &w) {
     if (!win.visible) continue;
     got += (got.empty() ? "" : " ") + win.name + (win.enabled ? "" : "(disabled)");
   }
-  if (got != w.rest) failed(w.number, "windows " + quoted(w.rest), quoted(got));
+  if (got != w.rest) failed(w.number, "windows " + script::quoted(w.rest), script::quoted(got));
 }
 
 void background(const Subject &s, const Words &w) {
@@ -301,8 +303,8 @@ void sameFile(const Subject &s, const Words &w) {
 template <bool whole> void spoken(const Subject &s, const Words &w) {
   const std::string &got = s.g.narration.lastSpoken();
   if (whole ? got != w.rest : got.find(w.rest) == std::string::npos)
-    failed(w.number, (whole ? "spoken " : "spoken containing ") + quoted(w.rest),
-           got.empty() ? "nothing spoken" : quoted(got));
+    failed(w.number, (whole ? "spoken " : "spoken containing ") + script::quoted(w.rest),
+           got.empty() ? "nothing spoken" : script::quoted(got));
 }
 
 void journalHas(const Subject &s, const Words &w) {
@@ -310,8 +312,9 @@ void journalHas(const Subject &s, const Words &w) {
   if (got.find(w.rest) == std::string::npos) {
     // The end of the journal is what a failing script wants to see.
     const size_t from = got.size() > 300 ? got.size() - 300 : 0;
-    failed(w.number, "journal containing " + quoted(w.rest),
-           got.empty() ? "an empty journal" : "a journal ending " + quoted(got.substr(from)));
+    failed(w.number, "journal containing " + script::quoted(w.rest),
+           got.empty() ? "an empty journal"
+                       : "a journal ending " + script::quoted(got.substr(from)));
   }
 }
 

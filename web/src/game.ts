@@ -81,6 +81,15 @@ export interface PageHooks {
   // A word of the program about itself (a save that could not be written).
   notice(text: string): void;
   beep(): void;
+  // The player asked for the journal ("Diario", F2): journal() has its text.
+  showJournal(): void;
+  // The player asked for the voice's settings (voice, rate, pitch, volume).
+  voiceSettings(): void;
+  // The game's "Exportar...": hand these bytes to the player as a download.
+  download(name: string, bytes: Uint8Array): void;
+  // The game's "Importar...": ask the player for a file (`accept`: ".sav";
+  // null: none chosen).
+  pickFile(accept: string): Promise<{ name: string; bytes: Uint8Array } | null>;
 }
 
 // The calls into the game. Every input call may open a message box, so each

@@ -1,0 +1,304 @@
+// SPDX-FileCopyrightText: 2026 The El Velmarok developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "web/bridge.h"
+
+#include <cstdio>
+#include <filesystem>
+
+#include "assembly/assemble.h"
+#include "core/accessible_texts.h"
+#include "core/game_screen_panels.h"
+#include "persistence/savegame.h"
+#include "web/json.h"
+#include "world/map.h"
+
+namespace vk::web {
+
+namespace {
+
+// The kinds as web/src/game.ts spells them, in the order of Kind.
+const char *kindName(Kind k) {
+  static const char *const kNames[] = {"label",       "textbox",  "button",   "picture",
+                                       "roompicture", "list",     "menu",     "menuitem",
+                                       "separator",   "progress", "richtext", "filelist"};
+  return kNames[static_cast<int>(k)];
+}
+
+const char *pointerName(Pointer p) {
+  switch (p) {
+  case Pointer::Cross:
+    return "cross";
+  case Pointer::UpArrow:
+    return "uparrow";
+  case Pointer::NoDrop:
+    return "nodrop";
+  case Pointer::Default:
+    break;
+  }
+  return "default";
+}
+
+std::string colour(uint32_t rgb) {
+  char text[8];
+  std::snprintf(text, sizeof text, "#%06x", static_cast<unsigned>(rgb & 0xffffffu));
+  return text;
+}
+
+// The window's tooltip of a game-screen element: the exits and the picture buttons have one.
+std::string tooltipOf(W w, int e) {
+  if (w != W::GameScreen) return "";
+  if (const panels::Exit *x = panels::exitOf(e)) return x->tip;
+  if (const panels::PictureButton *b = panels::pictureButtonOf(e)) return panels::tipOf(*b);
+  return "";
+}
+
+void writeElement(Json &j, W w, const Window &win, int index) {
+  const Element &e = win.elements[static_cast<size_t>(index)];
+  const AccessibleText *a = accessibleText(win.name, e.name);
+  j.beginObject()
+      .member("window", win.name)
+      .member("index", index)
+      .member("name", e.name)
+      .member("kind", kindName(e.kind))
+      .member("text", e.text)
+      .member("enabled", e.enabled)
+      .member("visible", e.visible)
+      .member("checked", e.checked)
+      .member("picture", e.picture.describe())
+      .member("entries", e.entries)
+      .member("parent", e.parent)
+      .member("shortcut", e.shortcut)
+      .member("maxLength", e.maxLength)
+      .member("accessibleName", a ? a->name : "")
+      .member("accessibleDescription", a ? a->description : "")
+      .member("tooltip", tooltipOf(w, index));
+  j.endObject();
+}
+
+} // namespace
+
+std::vector<std::string> toldTexts(const Game &g, const Tellings &t) {
+  std::vector<std::string> out;
+  for (const Telling &p : t) {
+    switch (p.what) {
+    case Told::NewGame:
+    case Told::Loaded:
+    case Told::Command: // the player knows what they typed
+      break;
+    case Told::Rolls:
+      out.push_back(g.text(el::RollCaption) + " " + p.text);
+      break;
+    case Told::Level:
+      out.push_back(g.text(el::LevelCaption) + " " + p.text);
+      break;
+    case Told::Message:
+      out.push_back(p.title.empty() ? p.text : p.title + ": " + p.text);
+      break;
+    case Told::Description:
+    case Told::Answer:
+      if (!p.text.empty()) out.push_back(p.text);
+      break;
+    }
+  }
+  return out;
+}
+
+Bridge::Bridge(Host &host, RealClock::Source clock) {
+  game_ = assembledGame(timers_, random_, host);
+  clock_ = std::make_unique<RealClock>(*game_, std::move(clock));
+  game_->ui.addObserver(this);
+  listener_ = game_->narration.told.add([this](const Tellings &t) {
+    for (std::string &s : toldTexts(*game_, t))
+      told_.push_back(std::move(s));
+  });
+  journalListener_ = game_->journal.showRequested.add([this] { showJournal(); });
+  voiceListener_ = game_->narration.voiceSettingsRequested.add([this] { voiceSettings(); });
+}
+
+Bridge::~Bridge() {
+  game_->narration.told.remove(listener_);
+  game_->journal.showRequested.remove(journalListener_);
+  game_->narration.voiceSettingsRequested.remove(voiceListener_);
+  game_->ui.removeObserver(this);
+}
+
+void Bridge::start(bool canSpeak) {
+  game_->narration.setSpeechAvailable(canSpeak);
+  clock_->sync();
+  game_->startProgram();
+}
+
+void Bridge::changed(W window, int element, Prop prop) {
+  (void)prop;
+  if (element >= 0) changedElements_.insert({static_cast<int>(window), element});
+}
+
+std::string Bridge::all() { return write(true); }
+std::string Bridge::changes() { return write(false); }
+
+std::string Bridge::write(bool everything) {
+  const Screen &ui = game_->ui;
+  const W top = ui.topWindow();
+  Json j;
+  j.beginObject().key("windows").beginArray();
+  // Every window, always: they are few, and which one is in front changes
+  // with any other's showing.
+  for (int w = 0; w < static_cast<int>(W::Count); ++w) {
+    const Window &win = ui.win(static_cast<W>(w));
+    const std::string focus = win.focus >= 0 && win.focus < static_cast<int>(win.elements.size())
+                                  ? win.elements[static_cast<size_t>(win.focus)].name
+                                  : "";
+    j.beginObject()
+        .member("name", win.name)
+        .member("title", win.title)
+        .member("visible", win.visible)
+        .member("enabled", win.enabled)
+        .member("focus", focus)
+        .member("background", colour(win.background))
+        .member("pointer", pointerName(win.pointer))
+        .member("fullScreen", win.fullScreen)
+        .member("top", static_cast<W>(w) == top);
+    j.endObject();
+  }
+  j.endArray().key("elements").beginArray();
+  for (int w = 0; w < static_cast<int>(W::Count); ++w) {
+    const Window &win = ui.win(static_cast<W>(w));
+    for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
+      if (everything || changedElements_.contains({w, e}))
+        writeElement(j, static_cast<W>(w), win, e);
+  }
+  j.endArray().member("told", told_).member("ended", game_->ended()).endObject();
+  changedElements_.clear();
+  told_.clear();
+  return j.text();
+}
+
+W Bridge::windowNamed(const std::string &name) const {
+  for (int w = 0; w < static_cast<int>(W::Count); ++w)
+    if (game_->ui.win(static_cast<W>(w)).name == name) return static_cast<W>(w);
+  return W::Count;
+}
+
+int Bridge::elementNamed(W w, const std::string &name) const {
+  return w == W::Count ? -1 : game_->ui.win(w).find(name);
+}
+
+void Bridge::click(const std::string &window, const std::string &element) {
+  const W w = windowNamed(window);
+  const int e = elementNamed(w, element);
+  if (e < 0 || game_->ended()) return;
+  clock_->sync();
+  game_->click(w, e);
+}
+
+void Bridge::doubleClick(const std::string &window, const std::string &element, int entry) {
+  const W w = windowNamed(window);
+  const int e = elementNamed(w, element);
+  if (e < 0 || game_->ended()) return;
+  clock_->sync();
+  game_->doubleClick(w, e, entry);
+}
+
+void Bridge::select(const std::string &window, const std::string &element, int entry) {
+  const W w = windowNamed(window);
+  const int e = elementNamed(w, element);
+  if (e < 0 || game_->ended()) return;
+  clock_->sync();
+  game_->select(w, e, entry);
+}
+
+void Bridge::typeText(const std::string &window, const std::string &element,
+                      const std::string &text) {
+  const W w = windowNamed(window);
+  const int e = elementNamed(w, element);
+  if (e < 0 || game_->ended()) return;
+  clock_->sync();
+  game_->typeText(w, e, text);
+}
+
+void Bridge::focusGained(const std::string &window, const std::string &element) {
+  const W w = windowNamed(window);
+  const int e = element.empty() ? -1 : elementNamed(w, element);
+  if (w == W::Count || (e < 0 && !element.empty()) || game_->ended()) return;
+  game_->focusGained(w, e);
+}
+
+bool Bridge::pressKey(const std::string &window, const std::string &chord) {
+  const W w = windowNamed(window);
+  if (w == W::Count || game_->ended()) return false;
+  clock_->sync();
+  const bool used = game_->pressKey(w, chord);
+  // Then the window's look at every key, as the desktop's window has it.
+  if (!game_->ended() && Game::previewSees(chord)) game_->keyPressed(w);
+  return used;
+}
+
+void Bridge::closeWindow(const std::string &window) {
+  const W w = windowNamed(window);
+  if (w == W::Count || game_->ended()) return;
+  clock_->sync();
+  game_->closeWindow(w);
+}
+
+void Bridge::activated(const std::string &window) {
+  const W w = windowNamed(window);
+  if (w == W::Count || game_->ended()) return;
+  game_->activated(w);
+}
+
+int Bridge::run() {
+  const std::optional<int64_t> wait = clock_->run();
+  return wait ? static_cast<int>(*wait) : -1;
+}
+
+void Bridge::leaving() {
+  if (game_->ended()) return;
+  clock_->sync();
+  (void)game_->keepGame(Game::Going::Signal);
+}
+
+std::string Bridge::journal() const { return game_->journal.text(); }
+
+std::string Bridge::map() const {
+  const world::map::MapView v = world::map::mapView(game_->st);
+  Json j;
+  j.beginObject().key("cells").beginArray();
+  for (const world::map::Cell &c : v.cells) {
+    j.beginObject()
+        .member("x", c.place.x)
+        .member("y", c.place.y)
+        .member("level", c.place.level)
+        .member("room", c.room)
+        .member("caption", c.caption)
+        .member("description", c.description)
+        .member("region", c.region)
+        .member("current", c.current)
+        .member("monster", c.monster)
+        .member("up", c.up)
+        .member("down", c.down);
+    j.endObject();
+  }
+  j.endArray().key("links").beginArray();
+  for (const world::map::Link &l : v.links)
+    j.beginObject().member("from", l.from).member("to", l.to).endObject();
+  j.endArray().key("levels").beginArray();
+  for (int level : v.levels)
+    j.value(level);
+  j.endArray().member("currentLevel", v.currentLevel).endObject();
+  return j.text();
+}
+
+std::optional<std::string> Bridge::exportSave(const std::string &name) {
+  const std::string base = std::filesystem::path(name).filename().string();
+  if (base.empty()) return std::nullopt;
+  return game_->host.readFile(game_->host.savesFolder() + base);
+}
+
+bool Bridge::importSave(const std::string &name, const std::string &bytes) {
+  if (game_->ended()) return false;
+  clock_->sync();
+  return persistence::importSavedGame(*game_, W::LoadDialog, name, bytes);
+}
+
+} // namespace vk::web
