@@ -35,6 +35,10 @@ version=$(dpkg-deb -f "$deb" Version)
 # The libraries come from the binaries.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
   fail "the package does not depend on Qt's widgets: $(dpkg-deb -f "$deb" Depends)"
+# The pictures painted at twice the size are WebP pictures, read through Qt's
+# image-format plugins, which no binary links.
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-image-formats-plugins' ||
+  fail "the package does not depend on Qt's image-format plugins: $(dpkg-deb -f "$deb" Depends)"
 
 dpkg-deb -x "$deb" "$work/root"
 usr=$work/root/usr
@@ -44,7 +48,8 @@ for program in velmarok velmarok-script; do
 done
 
 # The files the game reads, where the unpacked program looks for them.
-for file in inicio2.rtf Instrucciones.txt strip01.bmp 18g.bmp icons/velmarok.png; do
+for file in inicio2.rtf Instrucciones.txt strip01.bmp 18g.bmp icons/velmarok.png 2x/18g.webp \
+  2x/pictures/lobo.webp; do
   [ -f "$usr/share/velmarok/$file" ] || fail "share/velmarok/$file is not in the package"
 done
 
