@@ -23,8 +23,11 @@ fail() {
 }
 
 # The most the package may install, and the most the .deb may weigh, in MiB.
-installed_limit_mib=34
-deb_limit_mib=21
+# Most of both is the sixteen room strips and the four others, bitmaps kept
+# byte for byte (18.1 MiB installed, about 9 MiB of the .deb); the pictures
+# painted at twice the size add about 2 MiB to each.
+installed_limit_mib=26
+deb_limit_mib=14
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
