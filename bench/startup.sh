@@ -4,14 +4,16 @@
 
 # Start-up benchmark, side by side in one run: the time from starting
 # `velmarok` to its first window and to its main menu on the screen, against a
-# bare Qt Widgets window program (velmarok-bare-window), and the resident
-# memory of each at that moment (VELMAROK_BENCH_RSS=1 has them report it).
+# bare Qt Widgets window program of the main menu's size that shows text
+# (velmarok-bare-window), and the resident memory of each at that moment
+# (VELMAROK_BENCH_RSS=1 has them report it). Every program is measured once
+# its window has been painted.
 #
 #   bench/startup.sh [BIN_DIR] [RUNS]
 #
 # BIN_DIR holds both programs (default: build/bin); each runs RUNS times
-# (default 15) and the medians are compared. Targets: the main menu within 1.5
-# times the bare window's time, its memory within 1.3 times the bare window's.
+# (default 15) and the medians are compared. Targets: the main menu within 1.4
+# times the bare window's time, its memory within 1.25 times the bare window's.
 # Without a display it runs under xvfb-run when there is one (an 800x600
 # screen, the size the game asks no question about), else on the offscreen
 # platform.
@@ -74,7 +76,7 @@ menu_us=$(col 5) menu_kb=$(col 6)
 awk -v b="$bare_us" -v f="$first_us" -v m="$menu_us" -v bk="$bare_kb" -v mk="$menu_kb" -v n="$runs" 'BEGIN {
   printf "bare Qt window:                 %8.1f ms %8.1f MB (median of %d)\n", b / 1000, bk / 1024, n
   printf "velmarok to its first window:   %8.1f ms          ratio %5.2f\n", f / 1000, f / b
-  printf "velmarok to its main menu:      %8.1f ms %8.1f MB ratio %5.2f (target: 1.5 or less)\n", m / 1000, mk / 1024, m / b
+  printf "velmarok to its main menu:      %8.1f ms %8.1f MB ratio %5.2f (target: 1.4 or less)\n", m / 1000, mk / 1024, m / b
   if (bk > 0)
-    printf "memory at the main menu:                          ratio %5.2f (target: 1.3 or less)\n", mk / bk
+    printf "memory at the main menu:                          ratio %5.2f (target: 1.25 or less)\n", mk / bk
 }'

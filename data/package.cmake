@@ -123,8 +123,12 @@ set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELMAROK_PACKAGE_MAINTAINER}")
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-# The libraries it needs come from the binaries (dpkg-shlibdeps, in dpkg-dev).
+# The libraries it needs come from the binaries (dpkg-shlibdeps, in dpkg-dev);
+# the window reads the pictures painted at twice the size (WebP) through Qt's
+# image-format plugins, which no binary links. CPack adds the libraries to
+# these.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS qt6-image-formats-plugins)
 # Debian's layout for a game: the programs in /usr/games, the manual pages and
 # the changelog compressed.
 set(CPACK_PRE_BUILD_SCRIPTS ${CMAKE_SOURCE_DIR}/data/package-layout.cmake)

@@ -199,8 +199,18 @@ void WindowBinding::applyText(int e) {
     if (l->text() != text) l->setText(text);
   } else if (auto *bar = qobject_cast<QProgressBar *>(w)) {
     bar->setValue(text.toInt());
-    // The loading work gives the event loop no turn: paint the bar now.
-    if (bar->isVisible()) bar->repaint();
+    // The loading work gives the event loop no turn: paint the bar now, unless
+    // it was painted less than a frame of the screen ago (nobody could see
+    // that paint, and each one waits for the display). The last value is then
+    // painted at the next turn of the event loop.
+    if (bar->isVisible()) {
+      if (!barPainted_.isValid() || barPainted_.elapsed() >= kFrameMs) {
+        bar->repaint();
+        barPainted_.start();
+      } else {
+        bar->update();
+      }
+    }
   } else if (auto *doc = qobject_cast<QTextBrowser *>(w)) {
     if (x.kind == Kind::RichText) {
       loadDocument(folder() + text, *doc->document());

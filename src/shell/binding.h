@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QPointer>
 #include <QSize>
@@ -94,7 +95,10 @@ private:
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<QPointer<QAction>> actions_;
   bool everShown_ = false;
-  std::unique_ptr<Canvas> canvas_; // outlives the window (deleted first)
+  // When a progress bar of the window was last painted at once.
+  QElapsedTimer barPainted_;
+  static constexpr qint64 kFrameMs = 16; // a frame at 60 frames a second
+  std::unique_ptr<Canvas> canvas_;       // outlives the window (deleted first)
 };
 
 // The 0xRRGGBB colours of the model.

@@ -70,21 +70,13 @@ int main(int argc, char **argv) {
   const vk::shell::EndOnSignals endOnSignals([&shell] { shell.quitOnSignal(); });
   if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_FIRST_WINDOW")) {
     // For the start-up benchmark only: leave as soon as the first window is on
-    // the screen.
-    shell.onFirstWindowExposed = [] {
-      vk::shell::reportResidentMemory();
-      std::fflush(stdout);
-      std::_Exit(0);
-    };
+    // the screen, painted.
+    shell.onFirstWindowExposed = vk::shell::reportAndLeaveOncePainted;
   }
   if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_MAIN_MENU")) {
     // For the start-up benchmark and smoke tests only: leave as soon as the
-    // main menu is on the screen.
-    shell.onMainMenuExposed = [] {
-      vk::shell::reportResidentMemory();
-      std::fflush(stdout);
-      std::_Exit(0);
-    };
+    // main menu is on the screen, painted.
+    shell.onMainMenuExposed = vk::shell::reportAndLeaveOncePainted;
   } else {
     // The program's icon is read once the main menu is up, so that nothing
     // keeps the first windows from the screen.

@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QImageReader>
 
+#include <cstddef>
 #include <cstdlib>
 #include <memory>
 
@@ -26,6 +27,19 @@ std::unique_ptr<QImageReader> readerOf(const QString &path) {
   reader->setAutoTransform(false);
   reader->setAutoDetectImageFormat(false);
   return reader;
+}
+
+// The forms of a 2x variant, the first found is taken: the painter writes the
+// strips and the pictures as WebP pictures (read through Qt's image-format
+// plugins); an older painter wrote the strips as JPEG pictures or bitmaps and
+// the pictures as PNG pictures.
+constexpr const char *kLargeStripSuffixes[] = {".webp", ".jpg", ".bmp"};
+constexpr const char *kLargePictureSuffixes[] = {".webp", ".png"};
+
+template <std::size_t N> QString firstThere(const QString &base, const char *const (&suffixes)[N]) {
+  for (const char *suffix : suffixes)
+    if (const QString path = base + QLatin1String(suffix); QFileInfo::exists(path)) return path;
+  return {};
 }
 
 QString keyOf(int strip, int cell, const QString &id, bool ending) {
@@ -85,10 +99,8 @@ QString PictureStore::pathOf(int strip, bool ending, bool large) const {
   else if (strip >= 3 && strip <= 18)
     path = stripPaths_[strip];
   if (path.isEmpty() || !large) return path;
-  // The 2x variant: a JPEG picture, or a bitmap like the drawn strip.
-  const QString base = folder_ + QStringLiteral("2x/") + QFileInfo(path).completeBaseName();
-  const QString jpeg = base + QStringLiteral(".jpg");
-  return QFileInfo::exists(jpeg) ? jpeg : base + QStringLiteral(".bmp");
+  return firstThere(folder_ + QStringLiteral("2x/") + QFileInfo(path).completeBaseName(),
+                    kLargeStripSuffixes);
 }
 
 QImage PictureStore::stripImage(int strip, bool ending, bool large) {
@@ -153,9 +165,10 @@ QPixmap PictureStore::shown(int strip, int cell, const QString &id, bool ending,
     const QString largeKey = strip > 0 ? keyOf(strip, 0, {}, ending) : key;
     auto has = largePaths_.find(largeKey);
     if (has == largePaths_.end()) {
-      const QString path = strip > 0 ? pathOf(strip, ending, true)
-                                     : folder_ + QStringLiteral("2x/pictures/") + id + ".png";
-      has = largePaths_.insert(largeKey, QFileInfo::exists(path) ? path : QString());
+      has = largePaths_.insert(largeKey,
+                               strip > 0 ? pathOf(strip, ending, true)
+                                         : firstThere(folder_ + QStringLiteral("2x/pictures/") + id,
+                                                      kLargePictureSuffixes));
     }
     large = !has.value().isEmpty();
   }
@@ -166,7 +179,12 @@ QPixmap PictureStore::shown(int strip, int cell, const QString &id, bool ending,
     img = cutCell(stripImage(strip, ending, large), cell);
   else
     img = large ? read(largePaths_.value(key)) : picture(id);
-  if (img.isNull() && large) return shown(strip, cell, id, ending, 0); // the drawn one
+  if (img.isNull() && large) {
+    // An unreadable variant (or no plugin for its form): the drawn picture,
+    // scaled, from now on.
+    largePaths_[strip > 0 ? keyOf(strip, 0, {}, ending) : key] = QString();
+    return shown(strip, cell, id, ending, 0);
+  }
   if (img.isNull()) return {};
   auto *pm = new QPixmap(QPixmap::fromImage(img));
   pm->setDevicePixelRatio(double(pm->width()) / drawn.width());

@@ -6,10 +6,13 @@
 // them are files beside the program; a missing file just shows nothing.
 //
 // Every picture may also come painted at twice its size, in the folder "2x"
-// under the same name ("2x/pictures/lobo.png"); a strip's variant is a JPEG
-// picture ("2x/09g.jpg"), or else a bitmap ("2x/09g.bmp"). A picture
-// shown bigger than its drawn size, counted in device pixels, comes from that
-// variant when there is one; otherwise from the drawn picture.
+// under the same name: a strip's and a picture's variant is a WebP picture
+// ("2x/09g.webp", "2x/pictures/lobo.webp", read through Qt's image-format
+// plugins), an icon's a PNG picture ("2x/icons/guardar.png"); a JPEG picture
+// or a bitmap strip, or a PNG picture, left by an older painter is read too. A
+// picture shown bigger than its drawn size, counted in device pixels, comes
+// from that variant when there is one and it can be read; otherwise from the
+// drawn picture, scaled.
 //
 // Nothing is decoded before it is shown: the loading window only checks that
 // each strip file can be read, a strip is decoded (in the form of its file, 8

@@ -26,15 +26,15 @@ if(TTY)
   list(APPEND expected bin/velmarok-tty share/man/man6/velmarok-tty.6)
 endif()
 if(PICTURES)
-  # The strips of the rooms and the ending's two, and their 2x twins as JPEG
+  # The strips of the rooms and the ending's two, and their 2x twins as WebP
   # pictures.
   foreach(strip strip01 strip02 03.g 04.g 05g 06g 07g 08g 09g 10g 11g 12g 13g 14g 15g 16g 17g 18g
                 final1 final2)
-    list(APPEND expected share/velmarok/${strip}.bmp share/velmarok/2x/${strip}.jpg)
+    list(APPEND expected share/velmarok/${strip}.bmp share/velmarok/2x/${strip}.webp)
   endforeach()
   # Every picture and icon the painter wrote beside the program, and their 2x twins.
   file(GLOB_RECURSE painted RELATIVE ${BUILD}/bin ${BUILD}/bin/pictures/*.png ${BUILD}/bin/icons/*.png
-       ${BUILD}/bin/2x/pictures/*.png ${BUILD}/bin/2x/icons/*.png)
+       ${BUILD}/bin/2x/pictures/*.webp ${BUILD}/bin/2x/icons/*.png)
   if(NOT painted)
     message(FATAL_ERROR "the build holds no pictures in ${BUILD}/bin")
   endif()

@@ -23,8 +23,11 @@ fail() {
 }
 
 # The most the package may install, and the most the .deb may weigh, in MiB.
-installed_limit_mib=34
-deb_limit_mib=21
+# Most of both is the sixteen room strips and the four others, bitmaps kept
+# byte for byte (18.1 MiB installed, about 9 MiB of the .deb); the pictures
+# painted at twice the size add about 2 MiB to each.
+installed_limit_mib=26
+deb_limit_mib=14
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
@@ -35,6 +38,10 @@ version=$(dpkg-deb -f "$deb" Version)
 # The libraries come from the binaries.
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' ||
   fail "the package does not depend on Qt's widgets: $(dpkg-deb -f "$deb" Depends)"
+# The pictures painted at twice the size are WebP pictures, read through Qt's
+# image-format plugins, which no binary links.
+dpkg-deb -f "$deb" Depends | grep -q 'qt6-image-formats-plugins' ||
+  fail "the package does not depend on Qt's image-format plugins: $(dpkg-deb -f "$deb" Depends)"
 
 dpkg-deb -x "$deb" "$work/root"
 usr=$work/root/usr
@@ -44,7 +51,8 @@ for program in velmarok velmarok-script; do
 done
 
 # The files the game reads, where the unpacked program looks for them.
-for file in inicio2.rtf Instrucciones.txt strip01.bmp 18g.bmp icons/velmarok.png; do
+for file in inicio2.rtf Instrucciones.txt strip01.bmp 18g.bmp icons/velmarok.png 2x/18g.webp \
+  2x/pictures/lobo.webp; do
   [ -f "$usr/share/velmarok/$file" ] || fail "share/velmarok/$file is not in the package"
 done
 

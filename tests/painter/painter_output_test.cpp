@@ -4,15 +4,18 @@
 // Runs velmarok-painter twice into a scratch folder and checks what the game
 // relies on: every file is there with the right name and size, every room
 // picture is a scene of its own, the pictures over the room have transparent
-// backgrounds, every file has its 2x twin at twice the size (the strips as
-// JPEG pictures of the same scenes), and two runs give the same bytes.
+// backgrounds, every file has its 2x twin at twice the size (the strips and
+// the pictures as WebP pictures of the same scenes, read through Qt's
+// image-format plugins), and two runs give the same bytes.
 //
 //   painter_output_test PATH/TO/velmarok-painter SCRATCH_DIR
 #include <QByteArray>
+#include <QColor>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QPainter>
 #include <QProcess>
 #include <QStringList>
 
@@ -64,9 +67,10 @@ bool runPainter(const QString &painter, const QString &out) {
   return true;
 }
 
-// The 2x twin of a file: the same name in 2x/, a strip as a JPEG picture.
+// The 2x twin of a file: the same name in 2x/, a strip or a picture as a WebP
+// picture, an icon as a PNG picture.
 QString largeName(QString name) {
-  if (name.endsWith(".bmp")) name.replace(".bmp", ".jpg");
+  if (!name.startsWith("icons/")) name = name.left(name.lastIndexOf('.')) + ".webp";
   return "2x/" + name;
 }
 
@@ -76,9 +80,13 @@ QByteArray digest(const QString &path) {
   return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256);
 }
 
-// A small grey copy of a cell, enough to tell scenes apart.
+// A small grey copy of a cell, enough to tell scenes apart; a transparent
+// picture is seen over a mid grey.
 std::vector<double> thumbnail(const QImage &cell) {
-  const QImage small = cell.scaled(73, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+  QImage flat(cell.size(), QImage::Format_RGB32);
+  flat.fill(QColor(128, 128, 128));
+  QPainter(&flat).drawImage(0, 0, cell);
+  const QImage small = flat.scaled(73, 43, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                            .convertToFormat(QImage::Format_Grayscale8);
   std::vector<double> v;
   for (int y = 0; y < small.height(); ++y)
@@ -94,9 +102,9 @@ double meanAbsDiff(const std::vector<double> &a, const std::vector<double> &b) {
   return sum / static_cast<double>(a.size());
 }
 
-// How far, at most, a strip painted at twice the size and stored as a JPEG
-// picture may be from the drawn strip in a small grey copy (different scenes
-// are far more apart).
+// How far, at most, a strip or a picture painted at twice the size and stored
+// as a lossy WebP picture may be from the drawn one in a small grey copy
+// (different scenes are far more apart).
 constexpr double kSameSceneAt2x = 3.0;
 
 double spread(const std::vector<double> &v) {
@@ -140,7 +148,7 @@ void checkStrips(const QDir &dir) {
 
 void checkTransparentPicture(const QString &path, const QString &name) {
   QImage img;
-  if (!img.load(path, "PNG")) {
+  if (!img.load(path)) {
     fail("cannot read " + name);
     return;
   }
@@ -199,8 +207,8 @@ int main(int argc, char **argv) {
   for (const QString &id : kIcons)
     all << "icons/" + id + ".png";
 
-  // Every file again in 2x/, twice as wide and as high, in the same format; the
-  // strips as JPEG pictures of the same scenes.
+  // Every file again in 2x/, twice as wide and as high; the strips and the
+  // pictures as WebP pictures of the same scenes.
   for (const QString &name : all) {
     const QImage drawn(first.filePath(name));
     const QImage doubled(first.filePath(largeName(name)));
@@ -208,7 +216,8 @@ int main(int argc, char **argv) {
       fail("cannot read " + largeName(name));
       continue;
     }
-    if (name.endsWith(".bmp") && meanAbsDiff(thumbnail(drawn), thumbnail(doubled)) > kSameSceneAt2x)
+    const bool lossy = largeName(name).endsWith(".webp");
+    if (lossy && meanAbsDiff(thumbnail(drawn), thumbnail(doubled)) > kSameSceneAt2x)
       fail(largeName(name) + " does not show the scene of " + name);
     if (doubled.size() != drawn.size() * 2)
       fail(QString("2x/%1 is %2x%3, not twice %4x%5")
@@ -221,8 +230,8 @@ int main(int argc, char **argv) {
       fail("2x/" + name + " and " + name + " differ in transparency");
   }
   for (const QString &id : kPictures)
-    checkTransparentPicture(first.filePath("2x/pictures/" + id + ".png"),
-                            "2x/pictures/" + id + ".png");
+    checkTransparentPicture(first.filePath(largeName("pictures/" + id + ".png")),
+                            largeName("pictures/" + id + ".png"));
 
   // Same bytes on every run.
   for (const QString &name : all)

@@ -15,6 +15,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -215,26 +216,37 @@ class CanvasTest : public QObject {
 
 private slots:
   // A picture shown wider than drawn, in device pixels, comes from its 2x
-  // variant; without one, from the drawn picture. Checking a strip decodes
-  // nothing; showing a cell decodes its strip once.
+  // variant; without one, or with one that cannot be read, from the drawn
+  // picture. Checking a strip decodes nothing; showing a cell decodes its strip
+  // once.
   void largeVariants() {
     QTemporaryDir dir;
-    QVERIFY(dir.isValid() && QDir(dir.path()).mkpath("2x") && QDir(dir.path()).mkpath("pictures"));
+    QVERIFY(dir.isValid() && QDir(dir.path()).mkpath("2x/pictures") &&
+            QDir(dir.path()).mkpath("pictures"));
     auto plain = [](QSize size, QColor c) {
       QImage img(size, QImage::Format_RGB32);
       img.fill(c);
       return img;
     };
+    // The painter's 2x strips and pictures are WebP pictures (quality 100 is
+    // lossless, so the colours stay exact); an older painter's 2x strip was a
+    // bitmap.
     QVERIFY(plain({4, 2}, Qt::red).save(dir.filePath("05g.bmp")));
     QVERIFY(plain({8, 4}, Qt::blue).save(dir.filePath("2x/05g.bmp")));
-    QVERIFY(plain({3, 3}, Qt::green).save(dir.filePath("pictures/x.png")));
-    // The painter's 2x strips are JPEG pictures.
     QVERIFY(plain({4, 2}, Qt::black).save(dir.filePath("07g.bmp")));
-    QVERIFY(plain({8, 4}, Qt::white).save(dir.filePath("2x/07g.jpg")));
+    QVERIFY(plain({8, 4}, Qt::white).save(dir.filePath("2x/07g.webp"), "WEBP", 100));
+    QVERIFY(plain({4, 2}, Qt::yellow).save(dir.filePath("08g.bmp")));
+    QFile broken(dir.filePath("2x/08g.webp"));
+    QVERIFY(broken.open(QIODevice::WriteOnly) && broken.write("RIFF....WEBPVP8 ") > 0);
+    broken.close();
+    QVERIFY(plain({3, 3}, Qt::green).save(dir.filePath("pictures/x.png")));
+    QVERIFY(plain({3, 3}, Qt::cyan).save(dir.filePath("pictures/y.png")));
+    QVERIFY(plain({6, 6}, Qt::magenta).save(dir.filePath("2x/pictures/y.webp"), "WEBP", 100));
     shell::PictureStore store(dir.path() + '/');
     QVERIFY(store.loadStrip(5, dir.filePath("05g.bmp")));
     QVERIFY(!store.loadStrip(6, dir.filePath("06g.bmp")));
     QVERIFY(store.loadStrip(7, dir.filePath("07g.bmp")));
+    QVERIFY(store.loadStrip(8, dir.filePath("08g.bmp")));
     QCOMPARE(store.decoded(), 0);
     struct Case {
       int strip;
@@ -244,19 +256,24 @@ private slots:
       double ratio;
     };
     for (const Case &c : {
-             Case{5, "",  2,  Qt::red,   1},
-             Case{5, "",  4,  Qt::blue,  2},
-             Case{5, "",  2,  Qt::red,   1},
-             Case{0, "x", 30, Qt::green, 1},
-             Case{7, "",  2,  Qt::black, 1},
-             Case{7, "",  4,  Qt::white, 2}
+             Case{5, "",  2,  Qt::red,     1},
+             Case{5, "",  4,  Qt::blue,    2},
+             Case{5, "",  2,  Qt::red,     1},
+             Case{0, "x", 30, Qt::green,   1},
+             Case{7, "",  2,  Qt::black,   1},
+             Case{7, "",  4,  Qt::white,   2},
+             Case{8, "",  4,  Qt::yellow,  1},
+             Case{8, "",  4,  Qt::yellow,  1},
+             Case{0, "y", 3,  Qt::cyan,    1},
+             Case{0, "y", 6,  Qt::magenta, 2}
     }) {
       const QPixmap pm = store.shown(c.strip, 3, c.id, false, c.wide);
       QCOMPARE(pm.toImage().pixelColor(0, 0), c.colour);
       QCOMPARE(pm.devicePixelRatio(), c.ratio);
       QCOMPARE(pm.deviceIndependentSize().toSize(), c.strip ? QSize(2, 1) : QSize(3, 3));
     }
-    QCOMPARE(store.decoded(), 5); // each strip, its 2x variant and the picture, once each
+    // Each strip and picture, and each variant that can be read, once each.
+    QCOMPARE(store.decoded(), 8);
   }
 
   void init() {

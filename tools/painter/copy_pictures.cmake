@@ -8,4 +8,4 @@ if(NOT EXISTS ${FROM}/strip01.bmp)
   message(FATAL_ERROR "${FROM} holds no painted pictures: build it first")
 endif()
 file(COPY ${FROM}/ DESTINATION ${TO} FILES_MATCHING PATTERN "*.bmp" PATTERN "*.png"
-     PATTERN "*.jpg" PATTERN "preview" EXCLUDE)
+     PATTERN "*.webp" PATTERN "preview" EXCLUDE)

@@ -5,7 +5,8 @@
 //
 //   velmarok-painter OUTDIR                 room strips, pictures/, icons/, and all of them
 //                                           painted at twice the size in OUTDIR/2x/ (the
-//                                           strips there as JPEG pictures, NAME.jpg)
+//                                           strips and pictures there as WebP pictures,
+//                                           NAME.webp; the icons as PNG pictures)
 //   velmarok-painter OUTDIR --sheet FILE    the same, and a contact sheet of everything,
 //                                           at the drawn size and at 2x
 //   velmarok-painter --sheet FILE           only the contact sheet
@@ -14,11 +15,12 @@
 //                                           DIR/NxN/apps/velmarok.png,
 //                                           DIR/scalable/apps/velmarok.svg
 #include "catalog.h"
+#include "webp.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
-#include <QImageWriter>
 #include <QString>
 
 #include <algorithm>
@@ -36,20 +38,17 @@ bool save(const QImage &img, const QString &path, const char *format) {
   return false;
 }
 
-// The strips at twice the size are the largest files by far: JPEG pictures at
-// a quality where the painting shows no loss on the screen, about a fifteenth
-// of a bitmap's size (Qt reads them with no extra plugin). A bitmap left there
-// by an older painter goes.
-constexpr int kLargeStripQuality = 92;
-
-bool saveLargeStrip(const QImage &img, const QString &bitmapPath) {
-  QString path = bitmapPath;
-  path.replace(QStringLiteral(".bmp"), QStringLiteral(".jpg"));
-  QFile::remove(bitmapPath);
-  QImageWriter writer(path, "jpg");
-  writer.setQuality(kLargeStripQuality);
-  writer.setOptimizedWrite(true);
-  if (writer.write(img)) return true;
+// The strips and the pictures at twice the size are the largest files by far:
+// lossy WebP pictures, a small part of a bitmap's or a PNG picture's size (the
+// window reads them through Qt's image-format plugins). A file left there by an
+// older painter under another format goes.
+bool saveLarge(const QImage &img, const QString &drawnPath) {
+  const QFileInfo drawn(drawnPath);
+  const QString base = drawn.path() + '/' + drawn.completeBaseName();
+  for (const char *older : {".bmp", ".jpg", ".png"})
+    QFile::remove(base + QString::fromLatin1(older));
+  const QString path = base + QStringLiteral(".webp");
+  if (art::writeWebp(img, path)) return true;
   std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -168,7 +167,7 @@ int main(int argc, char **argv) {
       const QString prefix = scale == 1 ? QString() : QStringLiteral("2x/");
       for (const art::SheetItem &item : painted[scale - 1].strips) {
         ok = (scale == 1 ? save(item.image, dir.filePath(item.name), "BMP")
-                         : saveLargeStrip(item.image, dir.filePath(prefix + item.name))) &&
+                         : saveLarge(item.image, dir.filePath(prefix + item.name))) &&
              ok;
         if (preview && scale == 1) {
           QString name = item.name;
@@ -176,8 +175,11 @@ int main(int argc, char **argv) {
           ok = save(item.image, dir.filePath("preview/" + name), "PNG") && ok;
         }
       }
-      for (const art::SheetItem &item : painted[scale - 1].pictures)
-        ok = save(item.image, dir.filePath(prefix + item.name), "PNG") && ok;
+      for (const art::SheetItem &item : painted[scale - 1].pictures) {
+        const QString path = dir.filePath(prefix + item.name);
+        const bool large = scale == 2 && item.name.startsWith(QStringLiteral("pictures/"));
+        ok = (large ? saveLarge(item.image, path) : save(item.image, path, "PNG")) && ok;
+      }
     }
   }
   if (!sheet.isEmpty()) {
