@@ -72,6 +72,7 @@ webp() { # SOURCE TARGET: a picture as WebP (bitmaps through PPM)
     node scripts/bmp-to-ppm.mjs "$1" "$scratch/picture.ppm"
     cwebp -quiet -q 85 "$scratch/picture.ppm" -o "$2"
     ;;
+  *.webp) cp "$1" "$2" ;; # painted as WebP already (the twice-size ones)
   *) cwebp -quiet -q 85 "$1" -o "$2" ;;
   esac
 }
@@ -88,7 +89,7 @@ placeOf() {
 if ls "$pictures"/*.bmp >/dev/null 2>&1; then
   scratch=$(mktemp -d)
   trap 'rm -rf "$scratch"' EXIT
-  for f in "$pictures"/*.bmp "$pictures"/2x/*.jpg; do
+  for f in "$pictures"/*.bmp "$pictures"/2x/*.webp "$pictures"/2x/*.jpg; do
     [ -f "$f" ] || continue
     place=$(placeOf "$f")
     [ -n "$place" ] || continue
@@ -101,8 +102,8 @@ if ls "$pictures"/*.bmp >/dev/null 2>&1; then
     for f in "$pictures/$dir"/*.png; do
       [ -f "$f" ] && webp "$f" "$site/art/$dir/$(basename "$f" .png).webp"
     done
-    for f in "$pictures/2x/$dir"/*.png; do
-      [ -f "$f" ] && webp "$f" "$site/art/$dir/2x/$(basename "$f" .png).webp"
+    for f in "$pictures/2x/$dir"/*.webp "$pictures/2x/$dir"/*.png; do
+      [ -f "$f" ] && webp "$f" "$site/art/$dir/2x/$(basename "${f%.*}").webp"
     done
   done
   icons="$(dirname "$pictures")/hicolor"
