@@ -13,4 +13,4 @@ if [ ! -f node_modules/.package-lock.json ] || [ package-lock.json -nt node_modu
   PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm ci --no-audit --no-fund --loglevel=error
 fi
 npx --no-install tsc -p web
-exec node --test --test-concurrency=1 tests/web/page.test.mjs
+exec node --test --test-concurrency=1 tests/web/page.test.mjs tests/web/offline.test.mjs

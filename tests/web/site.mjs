@@ -34,24 +34,26 @@ const kPicture = Buffer.from(
 );
 
 // Where a path of the site comes from; null when it is not the site's.
-function source(path, serviceWorker) {
+function source(path, serviceWorker, extra) {
   if (path === '/') path = '/index.html';
+  if (extra[path]) return { bytes: Buffer.from(extra[path]()), type: 'text/plain; charset=utf-8' };
   if (path === '/game/velmarok.js') return { file: join(here, 'fake-bridge.js') };
   if (path.startsWith('/page/')) return { file: join(repo, 'build-web', 'page', path.slice(6)) };
   if (path.startsWith('/art/')) return { bytes: kPicture, type: 'image/png' };
   if (path.startsWith('/docs/')) return { bytes: Buffer.from('Instrucciones del juego.\n'), type: 'text/plain; charset=utf-8' };
-  if (path === '/sw.js' && serviceWorker) return { bytes: Buffer.from(serviceWorker), type: kTypes['.js'] };
+  if (path === '/sw.js' && serviceWorker) return { bytes: Buffer.from(serviceWorker()), type: kTypes['.js'] };
   return { file: join(repo, 'web', path.slice(1)) };
 }
 
-// Starts the site; `serviceWorker`: the text served as sw.js (the page's own,
-// with its placeholders filled), else web/sw.js as it is.
-export async function startSite({ serviceWorker = null } = {}) {
+// Starts the site; `serviceWorker`: a function giving the text served as
+// sw.js (the page's own with its placeholders filled), else web/sw.js as it
+// is; `extra`: more files, each path with a function giving its text.
+export async function startSite({ serviceWorker = null, extra = {} } = {}) {
   const requests = [];
   const server = createServer(async (req, res) => {
     const path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
     requests.push(path);
-    const src = source(path, serviceWorker);
+    const src = source(path, serviceWorker, extra);
     try {
       const bytes = src.bytes ?? (await readFile(src.file));
       res.writeHead(200, { 'content-type': src.type ?? kTypes[extname(src.file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });

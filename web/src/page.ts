@@ -235,7 +235,6 @@ function failed(e: unknown): void {
 }
 
 fitCanvas();
-if ('serviceWorker' in navigator && location.protocol !== 'file:') {
-  navigator.serviceWorker.register('sw.js').catch(() => {});
-}
+// The service worker keeps the site for playing offline (sw.js).
+if ('serviceWorker' in navigator && location.protocol !== 'file:') navigator.serviceWorker.register('sw.js').catch(() => {});
 new Page().start().catch(failed);
