@@ -111,6 +111,38 @@ describe('the page mirrors the screen model', () => {
   });
 });
 
+test('every text of the game screen reads at a contrast of at least 4.5:1', async () => {
+  const { context, page } = await open();
+  await page.click('[data-element=op] > button'); // a menu open, with its items
+  const worst = await page.evaluate(() => {
+    const rgb = (c) => (c.match(/[\d.]+/g) ?? []).map(Number);
+    const lum = ([r, g, b]) => {
+      const lin = (v) => ((v /= 255) <= 0.03928 ? v / 12.92 : ((v + 0.055) / 1.055) ** 2.4);
+      return 0.2126 * lin(r) + 0.7152 * lin(g) + 0.0722 * lin(b);
+    };
+    const background = (n) => {
+      for (; n; n = n.parentElement) {
+        const c = rgb(getComputedStyle(n).backgroundColor);
+        if (c.length === 3 || c[3] > 0) return c;
+      }
+      return [255, 255, 255];
+    };
+    const out = [];
+    for (const n of document.querySelectorAll('[data-window=Form2] *')) {
+      const text = [...n.childNodes].some((c) => c.nodeType === Node.TEXT_NODE && c.textContent.trim());
+      if (!text || !n.checkVisibility()) continue;
+      const a = lum(rgb(getComputedStyle(n).color));
+      const b = lum(background(n));
+      out.push([(Math.max(a, b) + 0.05) / (Math.min(a, b) + 0.05), n.dataset.element ?? n.className]);
+    }
+    out.sort((x, y) => x[0] - y[0]);
+    return out.slice(0, 3);
+  });
+  assert.ok(worst.length > 0);
+  assert.ok(worst[0][0] >= 4.5, JSON.stringify(worst));
+  await context.close();
+});
+
 describe('keys are the game\'s', () => {
   // Whether the browser was told to leave the last keydown alone.
   const watchDefault = (page) =>
