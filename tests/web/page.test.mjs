@@ -311,10 +311,11 @@ describe('the first load', () => {
     await page.goto(site.url, { waitUntil: 'domcontentloaded' });
     await page.locator('#boot progress').waitFor();
     assert.ok(await page.locator('#boot').isVisible());
-    await page.screenshot({ path: join(screens, 'loading-800x600.png') });
+    await page.screenshot({ path: join(screens, 'loading-1280x720.png') });
     release();
     await page.waitForSelector('[data-window=Form1]:not([hidden])');
     assert.equal(await page.locator('#boot').count(), 0);
+    await page.screenshot({ path: join(screens, 'main-menu-1280x720.png') });
     await context.close();
   });
 });

@@ -88,6 +88,7 @@ const kCursors: Record<WindowState['pointer'], string> = {
 export class ScreenView {
   private readonly windows = new Map<string, WindowView>();
   private ownFocus = false; // the page is moving the focus itself
+  private focusMoved = false; // the game moved the focus in this change
   private lastTap = { node: null as HTMLElement | null, entry: -1, time: 0 };
 
   constructor(
@@ -212,6 +213,7 @@ export class ScreenView {
   private applyWindow(w: WindowState): void {
     const view = this.windowView(w.name);
     const root = view.root;
+    if (w.focus && (view.state?.focus !== w.focus || view.state.top !== w.top || !view.state.visible)) this.focusMoved = true;
     view.state = w;
     view.heading.textContent = w.title;
     if (w.name === kGameScreen) root.setAttribute('aria-label', w.title);
@@ -237,7 +239,10 @@ export class ScreenView {
     }
   }
 
+  // The focus goes where the game puts it, when the game moves it.
   private followFocus(): void {
+    if (!this.focusMoved) return;
+    this.focusMoved = false;
     const top = this.windows.get(this.topWindow());
     if (!top?.state?.focus) return;
     const e = top.elements.get(top.state.focus);
