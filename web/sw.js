@@ -66,8 +66,11 @@ async function tidy(opening = '') {
   }
 }
 
+// Tidying never holds up the handover or a page: it runs beside them, and
+// again with every page opened.
 self.addEventListener('activate', (event) => {
-  event.waitUntil(tidy().then(() => self.clients.claim()));
+  event.waitUntil(self.clients.claim());
+  tidy().catch(() => {});
 });
 
 async function answer(event) {
@@ -77,7 +80,7 @@ async function answer(event) {
   let name = CACHE;
   if (request.mode === 'navigate') {
     if (event.resultingClientId) await pages.put(pageKey(event.resultingClientId), new Response(CACHE));
-    event.waitUntil(tidy(event.resultingClientId));
+    tidy(event.resultingClientId).catch(() => {});
   } else if (event.clientId) {
     const kept = await pages.match(pageKey(event.clientId));
     if (kept) name = await kept.text();

@@ -50,6 +50,10 @@ async function until(page, probe, wanted) {
   }
   assert.deepEqual(last, wanted);
 }
+const settled = async () => {
+  const r = await navigator.serviceWorker.getRegistration();
+  return r?.installing == null && r?.waiting == null && r?.active?.state === 'activated';
+};
 const cacheNames = async () => (await caches.keys()).filter((n) => n.startsWith('velmarok-')).sort();
 const menu = (page) => page.waitForSelector('[data-window=Form1]:not([hidden])');
 
@@ -76,15 +80,16 @@ test('the game starts offline after one visit, and a new version replaces the ol
   await other.goto(site.url);
   await menu(other);
   await until(other, cacheNames, ['velmarok-v1', 'velmarok-v2']);
+  await until(other, settled, true);
   for (let visit = 0; visit < 20 && (await served(other)) !== 'v2'; visit++) {
-    await other.reload();
+    await other.reload({ waitUntil: 'domcontentloaded' });
     await menu(other);
   }
   assert.equal(await served(other), 'v2');
   assert.equal(await served(page), 'v1');
   // The old version goes with the last page that used it.
   await page.close();
-  await other.reload();
+  await other.reload({ waitUntil: 'domcontentloaded' });
   await menu(other);
   await until(other, cacheNames, ['velmarok-v2']);
   assert.equal(await served(other), 'v2');
