@@ -91,11 +91,14 @@ describe('the page mirrors the screen model', () => {
     assert.equal(await game.locator('[data-element=norte]').getAttribute('aria-description'), 'Ir hacia el norte.');
     assert.deepEqual(await game.locator('[data-element=List1] [role=option]').allTextContents(), ['Antorcha', 'Cantimplora']);
     assert.equal(await game.locator('[role=menubar] [data-element=archivo]').count(), 1);
-    // The strip's cell 3 is its bottom right quarter.
+    // The strip's cell 3 is its bottom right quarter, from the 2x strip when
+    // the room picture is drawn wider than a cell's 365 pixels.
     assert.deepEqual(
       await game.locator('[data-element=Image1]').evaluate((n) => [n.style.backgroundImage, n.style.backgroundPosition]),
-      ['url("art/strips/09.webp")', '100% 100%'],
+      ['url("art/strips/2x/09.webp")', '100% 100%'],
     );
+    await page.setViewportSize({ width: 400, height: 300 });
+    await page.waitForFunction(() => document.querySelector('[data-element=Image1]').style.backgroundImage === 'url("art/strips/09.webp")');
     assert.deepEqual(errors, []);
     assert.deepEqual(requests.filter((u) => !u.startsWith(site.url)), []);
     await context.close();

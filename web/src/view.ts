@@ -98,9 +98,12 @@ export class ScreenView {
 
   apply(changes: Changes): void {
     for (const e of changes.elements) this.applyElement(e);
+    const shown = changes.windows.some((w) => w.visible && !this.windows.get(w.name)?.state?.visible);
     for (const w of changes.windows) this.applyWindow(w);
     this.order();
     this.followFocus();
+    // A window just shown has its size now: its pictures are chosen again.
+    if (shown) this.refreshPictures();
   }
 
   // The window in front, as the game says.
