@@ -4,7 +4,8 @@
 
 # Installs what is missing, checks that every file has its licence (reuse
 # lint), builds with the strict warnings (every warning stops the build), runs
-# every test and checks the Debian package (tests/package/check.sh); then every
+# every test, the web page's in Chromium (scripts/web-test.sh), and checks the
+# Debian package (tests/package/check.sh); then every
 # test again, the window's and the terminal's included, under the address and
 # undefined-behaviour sanitizers (in build-asan), and each fuzzer for half a
 # minute (in build-fuzz).
@@ -15,6 +16,8 @@ export CCACHE_BASEDIR="$PWD"
 reuse lint --quiet || { reuse lint; exit 1; }
 ./scripts/build.sh -DVELMAROK_STRICT=ON
 (cd build && ctest --output-on-failure -j "$(nproc)")
+# The web page alone, in Chromium (its npm tools installed from the lock file).
+./scripts/web-test.sh
 ./tests/package/check.sh build
 
 # The web edition (scripts/web.sh, in build-web, with the pictures painted
