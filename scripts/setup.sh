@@ -10,7 +10,7 @@ libbenchmark-dev xvfb xauth clang-format fonts-dejavu-core
 qt6-svg-dev desktop-file-utils appstream
 libncurses-dev libpng-dev tmux
 qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng espeak-ng-data
-reuse dpkg-dev lintian"
+reuse dpkg-dev lintian gettext"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"
