@@ -5,6 +5,7 @@
 // instruction windows, the two about boxes, and the game screen's menu items
 // that lead out of the game or change its looks.
 #include "app/app.h"
+#include "core/catalog.h"
 
 #include <algorithm>
 #include <cmath>
@@ -24,9 +25,9 @@ namespace {
 // ---- the loading window ------------------------------------------------------
 const ElementSpec kLoader[] = {
   // name            kind            text                                               en    vis   parent  key pic max
-  {"Label1",       Kind::Label,    "El Velmarok V1.5",                                  true, true, "",     "", "", 0},
-  {"Label2",       Kind::Label,    "Una aventura de rol en el Mundo de las Tinieblas",  true, true, "",     "", "", 0},
-  {"Label3",       Kind::Label,    "Cargando...",                                       true, true, "",     "", "", 0},
+  {"Label1",       Kind::Label,    N_("El Velmarok V1.5"),                                  true, true, "",     "", "", 0},
+  {"Label2",       Kind::Label,    N_("Una aventura de rol en el Mundo de las Tinieblas"),  true, true, "",     "", "", 0},
+  {"Label3",       Kind::Label,    N_("Cargando..."),                                       true, true, "",     "", "", 0},
   {"ProgressBar1", Kind::Progress, "0",                                                 true, true, "",     "", "", 0},
 };
 static_assert(sizeof kLoader / sizeof kLoader[0] == loader::Count);
@@ -60,13 +61,13 @@ const StripFile kStripFiles[] = {
 const ElementSpec kMainMenu[] = {
   // name            kind            text                          en    vis   parent key pic max
   {"RichTextBox1", Kind::RichText, "inicio2.rtf",                true, true, "",    "", "", 0},
-  {"Command1",     Kind::Button,   "Comenzar nueva partida...",  true, true, "",    "", "", 0},
-  {"Command2",     Kind::Button,   "Cargar partida...",          true, true, "",    "", "", 0},
+  {"Command1",     Kind::Button,   N_("Comenzar nueva partida..."),  true, true, "",    "", "", 0},
+  {"Command2",     Kind::Button,   N_("Cargar partida..."),          true, true, "",    "", "", 0},
   {"Command5",     Kind::Button,   "Ayuda",                      true, true, "",    "", "", 0},
-  {"Command4",     Kind::Button,   "Acerca de...",               true, true, "",    "", "", 0},
+  {"Command4",     Kind::Button,   N_("Acerca de..."),               true, true, "",    "", "", 0},
   {"Command3",     Kind::Button,   "SALIR",                      true, true, "",    "", "", 0},
   // Shown only while there is an automatic save to go on with.
-  {"continuar",    Kind::Button,   "Continuar partida",          true, false, "",   "", "", 0},
+  {"continuar",    Kind::Button,   N_("Continuar partida"),          true, false, "",   "", "", 0},
 };
 static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == mainmenu::Count);
 
@@ -74,16 +75,16 @@ static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == mainmenu::Count);
 const ElementSpec kInstructions[] = {
   // name            kind            text                  en    vis   parent key       pic max
   {"RichTextBox1", Kind::RichText, "Instrucciones.txt",  true, true, "",    "",       "", 0},
-  {"Command1",     Kind::Button,   "Volver...",          true, true, "",    "Escape", "", 0},
+  {"Command1",     Kind::Button,   N_("Volver..."),          true, true, "",    "Escape", "", 0},
 };
 static_assert(sizeof kInstructions / sizeof kInstructions[0] == instructions::Count);
 
 // ---- the about boxes (Form9 over the main menu, Form4 over the game) -------------
 const ElementSpec kAbout[] = {
   // name        kind          text                                                              en    vis   parent key pic max
-  {"SSPanel1", Kind::Label,  "El Velmarok V1.5",                                                 true, true, "",    "", "", 0},
-  {"Label1",   Kind::Label,  "Una aventura de rol en el Mundo de las Tinieblas.\n"
-                             "Programa,textos e imágenes:el equipo de El Velmarok.",             true, true, "",    "", "", 0},
+  {"SSPanel1", Kind::Label,  N_("El Velmarok V1.5"),                                                 true, true, "",    "", "", 0},
+  {"Label1",   Kind::Label,  N_("Una aventura de rol en el Mundo de las Tinieblas.\n"
+                             "Programa,textos e imágenes:el equipo de El Velmarok."),             true, true, "",    "", "", 0},
   {"Command1", Kind::Button, "Volver",                                                           true, true, "",    "", "", 0},
 };
 static_assert(sizeof kAbout / sizeof kAbout[0] == about::Count);
@@ -114,29 +115,29 @@ const std::pair<Pointer, Pointer> kPointerCycle[] = {
 
 // clang-format on
 
-const char *const kAttention = "¡Atención!";
+const char *const kAttention = N_("¡Atención!");
 
-const char *const kPictureFileMissing =
+const char *const kPictureFileMissing = N_(
     "No se pudo cargar un archivo de imagen.Asegurese de que se encuentran en el mismo "
-    "directorio que el archivo ejecutable.Si el problema continua,vuelva a instalar el programa.";
+    "directorio que el archivo ejecutable.Si el problema continua,vuelva a instalar el programa.");
 
 const char *const kScreenTooSmall =
-    "Su sistema está configurado a una resolución de 640x400 píxeles o menos.Este programa no "
-    "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
-    "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
-    "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
-    "programa de todas formas?";
+    N_("Su sistema está configurado a una resolución de 640x400 píxeles o menos.Este programa no "
+       "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
+       "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
+       "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
+       "programa de todas formas?");
 
 const char *const kScreenTooLarge =
-    "Su sistema está configurado a una resolución de 1024x768 píxeles o más.Este programa no "
-    "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
-    "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
-    "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
-    "programa de todas formas?";
+    N_("Su sistema está configurado a una resolución de 1024x768 píxeles o más.Este programa no "
+       "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
+       "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
+       "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
+       "programa de todas formas?");
 
 // The screen check's box can be switched off for later starts.
 const char *const kNoScreenWarning = "aviso-pantalla/no-mostrar";
-const char *const kNoScreenWarningCaption = "No volver a mostrar este aviso";
+const char *const kNoScreenWarningCaption = N_("No volver a mostrar este aviso");
 
 // The full-screen option, remembered for the next start.
 const char *const kFullScreen = "ventana/pantalla-completa";
@@ -290,12 +291,12 @@ uint32_t readableText(uint32_t background, uint32_t preferred) {
 void fullScreenIs(Game &g, bool on) { setFullScreen(g, on); }
 
 void install(Game &g) {
-  g.ui.define(W::Loader, "El Velmarok V1.5", kLoader, loader::Count);
-  g.ui.define(W::MainMenu, "El Velmarok V1.5", kMainMenu, mainmenu::Count);
-  g.ui.define(W::InstructionsFromMenu, "Instrucciones...", kInstructions, instructions::Count);
-  g.ui.define(W::InstructionsFromGame, "Instrucciones...", kInstructions, instructions::Count);
-  g.ui.define(W::AboutFromMenu, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
-  g.ui.define(W::AboutFromGame, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
+  g.ui.define(W::Loader, N_("El Velmarok V1.5"), kLoader, loader::Count);
+  g.ui.define(W::MainMenu, N_("El Velmarok V1.5"), kMainMenu, mainmenu::Count);
+  g.ui.define(W::InstructionsFromMenu, N_("Instrucciones..."), kInstructions, instructions::Count);
+  g.ui.define(W::InstructionsFromGame, N_("Instrucciones..."), kInstructions, instructions::Count);
+  g.ui.define(W::AboutFromMenu, N_("Acerca de \"El Velmarok V1.5\"..."), kAbout, about::Count);
+  g.ui.define(W::AboutFromGame, N_("Acerca de \"El Velmarok V1.5\"..."), kAbout, about::Count);
   g.ui.win(W::Loader).background = 0xC0C0C0;
   g.ui.win(W::InstructionsFromMenu).background = 0xC0C0C0;
   g.ui.win(W::InstructionsFromGame).background = 0xC0C0C0;

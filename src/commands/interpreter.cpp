@@ -14,6 +14,7 @@
 // interpreter at most three left, the display's emptying of the command box
 // always comes after stage 4.
 #include "commands/interpreter.h"
+#include "core/catalog.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -24,7 +25,7 @@ namespace vk::commands {
 
 namespace {
 
-const char *const kPrompt = "¿Qué vas a hacer ahora? >>>>";
+const char *const kPrompt = N_("¿Qué vas a hacer ahora? >>>>");
 
 struct Interpreter {
   std::array<std::shared_ptr<const CompiledStage>, 4> stages;

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/game.h"
+#include "core/catalog.h"
 
 #include "core/game_screen_panels.h"
 #include "core/inventory_list.h"
@@ -50,7 +51,7 @@ Game::~Game() {
 }
 
 void Game::defineWindows() {
-  ui.define(W::GameScreen, "El Velmarok V1.5", kGameScreen, el::E_COUNT);
+  ui.define(W::GameScreen, N_("El Velmarok V1.5"), kGameScreen, el::E_COUNT);
   ui.setChecked(W::GameScreen, el::NormalItem, true);
   ui.setBackground(W::GameScreen, kDarkBlue);
   // The game screen sees every key first: typing goes to the command box.
@@ -204,7 +205,7 @@ void Game::newGameStage() {
   // clang-format on
   // Screen texts.
   setCommand("");
-  setAnswer("¿Qué vas a hacer ahora? >>>>");
+  setAnswer(N_("¿Qué vas a hacer ahora? >>>>"));
   setText(el::PreviousAnswer, "");
   setText(el::PreviousCommand, "");
   setText(el::DiceLog, "");
@@ -217,9 +218,9 @@ void Game::newGameStage() {
     if (!st.inventario.empty() && !st.inventario.front().empty())
       st.inventario.erase(st.inventario.begin());
   inventoryChanged();
-  inventory::addItem(*this, "Carne");
-  inventory::addItem(*this, "Pan");
-  inventory::addItem(*this, "Ropa(p)");
+  inventory::addItem(*this, NC_("inventory entry", "Carne"));
+  inventory::addItem(*this, NC_("inventory entry", "Pan"));
+  inventory::addItem(*this, NC_("inventory entry", "Ropa(p)"));
   // Show room 0.
   st.encuentro = 0;
   startDisplay();

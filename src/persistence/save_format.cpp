@@ -3,6 +3,7 @@
 
 // The saved-game file: its layout, the writer and the reader.
 #include "persistence/save_format.h"
+#include "core/catalog.h"
 
 #include <array>
 #include <charconv>
@@ -353,7 +354,7 @@ void applyScreen(Game &g, const Aside &a) {
   g.setText(el::RollKind, "");
   g.setText(el::LastDie, "0");
   g.setText(el::DiceTotal, "Total=--");
-  g.setAnswer("¿Qué vas a hacer ahora? >>>>");
+  g.setAnswer(N_("¿Qué vas a hacer ahora? >>>>"));
   g.setCommand("");
 }
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "world/map.h"
+#include "core/catalog.h"
 
 #include <cstdlib>
 #include <deque>
@@ -19,8 +20,8 @@ namespace {
 // clang-format off
 constexpr Region kRegions[] = {
   // name         text                                                              first last
-  {"Laberinto", "Un laberinto de caminos en todas direcciones: no tiene un mapa fijo.", 222, 241},
-  {"Desierto",  "Un desierto muy grande donde es fácil perderse: no tiene un mapa fijo.", 293, 313},
+  {"Laberinto", N_("Un laberinto de caminos en todas direcciones: no tiene un mapa fijo."), 222, 241},
+  {"Desierto",  N_("Un desierto muy grande donde es fácil perderse: no tiene un mapa fijo."), 293, 313},
 };
 // clang-format on
 

@@ -7,7 +7,18 @@
 # A PO file quotes its texts the way C++ does (\" \\ \n \t), so each quoted
 # line goes into the table as it is written. Untranslated and fuzzy entries,
 # the header and obsolete entries (#~) are left out.
-file(STRINGS "${PO}" lines ENCODING UTF-8)
+cmake_minimum_required(VERSION 3.25)
+# CMake lists split at ";" and treat "[" and "]" specially: they stand in as
+# control characters while the lines are read, and come back in the table.
+file(READ "${PO}" content)
+string(ASCII 1 semicolon)
+string(ASCII 2 open_bracket)
+string(ASCII 3 close_bracket)
+string(REPLACE ";" "${semicolon}" content "${content}")
+string(REPLACE "[" "${open_bracket}" content "${content}")
+string(REPLACE "]" "${close_bracket}" content "${content}")
+string(REPLACE "\r" "" content "${content}")
+string(REPLACE "\n" ";" lines "${content}")
 set(rows "")
 set(context "")
 set(id "")
@@ -62,6 +73,10 @@ foreach(line IN LISTS lines)
   endif()
 endforeach()
 flush()
+
+string(REPLACE "${semicolon}" ";" rows "${rows}")
+string(REPLACE "${open_bracket}" "[" rows "${rows}")
+string(REPLACE "${close_bracket}" "]" rows "${rows}")
 
 # The header's msgid is "": it is never looked up, and an empty text stays empty.
 file(WRITE "${OUT}.new"

@@ -6,6 +6,7 @@
 # The tables' texts come from velmarok-catalog, which walks the game's own
 # tables; the texts marked N_() and NC_() in the code come from xgettext; msgcat
 # joins the two, the tables' entries first.
+cmake_minimum_required(VERSION 3.25)
 find_program(XGETTEXT xgettext REQUIRED)
 find_program(MSGCAT msgcat REQUIRED)
 file(MAKE_DIRECTORY "${WORK}")
@@ -23,3 +24,18 @@ if(EXISTS "${WORK}/marked.pot")
 endif()
 execute_process(COMMAND "${MSGCAT}" --no-wrap --use-first -o "${OUT}" ${inputs}
                 COMMAND_ERROR_IS_FATAL ANY)
+
+# With -DCOMMITTED=po/velmarok.pot: the template just written must be the
+# committed one, or a text of the code has no entry there (or an entry no text).
+if(DEFINED COMMITTED)
+  execute_process(COMMAND "${CMAKE_COMMAND}" -E compare_files "${OUT}" "${COMMITTED}"
+                  RESULT_VARIABLE differ)
+  if(differ)
+    find_program(DIFF diff)
+    if(DIFF)
+      execute_process(COMMAND "${DIFF}" -u "${COMMITTED}" "${OUT}")
+    endif()
+    message(FATAL_ERROR "po/velmarok.pot is not what the code gives; "
+                        "write it again with: cmake --build <build> --target velmarok-pot")
+  endif()
+endif()
