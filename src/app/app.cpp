@@ -5,13 +5,13 @@
 // instruction windows, the two about boxes, and the game screen's menu items
 // that lead out of the game or change its looks.
 #include "app/app.h"
-#include "core/catalog.h"
 
 #include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "app/ending.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "persistence/autosave.h"
 #include "persistence/savegame.h"
@@ -290,6 +290,13 @@ uint32_t readableText(uint32_t background, uint32_t preferred) {
 
 void fullScreenIs(Game &g, bool on) { setFullScreen(g, on); }
 
+void startLanguage(Game &g, std::optional<Language> option, Language locale) {
+  if (!option)
+    if (const std::optional<std::string> chosen = g.host.setting(kLanguageSetting))
+      option = languageOfCode(*chosen);
+  g.setLanguage(option ? *option : locale);
+}
+
 void install(Game &g) {
   g.ui.define(W::Loader, N_("El Velmarok V1.5"), kLoader, loader::Count);
   g.ui.define(W::MainMenu, N_("El Velmarok V1.5"), kMainMenu, mainmenu::Count);
@@ -386,6 +393,12 @@ void install(Game &g) {
     const bool on = !g.ui.win(W::GameScreen).fullScreen;
     setFullScreen(g, on);
     g.host.setSetting(kFullScreen, on ? "1" : "0");
+  });
+  // "Idioma / Language": Spanish and English in turn, at once, and remembered.
+  g.onClick(W::GameScreen, el::LanguageItem, [&g] {
+    const Language next = g.language() == Language::English ? Language::Spanish : Language::English;
+    g.setLanguage(next);
+    g.host.setSetting(kLanguageSetting, languageCode(next));
   });
   // Leaving from the game screen.
   g.onClick(W::GameScreen, el::QuitItem, [&g] { g.quit(); });

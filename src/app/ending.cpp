@@ -4,10 +4,10 @@
 // The ending window and its timeline: page 1 at once, page 2 after 22 s, then
 // a page every 15 s, "FIN" after the sixth, and then the three buttons.
 #include "app/ending.h"
-#include "core/catalog.h"
 
 #include <memory>
 
+#include "core/catalog.h"
 #include "core/game.h"
 
 namespace vk::app::ending {

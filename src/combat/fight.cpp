@@ -4,11 +4,11 @@
 // Resolving the rolls of a fight, the monster's turn, the prompt that follows
 // it, and the fight-speed menu.
 #include "combat/fight.h"
-#include "core/catalog.h"
 
 #include <initializer_list>
 
 #include "combat/monsters.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "core/text.h"

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "combat/monsters.h"
-#include "core/catalog.h"
 
 #include <iterator>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/game_screen_elements.h"
 #include "core/game_state.h"

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/language.h"
 
 namespace vk {
 class Game;
@@ -22,7 +23,9 @@ struct Compiled {
   std::shared_ptr<const CompiledStage> stage;
   std::vector<std::string> errors; // one line per row that could not be read
 };
-Compiled compile(const Stage &stage, const char *name);
+// In English each keyword group is the catalog's English group, and a keyword
+// matches whole words of the command (Ctx::saysWords) instead of any part of it.
+Compiled compile(const Stage &stage, const char *name, Language language = Language::Spanish);
 
 // Evaluates a stage's rows for the command in the command box.
 void runRows(Ctx &c, const CompiledStage &stage);

@@ -8,6 +8,7 @@
 
 #include "commands/interpreter.h"
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/inventory_list.h"
 #include "core/text.h"
 
@@ -22,6 +23,45 @@ const std::u32string &Ctx::folded() const {
     fresh_ = true;
   }
   return folded_;
+}
+
+const std::vector<std::u32string> &Ctx::words() const {
+  const std::u32string &f = folded();
+  if (wordsOf_ != f) {
+    wordsOf_ = f;
+    words_ = wholeWords(f);
+  }
+  return words_;
+}
+
+bool Ctx::saysWords(const std::vector<std::u32string> &keyword) const {
+  const std::vector<std::u32string> &w = words();
+  if (keyword.empty() || keyword.size() > w.size()) return false;
+  for (std::size_t i = 0; i + keyword.size() <= w.size(); ++i)
+    if (std::equal(keyword.begin(), keyword.end(), w.begin() + static_cast<std::ptrdiff_t>(i)))
+      return true;
+  return false;
+}
+
+std::vector<std::u32string> wholeWords(const std::u32string &text) {
+  // A letter or digit: ASCII ones, and every letter of Latin-1 and beyond
+  // (the signs of Latin-1, such as "¿", "¡" and "´", lie below U+00C0).
+  auto inWord = [](char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+  };
+  std::vector<std::u32string> out;
+  std::u32string word;
+  for (char32_t c : text) {
+    if (inWord(c)) {
+      word += c;
+    } else if (!word.empty()) {
+      out.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) out.push_back(std::move(word));
+  return out;
 }
 
 bool Ctx::has(std::string_view keyword) const {
@@ -101,6 +141,7 @@ struct Test {
 struct Alt {
   std::u32string folded;
   Entry entry = Entry::Both;
+  std::vector<std::u32string> words; // English: the keyword's whole words, in a row
 };
 struct Group {
   bool none = false; // a "no" group
@@ -243,6 +284,13 @@ std::optional<std::string> unquote(const std::string &s) {
 struct Reader {
   std::span<const Words> words;
   std::string error;
+  Language language = Language::Spanish;
+
+  // In English a keyword group (and a named list) is its English group, from
+  // the catalog; a group without one stays as it is.
+  std::string inLanguage(const std::string &group) const {
+    return catalog::inLanguage(language, group, catalog::kKeywords);
+  }
 
   bool fail(const std::string &what) {
     if (error.empty()) error = what;
@@ -323,14 +371,18 @@ struct Reader {
       }
       if (auto q = unquote(kw)) {
         if (q->empty()) return fail("keywords: empty keyword");
-        group.alts.push_back({text::foldCase(text::decode(*q)), entry});
+        Alt alt{text::foldCase(text::decode(*q)), entry, {}};
+        if (language == Language::English) alt.words = wholeWords(alt.folded);
+        if (language == Language::English && alt.words.empty())
+          return fail("keywords: no word in '" + *q + "'");
+        group.alts.push_back(std::move(alt));
         continue;
       }
       const Words *list = nullptr;
       for (const Words &w : words)
         if (kw == w.name) list = &w;
       if (!list || depth > 4) return fail("keywords: no keyword list '" + kw + "'");
-      if (!alternatives(list->alternatives, group, depth + 1)) return false;
+      if (!alternatives(inLanguage(list->alternatives), group, depth + 1)) return false;
     }
     return true;
   }
@@ -344,7 +396,7 @@ struct Reader {
         group.none = true;
         g = trim(g.substr(3));
       }
-      if (!alternatives(g, group, 0)) return false;
+      if (!alternatives(inLanguage(g), group, 0)) return false;
       row.groups.push_back(std::move(group));
     }
     return true;
@@ -441,13 +493,13 @@ struct Reader {
 
 } // namespace
 
-Compiled compile(const Stage &stage, const char *name) {
+Compiled compile(const Stage &stage, const char *name, Language language) {
   auto out = std::make_shared<CompiledStage>();
   Compiled result;
   int index = 0;
   for (const Row &r : stage.rows) {
     ++index;
-    Reader reader{stage.words, {}};
+    Reader reader{stage.words, {}, language};
     CompiledRow row;
     if (!reader.row(r, row, false)) {
       result.errors.push_back(std::string(name) + ", row " + std::to_string(index) + " (rooms " +
@@ -477,7 +529,8 @@ bool matches(const Ctx &c, const CompiledRow &row) {
     for (const Alt &a : g.alts) {
       if (a.entry == Entry::Button && c.viaMenu()) continue;
       if (a.entry == Entry::Menu && !c.viaMenu()) continue;
-      if (!cmd.empty() && cmd.find(a.folded) != std::u32string::npos) {
+      if (!a.words.empty() ? c.saysWords(a.words)
+                           : !cmd.empty() && cmd.find(a.folded) != std::u32string::npos) {
         any = true;
         break;
       }

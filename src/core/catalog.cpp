@@ -53,6 +53,14 @@ const char *inLanguage(Language language, const char *spanish, const char *conte
   return spanish;
 }
 
+std::string spanishOf(Language language, std::string_view shown, std::string_view context) {
+  if (language == Language::English)
+    for (std::size_t i = 0; i < kEnglishTableSize; ++i)
+      if (context == kEnglishTable[i].context && shown == kEnglishTable[i].english)
+        return kEnglishTable[i].spanish;
+  return std::string(shown);
+}
+
 std::vector<Entry> englishEntries() {
   return std::vector<Entry>(kEnglishTable, kEnglishTable + kEnglishTableSize);
 }

@@ -44,6 +44,9 @@ const char *english(std::string_view context, std::string_view spanish);
 // The text in `language`: the Spanish itself, or its English when it has one.
 std::string inLanguage(Language language, std::string_view spanish, std::string_view context = "");
 const char *inLanguage(Language language, const char *spanish, const char *context = "");
+// The Spanish text whose text in `language` is `shown` (an inventory entry's
+// English name gives its Spanish name); `shown` itself when none is.
+std::string spanishOf(Language language, std::string_view shown, std::string_view context = "");
 // Every entry of the compiled English table.
 std::vector<Entry> englishEntries();
 

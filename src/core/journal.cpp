@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/journal.h"
+
 #include "core/catalog.h"
 
 namespace vk {

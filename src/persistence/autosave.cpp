@@ -3,12 +3,12 @@
 
 // The automatic save: when it writes, what and where (see autosave.h).
 #include "persistence/autosave.h"
-#include "core/catalog.h"
 
 #include <cstdio>
 #include <filesystem>
 #include <optional>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "persistence/map_file.h"
 #include "persistence/save_format.h"

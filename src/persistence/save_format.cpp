@@ -3,7 +3,6 @@
 
 // The saved-game file: its layout, the writer and the reader.
 #include "persistence/save_format.h"
-#include "core/catalog.h"
 
 #include <array>
 #include <charconv>
@@ -12,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "core/text.h"

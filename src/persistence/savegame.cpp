@@ -4,13 +4,13 @@
 // Saved games: the writer and reader stages of the game screen, and the save
 // and load dialogs that open their files.
 #include "persistence/savegame.h"
-#include "core/catalog.h"
 
 #include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <set>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "persistence/autosave.h"

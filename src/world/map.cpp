@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "world/map.h"
-#include "core/catalog.h"
 
 #include <cstdlib>
 #include <deque>
@@ -10,6 +9,7 @@
 #include <utility>
 
 #include "combat/monsters.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "world/stages.h"
 

@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "world/room_graph.h"
-#include "core/catalog.h"
 
 #include <algorithm>
 
+#include "core/catalog.h"
 #include "core/game_screen_panels.h"
 #include "core/game_state.h"
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "world/regions/shops.h"
+
 #include "core/catalog.h"
 
 #include <cstdint>
