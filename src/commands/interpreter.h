@@ -8,6 +8,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/reactions.h"
@@ -26,6 +27,12 @@ struct Compiled {
 // In English each keyword group is the catalog's English group, and a keyword
 // matches whole words of the command (Ctx::saysWords) instead of any part of it.
 Compiled compile(const Stage &stage, const char *name, Language language = Language::Spanish);
+
+// Each row of a compiled stage, with its conversation cases right after it,
+// and whether the command in the box meets its keyword groups (their entry
+// marks for the way it was confirmed; rooms and conditions aside): what the
+// tests of the English keyword groups compare.
+std::vector<std::pair<const Row *, bool>> keywordsMet(const Ctx &c, const CompiledStage &stage);
 
 // Evaluates a stage's rows for the command in the command box.
 void runRows(Ctx &c, const CompiledStage &stage);

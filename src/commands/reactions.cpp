@@ -517,12 +517,8 @@ Compiled compile(const Stage &stage, const char *name, Language language) {
 
 namespace {
 
-bool matches(const Ctx &c, const CompiledRow &row) {
-  if (row.entry == Entry::Button && c.viaMenu()) return false;
-  if (row.entry == Entry::Menu && !c.viaMenu()) return false;
-  for (const Test &t : row.tests)
-    if (!t.holds(c.st)) return false;
-  if (row.row->when && !row.row->when(c)) return false;
+// Whether the command meets the row's keyword groups (entry marks included).
+bool keywordsHold(const Ctx &c, const CompiledRow &row) {
   const std::u32string &cmd = c.folded();
   for (const Group &g : row.groups) {
     bool any = false;
@@ -538,6 +534,23 @@ bool matches(const Ctx &c, const CompiledRow &row) {
     if (any == g.none) return false;
   }
   return true;
+}
+
+bool matches(const Ctx &c, const CompiledRow &row) {
+  if (row.entry == Entry::Button && c.viaMenu()) return false;
+  if (row.entry == Entry::Menu && !c.viaMenu()) return false;
+  for (const Test &t : row.tests)
+    if (!t.holds(c.st)) return false;
+  if (row.row->when && !row.row->when(c)) return false;
+  return keywordsHold(c, row);
+}
+
+void collectKeywordsMet(const Ctx &c, const std::vector<CompiledRow> &rows,
+                        std::vector<std::pair<const Row *, bool>> &out) {
+  for (const CompiledRow &r : rows) {
+    out.emplace_back(r.row, keywordsHold(c, r));
+    collectKeywordsMet(c, r.cases, out);
+  }
 }
 
 void applyEffects(Ctx &c, const CompiledRow &row) {
@@ -619,6 +632,12 @@ void fire(Ctx &c, const CompiledRow &row) {
 }
 
 } // namespace
+
+std::vector<std::pair<const Row *, bool>> keywordsMet(const Ctx &c, const CompiledStage &stage) {
+  std::vector<std::pair<const Row *, bool>> out;
+  collectKeywordsMet(c, stage.rows, out);
+  return out;
+}
 
 void runRows(Ctx &c, const CompiledStage &stage) {
   const char *blockRooms = nullptr;
