@@ -58,9 +58,13 @@ const StripFile kStripFiles[] = {
 };
 
 // ---- the main menu -------------------------------------------------------------
+// The documents, by their file names beside the program.
+const char *const kIntroductionDocument = "inicio2.rtf";
+const char *const kInstructionsDocument = "Instrucciones.txt";
+
 const ElementSpec kMainMenu[] = {
   // name            kind            text                          en    vis   parent key pic max
-  {"RichTextBox1", Kind::RichText, "inicio2.rtf",                true, true, "",    "", "", 0},
+  {"RichTextBox1", Kind::RichText, kIntroductionDocument,                true, true, "",    "", "", 0},
   {"Command1",     Kind::Button,   N_("Comenzar nueva partida..."),  true, true, "",    "", "", 0},
   {"Command2",     Kind::Button,   N_("Cargar partida..."),          true, true, "",    "", "", 0},
   {"Command5",     Kind::Button,   "Ayuda",                      true, true, "",    "", "", 0},
@@ -74,7 +78,7 @@ static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == mainmenu::Count);
 // ---- the instruction windows (Form7 over the main menu, Form8 over the game) ----
 const ElementSpec kInstructions[] = {
   // name            kind            text                  en    vis   parent key       pic max
-  {"RichTextBox1", Kind::RichText, "Instrucciones.txt",  true, true, "",    "",       "", 0},
+  {"RichTextBox1", Kind::RichText, kInstructionsDocument,        true, true, "",    "",       "", 0},
   {"Command1",     Kind::Button,   N_("Volver..."),          true, true, "",    "Escape", "", 0},
 };
 static_assert(sizeof kInstructions / sizeof kInstructions[0] == instructions::Count);
@@ -394,6 +398,19 @@ void install(Game &g) {
     setFullScreen(g, on);
     g.host.setSetting(kFullScreen, on ? "1" : "0");
   });
+  // The introduction and the instructions in the game's language: the English
+  // ones lie in en/ beside the Spanish ones; a missing one stays Spanish.
+  g.languageChanged = [&g] {
+    auto document = [&g](const std::string &name) {
+      const std::string english = "en/" + name;
+      if (g.language() == Language::English && g.host.readFile(g.host.programFolder() + english))
+        return english;
+      return name;
+    };
+    g.ui.setText(W::MainMenu, mainmenu::Introduction, document(kIntroductionDocument));
+    for (W w : {W::InstructionsFromMenu, W::InstructionsFromGame})
+      g.ui.setText(w, instructions::Text, document(kInstructionsDocument));
+  };
   // "Idioma / Language": Spanish and English in turn, at once, and remembered.
   g.onClick(W::GameScreen, el::LanguageItem, [&g] {
     const Language next = g.language() == Language::English ? Language::Spanish : Language::English;

@@ -237,6 +237,8 @@ public:
   // description, the answer box and the message boxes already shown stay.
   Language language() const { return ui.language(); }
   void setLanguage(Language language);
+  // Runs after each change of language (the windows' documents follow it).
+  std::function<void()> languageChanged = [] {};
   // A text of the game in its language: its English when the game speaks English.
   std::string tr(const std::string &spanish, const char *context = "") const;
 
