@@ -27,7 +27,7 @@ void acceptChoice(Game &g, FightPhase phase, const std::string &announcement, C 
   // "Tirar" rolling for nothing: this fight's panel starts here.
   g.timers.disarm(Timer::DicePanelReset);
   g.st.fightPhase = phase;
-  g.setText(el::RollKind, announcement + numberText(g.value(attribute)) + "D)");
+  g.setText(el::RollKind, g.tr(announcement) + numberText(g.value(attribute)) + "D)");
   g.st.numdados = g.value(attribute);
   g.enable(el::RollButton);
   g.enable(el::RollItem);
@@ -48,7 +48,8 @@ void choose(Game &g) {
   }
   if (containsAny(g.command(), {"ver", "v"})) {
     const int kind = currentKind(g);
-    if (auto look = monsters::lookText(kind, g.value(C::inteligencia), s.pvmonstruo[kind]))
+    if (auto look =
+            monsters::lookText(kind, g.value(C::inteligencia), s.pvmonstruo[kind], g.language()))
       g.setAnswer(*look);
     g.setCommand("");
   }

@@ -104,8 +104,8 @@ void monsterActsFirst(Game &g) {
 }
 
 void writeResults(Game &g) {
-  g.setAnswer(N_("Tu resultado fue de ") + numberText(g.st.totaljugador) + N_(".El enemigo sacó ") +
-              numberText(g.st.totalenemigo) + ".");
+  g.setAnswer(g.tr(N_("Tu resultado fue de ")) + numberText(g.st.totaljugador) +
+              g.tr(N_(".El enemigo sacó ")) + numberText(g.st.totalenemigo) + ".");
 }
 
 // Greater total wins; equal totals go to a coin, 1 for the player.
@@ -187,8 +187,8 @@ void attackStage(Game &g) {
       const int64_t damage = s.totaljugador - s.totalenemigo;
       s.pvmonstruo[row->kind] -= damage;
       if (s.pvmonstruo[row->kind] > 0) {
-        g.appendAnswer(N_("Has dañado al enemigo quitándole ") + numberText(damage) +
-                       texts->suffix);
+        g.appendAnswer(g.tr(N_("Has dañado al enemigo quitándole ")) + numberText(damage) +
+                       g.tr(texts->suffix));
         monsterTurnDue(g);
       } else if (killCounts(g, *row, s.sala)) {
         kill(g, row->kind);
@@ -229,8 +229,8 @@ void monsterTurn(Game &g) {
       g.setValue(C::vidas, 0);
       return;
     }
-    g.appendAnswer(N_("El enemigo te dañó.Has perdido ") + numberText(damage) +
-                   N_(" puntos de vida.¿Qué harás ahora?,"));
+    g.appendAnswer(g.tr(N_("El enemigo te dañó.Has perdido ")) + numberText(damage) +
+                   g.tr(N_(" puntos de vida.¿Qué harás ahora?,")));
     g.setValue(C::vidas, life);
   }
   g.timers.arm(Timer::MonsterTurnPrompt);
@@ -266,7 +266,7 @@ void resolveFirstStrike(Game &g) {
   g.appendAnswer(byCoin ? N_("Consigues atacar el primero.") : N_("Consigues atacar primero."));
   g.appendAnswer(N_("Atacas al enemigo y ..."));
   s.fightPhase = FightPhase::Attack;
-  g.setText(el::RollKind, N_("Atacar (") + numberText(g.value(C::fortaleza)) + "D)");
+  g.setText(el::RollKind, g.tr(N_("Atacar (")) + numberText(g.value(C::fortaleza)) + "D)");
   s.numdados = g.value(C::fortaleza);
 }
 
