@@ -64,6 +64,22 @@ std::vector<std::u32string> wholeWords(const std::u32string &text) {
   return out;
 }
 
+bool Ctx::says(const char *keyword) const {
+  const char *group =
+      g.language() == Language::English ? catalog::english(catalog::kKeyword, keyword) : nullptr;
+  if (group == nullptr) return has(keyword);
+  for (std::string_view rest = group; !rest.empty();) {
+    const std::size_t open = rest.find('"');
+    if (open == std::string_view::npos) break;
+    const std::size_t close = rest.find('"', open + 1);
+    if (close == std::string_view::npos) break;
+    const std::string word(rest.substr(open + 1, close - open - 1));
+    if (saysWords(wholeWords(text::foldCase(text::decode(word))))) return true;
+    rest = rest.substr(close + 1);
+  }
+  return false;
+}
+
 bool Ctx::has(std::string_view keyword) const {
   if (keyword.empty()) return false;
   const std::u32string k = text::foldCase(text::decode(std::string(keyword)));

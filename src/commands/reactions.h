@@ -139,6 +139,10 @@ public:
   // wholeWords) occur in it in a row: the English edition's keyword test.
   const std::vector<std::u32string> &words() const;
   bool saysWords(const std::vector<std::u32string> &keyword) const;
+  // A keyword a row's function tests by itself (an ordinal of the altar's
+  // buttons): in Spanish as `has` tests it; in English one of the catalog's
+  // English words for it (context "keyword"), as whole words.
+  bool says(const char *keyword) const;
 
   void answer(const std::string &text) { g.setAnswer(text); }
   void append(const std::string &text) { g.appendAnswer(text); }

@@ -29,6 +29,9 @@ namespace vk::catalog {
 inline constexpr const char *kKeywords = "keywords";
 // The context of a refusal's keyword: the English is a keyword group.
 inline constexpr const char *kRefusalKeyword = "refusal keyword";
+// The context of a keyword that code tests by itself (the altar's ordinals):
+// the English is a keyword group.
+inline constexpr const char *kKeyword = "keyword";
 // The context of an inventory entry's name ("Ropa(p)").
 inline constexpr const char *kInventory = "inventory entry";
 

@@ -292,24 +292,24 @@ struct Button {
 };
 // clang-format off
 const Button kButtons[] = {
-  {"primer",    "uno",    "pulsado1" },
-  {"segundo",   "dos",    "pulsado2" },
-  {"tercer",    "tres",   "pulsado3" },
-  {"cuarto",    "cuatro", "pulsado4" },
-  {"quinto",    "cinco",  "pulsado5" },
-  {"sexto",     "seis",   "pulsado6" },
-  {"septimo",   "siete",  "pulsado7" },
-  {"octavo",    "ocho",   "pulsado8" },
-  {"noveno",    "nueve",  "pulsado9" },
-  {"undecimo",  "once",   "pulsado11"},
-  {"duodecimo", "doce",   "pulsado12"},
-  {"decimo",    "diez",   "pulsado10"},
+  {NC_("keyword", "primer"),     NC_("keyword", "uno"),    "pulsado1" },
+  {NC_("keyword", "segundo"),    NC_("keyword", "dos"),    "pulsado2" },
+  {NC_("keyword", "tercer"),     NC_("keyword", "tres"),   "pulsado3" },
+  {NC_("keyword", "cuarto"),     NC_("keyword", "cuatro"), "pulsado4" },
+  {NC_("keyword", "quinto"),     NC_("keyword", "cinco"),  "pulsado5" },
+  {NC_("keyword", "sexto"),      NC_("keyword", "seis"),   "pulsado6" },
+  {NC_("keyword", "septimo"),    NC_("keyword", "siete"),  "pulsado7" },
+  {NC_("keyword", "octavo"),     NC_("keyword", "ocho"),   "pulsado8" },
+  {NC_("keyword", "noveno"),     NC_("keyword", "nueve"),  "pulsado9" },
+  {NC_("keyword", "undecimo"),   NC_("keyword", "once"),   "pulsado11"},
+  {NC_("keyword", "duodecimo"),  NC_("keyword", "doce"),   "pulsado12"},
+  {NC_("keyword", "decimo"),     NC_("keyword", "diez"),   "pulsado10"},
 };
 // clang-format on
 
 const Button *namedButton(const Ctx &c) {
   for (const Button &b : kButtons)
-    if (c.has(b.ordinal) || c.has(b.number)) return &b;
+    if (c.says(b.ordinal) || c.says(b.number)) return &b;
   return nullptr;
 }
 

@@ -364,16 +364,16 @@ struct SmallStone {
 };
 // clang-format off
 const SmallStone kSmallStones[] = {
-  {"primera", "piedrachica1", N_("Empujas la primera piedra chica y se mete hacia adrentro."), N_("Empujas la primera piedra chica y sale hacia afuera de nuevo.")},
-  {"segunda", "piedrachica2", N_("Empujas la seguna piedra chica y se mete hacia adrentro."),  N_("Empujas la seguna piedra chica y sale hacia afuera de nuevo.")},
-  {"tercera", "piedrachica3", N_("Empujas la tercera piedra chica y se mete hacia adrentro."), N_("Empujas la tercera piedra chica y sale hacia afuera de nuevo.")},
-  {"cuarta",  "piedrachica4", N_("Empujas la cuarta piedra chica y se mete hacia adrentro."),  N_("Empujas la cuarta piedra chica y sale hacia afuera de nuevo.")},
+  {NC_("keyword", "primera"), "piedrachica1", N_("Empujas la primera piedra chica y se mete hacia adrentro."), N_("Empujas la primera piedra chica y sale hacia afuera de nuevo.")},
+  {NC_("keyword", "segunda"), "piedrachica2", N_("Empujas la seguna piedra chica y se mete hacia adrentro."),  N_("Empujas la seguna piedra chica y sale hacia afuera de nuevo.")},
+  {NC_("keyword", "tercera"), "piedrachica3", N_("Empujas la tercera piedra chica y se mete hacia adrentro."), N_("Empujas la tercera piedra chica y sale hacia afuera de nuevo.")},
+  {NC_("keyword", "cuarta"),  "piedrachica4", N_("Empujas la cuarta piedra chica y se mete hacia adrentro."),  N_("Empujas la cuarta piedra chica y sale hacia afuera de nuevo.")},
 };
 // clang-format on
 
 const SmallStone *namedStone(const Ctx &c) {
   for (const SmallStone &k : kSmallStones)
-    if (c.has(k.ordinal)) return &k;
+    if (c.says(k.ordinal)) return &k;
   return nullptr;
 }
 
