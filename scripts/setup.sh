@@ -13,7 +13,7 @@ emscripten node-acorn webp
 qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin speech-dispatcher-espeak-ng espeak-ng-data
 reuse dpkg-dev lintian
 libwebp-dev qt6-image-formats-plugins
-chromium"
+chromium gettext"
 missing=""
 for p in $PACKAGES; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing="$missing $p"

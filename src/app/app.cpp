@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "app/ending.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "persistence/autosave.h"
 #include "persistence/savegame.h"
@@ -24,9 +25,9 @@ namespace {
 // ---- the loading window ------------------------------------------------------
 const ElementSpec kLoader[] = {
   // name            kind            text                                               en    vis   parent  key pic max
-  {"Label1",       Kind::Label,    "El Velmarok V1.5",                                  true, true, "",     "", "", 0},
-  {"Label2",       Kind::Label,    "Una aventura de rol en el Mundo de las Tinieblas",  true, true, "",     "", "", 0},
-  {"Label3",       Kind::Label,    "Cargando...",                                       true, true, "",     "", "", 0},
+  {"Label1",       Kind::Label,    N_("El Velmarok V1.5"),                                  true, true, "",     "", "", 0},
+  {"Label2",       Kind::Label,    N_("Una aventura de rol en el Mundo de las Tinieblas"),  true, true, "",     "", "", 0},
+  {"Label3",       Kind::Label,    N_("Cargando..."),                                       true, true, "",     "", "", 0},
   {"ProgressBar1", Kind::Progress, "0",                                                 true, true, "",     "", "", 0},
 };
 static_assert(sizeof kLoader / sizeof kLoader[0] == loader::Count);
@@ -57,33 +58,37 @@ const StripFile kStripFiles[] = {
 };
 
 // ---- the main menu -------------------------------------------------------------
+// The documents, by their file names beside the program.
+const char *const kIntroductionDocument = "inicio2.rtf";
+const char *const kInstructionsDocument = "Instrucciones.txt";
+
 const ElementSpec kMainMenu[] = {
   // name            kind            text                          en    vis   parent key pic max
-  {"RichTextBox1", Kind::RichText, "inicio2.rtf",                true, true, "",    "", "", 0},
-  {"Command1",     Kind::Button,   "Comenzar nueva partida...",  true, true, "",    "", "", 0},
-  {"Command2",     Kind::Button,   "Cargar partida...",          true, true, "",    "", "", 0},
+  {"RichTextBox1", Kind::RichText, kIntroductionDocument,                true, true, "",    "", "", 0},
+  {"Command1",     Kind::Button,   N_("Comenzar nueva partida..."),  true, true, "",    "", "", 0},
+  {"Command2",     Kind::Button,   N_("Cargar partida..."),          true, true, "",    "", "", 0},
   {"Command5",     Kind::Button,   "Ayuda",                      true, true, "",    "", "", 0},
-  {"Command4",     Kind::Button,   "Acerca de...",               true, true, "",    "", "", 0},
+  {"Command4",     Kind::Button,   N_("Acerca de..."),               true, true, "",    "", "", 0},
   {"Command3",     Kind::Button,   "SALIR",                      true, true, "",    "", "", 0},
   // Shown only while there is an automatic save to go on with.
-  {"continuar",    Kind::Button,   "Continuar partida",          true, false, "",   "", "", 0},
+  {"continuar",    Kind::Button,   N_("Continuar partida"),          true, false, "",   "", "", 0},
 };
 static_assert(sizeof kMainMenu / sizeof kMainMenu[0] == mainmenu::Count);
 
 // ---- the instruction windows (Form7 over the main menu, Form8 over the game) ----
 const ElementSpec kInstructions[] = {
   // name            kind            text                  en    vis   parent key       pic max
-  {"RichTextBox1", Kind::RichText, "Instrucciones.txt",  true, true, "",    "",       "", 0},
-  {"Command1",     Kind::Button,   "Volver...",          true, true, "",    "Escape", "", 0},
+  {"RichTextBox1", Kind::RichText, kInstructionsDocument,        true, true, "",    "",       "", 0},
+  {"Command1",     Kind::Button,   N_("Volver..."),          true, true, "",    "Escape", "", 0},
 };
 static_assert(sizeof kInstructions / sizeof kInstructions[0] == instructions::Count);
 
 // ---- the about boxes (Form9 over the main menu, Form4 over the game) -------------
 const ElementSpec kAbout[] = {
   // name        kind          text                                                              en    vis   parent key pic max
-  {"SSPanel1", Kind::Label,  "El Velmarok V1.5",                                                 true, true, "",    "", "", 0},
-  {"Label1",   Kind::Label,  "Una aventura de rol en el Mundo de las Tinieblas.\n"
-                             "Programa,textos e imágenes:el equipo de El Velmarok.",             true, true, "",    "", "", 0},
+  {"SSPanel1", Kind::Label,  N_("El Velmarok V1.5"),                                                 true, true, "",    "", "", 0},
+  {"Label1",   Kind::Label,  N_("Una aventura de rol en el Mundo de las Tinieblas.\n"
+                             "Programa,textos e imágenes:el equipo de El Velmarok."),             true, true, "",    "", "", 0},
   {"Command1", Kind::Button, "Volver",                                                           true, true, "",    "", "", 0},
 };
 static_assert(sizeof kAbout / sizeof kAbout[0] == about::Count);
@@ -114,29 +119,29 @@ const std::pair<Pointer, Pointer> kPointerCycle[] = {
 
 // clang-format on
 
-const char *const kAttention = "¡Atención!";
+const char *const kAttention = N_("¡Atención!");
 
-const char *const kPictureFileMissing =
+const char *const kPictureFileMissing = N_(
     "No se pudo cargar un archivo de imagen.Asegurese de que se encuentran en el mismo "
-    "directorio que el archivo ejecutable.Si el problema continua,vuelva a instalar el programa.";
+    "directorio que el archivo ejecutable.Si el problema continua,vuelva a instalar el programa.");
 
 const char *const kScreenTooSmall =
-    "Su sistema está configurado a una resolución de 640x400 píxeles o menos.Este programa no "
-    "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
-    "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
-    "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
-    "programa de todas formas?";
+    N_("Su sistema está configurado a una resolución de 640x400 píxeles o menos.Este programa no "
+       "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
+       "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
+       "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
+       "programa de todas formas?");
 
 const char *const kScreenTooLarge =
-    "Su sistema está configurado a una resolución de 1024x768 píxeles o más.Este programa no "
-    "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
-    "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
-    "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
-    "programa de todas formas?";
+    N_("Su sistema está configurado a una resolución de 1024x768 píxeles o más.Este programa no "
+       "funcionará bien a menos que la pantalla esté configurada a 800x600 píxeles.Se recomienda "
+       "también el modo de color de alta densidad (16 bits).Puede cambiar estos valores en la "
+       "configuración de pantalla de su sistema operativo.¿Desea continuar la ejecución del "
+       "programa de todas formas?");
 
 // The screen check's box can be switched off for later starts.
 const char *const kNoScreenWarning = "aviso-pantalla/no-mostrar";
-const char *const kNoScreenWarningCaption = "No volver a mostrar este aviso";
+const char *const kNoScreenWarningCaption = N_("No volver a mostrar este aviso");
 
 // The full-screen option, remembered for the next start.
 const char *const kFullScreen = "ventana/pantalla-completa";
@@ -289,13 +294,20 @@ uint32_t readableText(uint32_t background, uint32_t preferred) {
 
 void fullScreenIs(Game &g, bool on) { setFullScreen(g, on); }
 
+void startLanguage(Game &g, std::optional<Language> option, Language locale) {
+  if (!option)
+    if (const std::optional<std::string> chosen = g.host.setting(kLanguageSetting))
+      option = languageOfCode(*chosen);
+  g.setLanguage(option ? *option : locale);
+}
+
 void install(Game &g) {
-  g.ui.define(W::Loader, "El Velmarok V1.5", kLoader, loader::Count);
-  g.ui.define(W::MainMenu, "El Velmarok V1.5", kMainMenu, mainmenu::Count);
-  g.ui.define(W::InstructionsFromMenu, "Instrucciones...", kInstructions, instructions::Count);
-  g.ui.define(W::InstructionsFromGame, "Instrucciones...", kInstructions, instructions::Count);
-  g.ui.define(W::AboutFromMenu, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
-  g.ui.define(W::AboutFromGame, "Acerca de \"El Velmarok V1.5\"...", kAbout, about::Count);
+  g.ui.define(W::Loader, N_("El Velmarok V1.5"), kLoader, loader::Count);
+  g.ui.define(W::MainMenu, N_("El Velmarok V1.5"), kMainMenu, mainmenu::Count);
+  g.ui.define(W::InstructionsFromMenu, N_("Instrucciones..."), kInstructions, instructions::Count);
+  g.ui.define(W::InstructionsFromGame, N_("Instrucciones..."), kInstructions, instructions::Count);
+  g.ui.define(W::AboutFromMenu, N_("Acerca de \"El Velmarok V1.5\"..."), kAbout, about::Count);
+  g.ui.define(W::AboutFromGame, N_("Acerca de \"El Velmarok V1.5\"..."), kAbout, about::Count);
   g.ui.win(W::Loader).background = 0xC0C0C0;
   g.ui.win(W::InstructionsFromMenu).background = 0xC0C0C0;
   g.ui.win(W::InstructionsFromGame).background = 0xC0C0C0;
@@ -385,6 +397,25 @@ void install(Game &g) {
     const bool on = !g.ui.win(W::GameScreen).fullScreen;
     setFullScreen(g, on);
     g.host.setSetting(kFullScreen, on ? "1" : "0");
+  });
+  // The introduction and the instructions in the game's language: the English
+  // ones lie in en/ beside the Spanish ones; a missing one stays Spanish.
+  g.languageChanged = [&g] {
+    auto document = [&g](const std::string &name) {
+      const std::string english = "en/" + name;
+      if (g.language() == Language::English && g.host.readFile(g.host.programFolder() + english))
+        return english;
+      return name;
+    };
+    g.ui.setText(W::MainMenu, mainmenu::Introduction, document(kIntroductionDocument));
+    for (W w : {W::InstructionsFromMenu, W::InstructionsFromGame})
+      g.ui.setText(w, instructions::Text, document(kInstructionsDocument));
+  };
+  // "Idioma / Language": Spanish and English in turn, at once, and remembered.
+  g.onClick(W::GameScreen, el::LanguageItem, [&g] {
+    const Language next = g.language() == Language::English ? Language::Spanish : Language::English;
+    g.setLanguage(next);
+    g.host.setSetting(kLanguageSetting, languageCode(next));
   });
   // Leaving from the game screen.
   g.onClick(W::GameScreen, el::QuitItem, [&g] { g.quit(); });

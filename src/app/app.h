@@ -5,6 +5,10 @@
 // ends and tests share with them.
 #pragma once
 
+#include <optional>
+
+#include "core/language.h"
+
 #include <cstdint>
 
 #include "core/screen.h"
@@ -47,6 +51,12 @@ ScreenSize screenSize(int heightPixels, double dpi);
 // "Pantalla completa" is ticked as the window really is. The player's choice
 // for the next start stays as it was.
 void fullScreenIs(Game &g, bool on);
+
+// The language the game starts in: `option` (--lang) when given, else the one
+// chosen under "Opciones" in an earlier run (the setting "idioma"), else
+// `locale` (the locale's, languageOfEnvironment(); the script driver, which
+// ignores the locale, passes Spanish).
+void startLanguage(Game &g, std::optional<Language> option, Language locale);
 
 // The two cosmetic options of the game screen.
 uint32_t nextBackground(uint32_t rgb); // 0xRRGGBB

@@ -18,6 +18,7 @@ namespace {
 constexpr const char *kPictureBesideProgram = "strip01.bmp";
 constexpr const char *kInstalledData = "../share/velmarok/";
 constexpr const char *kDataDirOption = "--data-dir";
+constexpr const char *kLanguageOption = "--lang";
 
 std::string withSlash(std::string folder) {
   if (!folder.empty() && folder.back() != '/') folder += '/';
@@ -29,6 +30,29 @@ CommandLine error(std::string message) {
   c.action = CommandLine::Action::Error;
   c.error = std::move(message);
   return c;
+}
+
+// Reads `--lang CODE` or `--lang=CODE` at args[i] (moving past CODE); false
+// when args[i] is another argument. A missing or unknown code is an error.
+bool readLanguage(const std::vector<std::string> &args, size_t &i, CommandLine &c,
+                  std::optional<std::string> &problem) {
+  const std::string &a = args[i];
+  const std::string joined = std::string(kLanguageOption) + "=";
+  std::string code;
+  if (a == kLanguageOption) {
+    if (i + 1 == args.size()) {
+      problem = std::string("falta el argumento de ") + kLanguageOption;
+      return true;
+    }
+    code = args[++i];
+  } else if (a.rfind(joined, 0) == 0) {
+    code = a.substr(joined.size());
+  } else {
+    return false;
+  }
+  c.language = languageOfCode(code);
+  if (!c.language) problem = "idioma desconocido: " + code + " (es o en)";
+  return true;
 }
 
 CommandLine just(CommandLine::Action action) {
@@ -48,6 +72,11 @@ CommandLine parseGameArguments(const std::vector<std::string> &args, bool skipUn
     const std::string &a = args[i];
     if (a == "--help") return just(CommandLine::Action::Help);
     if (a == "--version") return just(CommandLine::Action::Version);
+    std::optional<std::string> problem;
+    if (readLanguage(args, i, c, problem)) {
+      if (problem && !skipUnknown) return error(*problem);
+      continue;
+    }
     if (a == kDataDirOption) {
       if (i + 1 == args.size()) {
         if (skipUnknown) continue;
@@ -76,9 +105,15 @@ CommandLine parseGameArguments(const std::vector<std::string> &args, bool skipUn
 
 CommandLine parseScriptArguments(const std::vector<std::string> &args) {
   CommandLine c;
-  for (const std::string &a : args) {
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string &a = args[i];
     if (a == "--help") return just(CommandLine::Action::Help);
     if (a == "--version") return just(CommandLine::Action::Version);
+    std::optional<std::string> problem;
+    if (readLanguage(args, i, c, problem)) {
+      if (problem) return error(*problem);
+      continue;
+    }
     if (a.size() > 1 && a[0] == '-') return error("opción desconocida: " + a);
     if (!c.file.empty()) return error("argumento inesperado: " + a);
     c.file = a;
@@ -95,6 +130,8 @@ std::string gameUsage() {
          "  --data-dir DIR  toma los dibujos y los documentos de DIR\n"
          "                  (también la variable VELMAROK_DATA_DIR)\n"
          "  --help          muestra esta ayuda y termina\n"
+         "  --lang es|en    juega en español o en inglés (si no, el idioma elegido en\n"
+         "                  Opciones, o el del sistema: LANGUAGE, LC_ALL, LANG...)\n"
          "  --version       muestra la versión y termina\n"
          "\n"
          "Las partidas se guardan por omisión en $XDG_DATA_HOME/velmarok/partidas\n"
@@ -109,6 +146,7 @@ std::string scriptUsage() {
          "guion está mal escrito o no se puede leer.\n"
          "\n"
          "  --help     muestra esta ayuda y termina\n"
+         "  --lang en  juega en inglés (por omisión, en español, sea cual sea el sistema)\n"
          "  --version  muestra la versión y termina\n";
 }
 

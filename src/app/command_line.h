@@ -12,6 +12,8 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
+
 namespace vk::app {
 
 // The version both programs report with --version ("velmarok 1.5").
@@ -23,17 +25,18 @@ struct CommandLine {
   Action action = Action::Play;
   std::optional<std::string> dataDir; // --data-dir DIR
   bool continueGame = false;          // --continue: straight into the automatic save
+  std::optional<Language> language;   // --lang es|en: the language, whatever the locale says
   std::string file;                   // velmarok-script: the script ("-" for standard input)
   std::string error;                  // the message for Action::Error, without the program's name
 };
 
 // The game's arguments (without the program's name): --help, --version,
-// --continue and --data-dir DIR (or --data-dir=DIR). --help and --version stop the reading;
-// anything else is an error. With `skipUnknown`, arguments it does not know
-// are passed over (for a first look before the toolkit takes its own options).
+// --continue, --lang es|en (or --lang=en) and --data-dir DIR (or --data-dir=DIR). --help and
+// --version stop the reading; anything else is an error. With `skipUnknown`, arguments it does not
+// know are passed over (for a first look before the toolkit takes its own options).
 CommandLine parseGameArguments(const std::vector<std::string> &args, bool skipUnknown = false);
-// The driver's arguments: --help, --version, or one script FILE ("-" for
-// standard input).
+// The driver's arguments: --help, --version, --lang es|en, and one script
+// FILE ("-" for standard input).
 CommandLine parseScriptArguments(const std::vector<std::string> &args);
 
 // The texts the programs print for --help.

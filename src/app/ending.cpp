@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "core/catalog.h"
 #include "core/game.h"
 
 namespace vk::app::ending {
@@ -18,8 +19,8 @@ const ElementSpec kEnding[] = {
   // name        kind           text                    en     vis   parent key pic max
   {"Image1",   Kind::Picture, "",                     true,  true, "",    "", "", 0},
   {"Label1",   Kind::Label,   "",                     true,  true, "",    "", "", 0},
-  {"Command1", Kind::Button,  "Volver a comenzar...", false, true, "",    "", "", 0},
-  {"Command4", Kind::Button,  "Ver final de nuevo",   false, true, "",    "", "", 0},
+  {"Command1", Kind::Button,  N_("Volver a comenzar..."), false, true, "",    "", "", 0},
+  {"Command4", Kind::Button,  N_("Ver final de nuevo"),   false, true, "",    "", "", 0},
   {"Command6", Kind::Button,  "SALIR",                true,  true, "",    "", "", 0},
 };
 static_assert(sizeof kEnding / sizeof kEnding[0] == Count);
@@ -32,28 +33,28 @@ struct Page {
 };
 const Page kPages[] = {
   // 1
-  {"¡Has eliminado a la bruja!.Al caer,un amuleto se le suelta del cuello.Te lo pones y,de "
+  {N_("¡Has eliminado a la bruja!.Al caer,un amuleto se le suelta del cuello.Te lo pones y,de "
    "repente,tu espíritu sale de tu cuerpo.Así es como la bruja salía de este mundo,para atraer "
-   "a víctimas inocentes que luego se quedaban aquí prisioneras.",                                  1, 0},
+   "a víctimas inocentes que luego se quedaban aquí prisioneras."),                                  1, 0},
   // 2
-  {"Tus compañeros estaban prisioneros en el castillo.Una vez libres,descubrís que la única "
+  {N_("Tus compañeros estaban prisioneros en el castillo.Una vez libres,descubrís que la única "
    "forma de salir de esta tierra es atraer a inocentes del Mundo de la Superficie y escapar en "
    "su lugar.El príncipe te da las gracias y te pide que salgas con el amuleto y atraigas a un "
-   "grupo.",                                                                                        1, 1},
+   "grupo."),                                                                                        1, 1},
   // 3
-  {"Ya en la Superficie,gracias al amuleto,pronto encuentras a un grupo de soldados "
+  {N_("Ya en la Superficie,gracias al amuleto,pronto encuentras a un grupo de soldados "
    "enanos.Codiciosos,entran en la cueva en busca de una joya preciosa de la que les has "
-   "hablado.En cuanto están dentro,la compañía escapa.",                                            1, 2},
+   "hablado.En cuanto están dentro,la compañía escapa."),                                            1, 2},
   // 4
-  {"Pero la compañía no abandona a los enanos:les deja una nota que explica cómo salir,"
+  {N_("Pero la compañía no abandona a los enanos:les deja una nota que explica cómo salir,"
    "engañando a un grupo de la superficie y escapando en su lugar,y les deja también el amuleto "
-   "de la bruja.",                                                                                  1, 3},
+   "de la bruja."),                                                                                  1, 3},
   // 5
-  {"Poco después,los enanos conseguían salir,y dejaron una nota y el amuleto al grupo que quedó "
-   "dentro.",                                                                                       2, 0},
+  {N_("Poco después,los enanos conseguían salir,y dejaron una nota y el amuleto al grupo que quedó "
+   "dentro."),                                                                                       2, 0},
   // 6
-  {"Desde entonces,muchos grupos han entrado y salido del Mundo de las Tinieblas.Quizás algún "
-   "día entres en una cueva...y descubras que ya no puedes salir.",                                 2, 1},
+  {N_("Desde entonces,muchos grupos han entrado y salido del Mundo de las Tinieblas.Quizás algún "
+   "día entres en una cueva...y descubras que ya no puedes salir."),                                 2, 1},
 };
 // clang-format on
 constexpr int kPageCount = sizeof kPages / sizeof kPages[0];
@@ -74,7 +75,7 @@ void enableButton(Game &g, int button, bool on) { g.ui.setEnabled(W::Ending, but
 } // namespace
 
 void install(Game &g) {
-  g.ui.define(W::Ending, "¡¡¡ LO HAS CONSEGUIDO !!!", kEnding, Count);
+  g.ui.define(W::Ending, N_("¡¡¡ LO HAS CONSEGUIDO !!!"), kEnding, Count);
   g.ui.win(W::Ending).background = 0x404040; // dark grey
   auto e = std::make_shared<Ending>();
 

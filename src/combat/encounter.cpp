@@ -4,6 +4,7 @@
 // The encounter choice ("Seguir"), the player's roll ("Tirar") and the dice panel.
 #include "combat/fight.h"
 #include "combat/monsters.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/text.h"
 
@@ -26,7 +27,7 @@ void acceptChoice(Game &g, FightPhase phase, const std::string &announcement, C 
   // "Tirar" rolling for nothing: this fight's panel starts here.
   g.timers.disarm(Timer::DicePanelReset);
   g.st.fightPhase = phase;
-  g.setText(el::RollKind, announcement + numberText(g.value(attribute)) + "D)");
+  g.setText(el::RollKind, g.tr(announcement) + numberText(g.value(attribute)) + "D)");
   g.st.numdados = g.value(attribute);
   g.enable(el::RollButton);
   g.enable(el::RollItem);
@@ -41,23 +42,25 @@ void choose(Game &g) {
   GameState &s = g.st;
   // Each branch that acts empties the box, so the later ones find nothing.
   if (!containsAny(g.command(), {"atacar", "escapar", "a", "es", "ver", "v"}) && s.enlucha == 0) {
-    g.setAnswer("Debes elegir entre intentar atacar primero(a),escapar(es),o usando la "
-                "inteligencia ver las características del enemigo(v) >>>>");
+    g.setAnswer(N_("Debes elegir entre intentar atacar primero(a),escapar(es),o usando la "
+                   "inteligencia ver las características del enemigo(v) >>>>"));
     g.setCommand("");
   }
   if (containsAny(g.command(), {"ver", "v"})) {
     const int kind = currentKind(g);
-    if (auto look = monsters::lookText(kind, g.value(C::inteligencia), s.pvmonstruo[kind]))
+    if (auto look =
+            monsters::lookText(kind, g.value(C::inteligencia), s.pvmonstruo[kind], g.language()))
       g.setAnswer(*look);
     g.setCommand("");
   }
   if (containsAny(g.command(), {"es", "escapar"}))
-    acceptChoice(g, FightPhase::Escape, "Escapar (", C::destreza, "Intentas escapar y ...");
+    acceptChoice(g, FightPhase::Escape, N_("Escapar ("), C::destreza, N_("Intentas escapar y ..."));
   if (containsAny(g.command(), {"a"}) && s.enlucha == 0)
-    acceptChoice(g, FightPhase::FirstStrike, "1ºAtaque (", C::percepcion,
-                 "Intentas atacar primero y ...");
+    acceptChoice(g, FightPhase::FirstStrike, N_("1ºAtaque ("), C::percepcion,
+                 N_("Intentas atacar primero y ..."));
   if (containsAny(g.command(), {"a"}) && s.enlucha == 1)
-    acceptChoice(g, FightPhase::Attack, "Atacar (", C::fortaleza, "Atacas al enemigo y ...");
+    acceptChoice(g, FightPhase::Attack, N_("Atacar ("), C::fortaleza,
+                 N_("Atacas al enemigo y ..."));
   g.setCommand("");
   g.setText(el::DiceLog, "");
   g.setText(el::LastDie, "0");

@@ -8,6 +8,7 @@
 #include <initializer_list>
 
 #include "combat/monsters.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "core/text.h"
@@ -24,40 +25,40 @@ struct AttackTexts {
 };
 // clang-format off
 const AttackTexts kAttackTexts[] = {
-  {{1},       "El lobo ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el lobo ha detenido tu golpe.",                " de vida."},
-  {{2},       "La araña ha esquivado tu ataque.Ahora te va a atacar ella...",
-              "Con mucha dificultad,la araña ha detenido tu golpe.",               " de vida."},
-  {{3, 4, 8}, "El murcielago ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el murcielago ha detenido tu golpe.",          " puntos de vida (P.V)."},
-  {{5},       "El orco ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el orco ha detenido tu golpe.",                " de vida."},
-  {{7},       "El enano ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el enano ha detenido tu golpe.",               " de vida."},
-  {{9},       "El troll ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el troll ha detenido tu golpe.",               " puntos de vida (P.V)."},
-  {{10},      "El dragón ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el dragón ha detenido tu golpe.",              " puntos de vida (P.V)."},
-  {{11},      "El fantasma ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el fantasma ha detenido tu golpe.",            " puntos de vida (P.V)."},
-  {{12},      "El demonio ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el demonio ha detenido tu golpe.",             " puntos de vida (P.V)."},
-  {{13},      "El troll de guerra ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el troll de guerra ha detenido tu golpe.",     " puntos de vida (P.V)."},
-  {{14},      "El Sacerdote Mayor ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el Sacerdote Mayor ha detenido tu golpe.",     " puntos de vida (P.V)."},
-  {{15},      "El vampiro ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el vampiro ha detenido tu golpe.",             " puntos de vida (P.V)."},
-  {{16},      "El licantropo ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el licantropo ha detenido tu golpe.",          " puntos de vida (P.V)."},
-  {{17},      "El elemental de aire ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el elemental de aire ha detenido tu golpe.",   " puntos de vida (P.V)."},
-  {{18},      "El demonio infernal ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el demonio infernal ha detenido tu golpe.",    " puntos de vida (P.V)."},
-  {{19},      "El oso ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,el oso ha detenido tu golpe.",                 " puntos de vida (P.V)."},
-  {{20},      "La bruja ha esquivado tu ataque.Ahora te va a atacar él...",
-              "Con mucha dificultad,la bruja ha detenido tu golpe.",               " puntos de vida (P.V)."},
+  {{1},       N_("El lobo ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el lobo ha detenido tu golpe."),                N_(" de vida.")},
+  {{2},       N_("La araña ha esquivado tu ataque.Ahora te va a atacar ella..."),
+              N_("Con mucha dificultad,la araña ha detenido tu golpe."),               N_(" de vida.")},
+  {{3, 4, 8}, N_("El murcielago ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el murcielago ha detenido tu golpe."),          N_(" puntos de vida (P.V).")},
+  {{5},       N_("El orco ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el orco ha detenido tu golpe."),                N_(" de vida.")},
+  {{7},       N_("El enano ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el enano ha detenido tu golpe."),               N_(" de vida.")},
+  {{9},       N_("El troll ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el troll ha detenido tu golpe."),               N_(" puntos de vida (P.V).")},
+  {{10},      N_("El dragón ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el dragón ha detenido tu golpe."),              N_(" puntos de vida (P.V).")},
+  {{11},      N_("El fantasma ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el fantasma ha detenido tu golpe."),            N_(" puntos de vida (P.V).")},
+  {{12},      N_("El demonio ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el demonio ha detenido tu golpe."),             N_(" puntos de vida (P.V).")},
+  {{13},      N_("El troll de guerra ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el troll de guerra ha detenido tu golpe."),     N_(" puntos de vida (P.V).")},
+  {{14},      N_("El Sacerdote Mayor ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el Sacerdote Mayor ha detenido tu golpe."),     N_(" puntos de vida (P.V).")},
+  {{15},      N_("El vampiro ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el vampiro ha detenido tu golpe."),             N_(" puntos de vida (P.V).")},
+  {{16},      N_("El licantropo ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el licantropo ha detenido tu golpe."),          N_(" puntos de vida (P.V).")},
+  {{17},      N_("El elemental de aire ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el elemental de aire ha detenido tu golpe."),   N_(" puntos de vida (P.V).")},
+  {{18},      N_("El demonio infernal ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el demonio infernal ha detenido tu golpe."),    N_(" puntos de vida (P.V).")},
+  {{19},      N_("El oso ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,el oso ha detenido tu golpe."),                 N_(" puntos de vida (P.V).")},
+  {{20},      N_("La bruja ha esquivado tu ataque.Ahora te va a atacar él..."),
+              N_("Con mucha dificultad,la bruja ha detenido tu golpe."),               N_(" puntos de vida (P.V).")},
 };
 
 // The fight-speed menu: the item, the speed, the monster's-turn and prompt delays.
@@ -103,8 +104,8 @@ void monsterActsFirst(Game &g) {
 }
 
 void writeResults(Game &g) {
-  g.setAnswer("Tu resultado fue de " + numberText(g.st.totaljugador) + ".El enemigo sacó " +
-              numberText(g.st.totalenemigo) + ".");
+  g.setAnswer(g.tr(N_("Tu resultado fue de ")) + numberText(g.st.totaljugador) +
+              g.tr(N_(".El enemigo sacó ")) + numberText(g.st.totalenemigo) + ".");
 }
 
 // Greater total wins; equal totals go to a coin, 1 for the player.
@@ -123,11 +124,11 @@ void grantLoot(Game &g, monsters::Reward::Loot loot) {
   GameState &s = g.st;
   switch (loot) {
   case R::GoldenRing:
-    inventory::addItem(g, "Anillo dorado");
+    inventory::addItem(g, NC_("inventory entry", "Anillo dorado"));
     s.anillodorado = 1;
     break;
   case R::DesertMeat:
-    inventory::addItem(g, "Carne");
+    inventory::addItem(g, NC_("inventory entry", "Carne"));
     s.carne += 1;
     break;
   case R::Gold1:
@@ -138,12 +139,12 @@ void grantLoot(Game &g, monsters::Reward::Loot loot) {
     break;
   case R::FrostShield:
     g.addValue(C::monedas, 5);
-    inventory::addItem(g, "Escudo de Frio(n.p)");
+    inventory::addItem(g, NC_("inventory entry", "Escudo de Frio(n.p)"));
     s.escudofrio = 1;
     break;
   case R::FrostSword:
     g.addValue(C::monedas, 5);
-    inventory::addItem(g, "Espada de Frio(n.p)");
+    inventory::addItem(g, NC_("inventory entry", "Espada de Frio(n.p)"));
     s.espadafrio = 1;
     break;
   case R::NoLoot:
@@ -186,7 +187,8 @@ void attackStage(Game &g) {
       const int64_t damage = s.totaljugador - s.totalenemigo;
       s.pvmonstruo[row->kind] -= damage;
       if (s.pvmonstruo[row->kind] > 0) {
-        g.appendAnswer("Has dañado al enemigo quitándole " + numberText(damage) + texts->suffix);
+        g.appendAnswer(g.tr(N_("Has dañado al enemigo quitándole ")) + numberText(damage) +
+                       g.tr(texts->suffix));
         monsterTurnDue(g);
       } else if (killCounts(g, *row, s.sala)) {
         kill(g, row->kind);
@@ -214,9 +216,9 @@ void monsterTurn(Game &g) {
     s.pvmonstruo[row->kind] = monsters::recover(row->recovery, s.pvmonstruo[row->kind], g.dice);
   s.totaljugador += s.defensaequipo;
   if (s.totaljugador > s.totalenemigo) {
-    g.appendAnswer("Has detenido el ataque del enemigo.¿Qué haces ahora?,");
+    g.appendAnswer(N_("Has detenido el ataque del enemigo.¿Qué haces ahora?,"));
   } else if (s.totaljugador == s.totalenemigo) {
-    g.appendAnswer("Con mucha dificultad detienes el ataque.¿Qué vas a hacer ahora?,");
+    g.appendAnswer(N_("Con mucha dificultad detienes el ataque.¿Qué vas a hacer ahora?,"));
   } else {
     const int64_t damage = s.totalenemigo - s.totaljugador;
     const int64_t life = g.value(C::vidas) - damage;
@@ -227,8 +229,8 @@ void monsterTurn(Game &g) {
       g.setValue(C::vidas, 0);
       return;
     }
-    g.appendAnswer("El enemigo te dañó.Has perdido " + numberText(damage) +
-                   " puntos de vida.¿Qué harás ahora?,");
+    g.appendAnswer(g.tr(N_("El enemigo te dañó.Has perdido ")) + numberText(damage) +
+                   g.tr(N_(" puntos de vida.¿Qué harás ahora?,")));
     g.setValue(C::vidas, life);
   }
   g.timers.arm(Timer::MonsterTurnPrompt);
@@ -245,7 +247,7 @@ void promptStage(Game &g) {
   g.enable(el::ContinueButton);
   g.enable(el::ContinueItem);
   g.st.enlucha = 1;
-  g.appendAnswer(" Puedes atacar (a),intentar escapar (es),o ver sus caracter. (v) >>>>");
+  g.appendAnswer(N_(" Puedes atacar (a),intentar escapar (es),o ver sus caracter. (v) >>>>"));
   g.timers.disarm(Timer::MonsterTurnPrompt);
 }
 } // namespace
@@ -257,14 +259,14 @@ void resolveFirstStrike(Game &g) {
   writeResults(g);
   bool byCoin = false;
   if (!playerWins(g, byCoin)) {
-    g.appendAnswer("No lo consigues y tu enemigo te atacará primero.");
+    g.appendAnswer(N_("No lo consigues y tu enemigo te atacará primero."));
     monsterActsFirst(g);
     return;
   }
-  g.appendAnswer(byCoin ? "Consigues atacar el primero." : "Consigues atacar primero.");
-  g.appendAnswer("Atacas al enemigo y ...");
+  g.appendAnswer(byCoin ? N_("Consigues atacar el primero.") : N_("Consigues atacar primero."));
+  g.appendAnswer(N_("Atacas al enemigo y ..."));
   s.fightPhase = FightPhase::Attack;
-  g.setText(el::RollKind, "Atacar (" + numberText(g.value(C::fortaleza)) + "D)");
+  g.setText(el::RollKind, g.tr(N_("Atacar (")) + numberText(g.value(C::fortaleza)) + "D)");
   s.numdados = g.value(C::fortaleza);
 }
 
@@ -275,11 +277,11 @@ void resolveEscape(Game &g) {
   writeResults(g);
   bool byCoin = false;
   if (!playerWins(g, byCoin)) {
-    g.appendAnswer("No logras escapar y tu enemigo te atacará primero.");
+    g.appendAnswer(N_("No logras escapar y tu enemigo te atacará primero."));
     monsterActsFirst(g);
     return;
   }
-  g.appendAnswer("Consigues escapar del enemigo.");
+  g.appendAnswer(N_("Consigues escapar del enemigo."));
   s.monsterKind = 0; // left behind
   if (monsters::isDesert(s.sala)) {
     s.respiro = 1;

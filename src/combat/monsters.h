@@ -4,6 +4,8 @@
 // The nineteen kinds of monster (numbered 1 to 20; there is no kind 6).
 #pragma once
 
+#include "core/language.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -118,10 +120,12 @@ const Reward *reward(int kind, bool inDesert, bool firstDrop);
 
 // The look text ("v") of a kind for an intelligence value and its current
 // life; nothing when the intelligence is below 1.
-std::optional<std::string> lookText(int kind, long long intelligence, long long life);
+// In English, each piece in its English (core/catalog.h).
+std::optional<std::string> lookText(int kind, long long intelligence, long long life,
+                                    Language language = Language::Spanish);
 
 // The encounter prompt that the room display writes for a kind.
-std::string encounterPrompt(int kind);
+std::string encounterPrompt(int kind, Language language = Language::Spanish);
 
 // ---- the rules behind the tables -------------------------------------------
 

@@ -4,6 +4,7 @@
 // The character's progression: experience and levels, skill points and the
 // "+" buttons, the life cap and death.
 #include "combat/fight.h"
+#include "core/catalog.h"
 #include "core/game.h"
 
 namespace vk::combat {
@@ -46,8 +47,8 @@ const Spend kSpends[] = {
 };
 // clang-format on
 
-const char *const kDeathBox =
-    "FIN DE LA PARTIDA.En el suelo,tu cuerpo sin vida espera a ser devorado por alguna bestia...";
+const char *const kDeathBox = N_(
+    "FIN DE LA PARTIDA.En el suelo,tu cuerpo sin vida espera a ser devorado por alguna bestia...");
 
 void experienceChanged(Game &g) {
   const int64_t experience = g.value(C::experience);
@@ -80,8 +81,8 @@ void lifeChanged(Game &g) {
   // Dead.
   g.setCommand("");
   g.setValueQuietly(C::vidas, 0);
-  g.appendAnswer("Has muerto.FIN.");
-  g.messageBox(kDeathBox, "ESTÁS MUERTO", MsgIcon::Critical, MsgButtons::Ok);
+  g.appendAnswer(N_("Has muerto.FIN."));
+  g.messageBox(kDeathBox, N_("ESTÁS MUERTO"), MsgIcon::Critical, MsgButtons::Ok);
   g.timers.disarm(Timer::MonsterTurnPrompt);
   g.ui.showWindow(W::GameScreen, false);
   g.ui.showWindow(W::MainMenu, true);

@@ -18,16 +18,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "core/catalog.h"
 #include "core/game.h"
+#include "core/text.h"
 
 namespace vk::commands {
 
 namespace {
 
-const char *const kPrompt = "¿Qué vas a hacer ahora? >>>>";
+const char *const kPrompt = N_("¿Qué vas a hacer ahora? >>>>");
 
 struct Interpreter {
   std::array<std::shared_ptr<const CompiledStage>, 4> stages;
+  std::array<std::shared_ptr<const CompiledStage>, 4> englishStages;
   std::span<const Refusal> refusals;
   std::span<const char *const> defaultAnswers;
   bool viaMenu = false; // the entry point of the command being answered
@@ -36,8 +39,26 @@ struct Interpreter {
 // Runs one stage's rows; true when a row jumped to the end of the chain.
 bool runStage(Game &g, Interpreter &in, int stage) {
   Ctx c(g, in.viaMenu);
-  runRows(c, *in.stages[stage]);
+  runRows(c, g.language() == Language::English ? *in.englishStages[stage] : *in.stages[stage]);
   return c.jumped();
+}
+
+// Whether the command names a refused verb: in Spanish its keyword anywhere in
+// it, in English one of the catalog's English words for it, as whole words.
+bool saysRefused(const Ctx &c, const char *keyword) {
+  if (c.g.language() != Language::English) return c.has(keyword);
+  const char *group = catalog::english(catalog::kRefusalKeyword, keyword);
+  if (group == nullptr) return c.has(keyword);
+  for (std::string_view rest = group; !rest.empty();) {
+    const std::size_t open = rest.find('"');
+    if (open == std::string_view::npos) break;
+    const std::size_t close = rest.find('"', open + 1);
+    if (close == std::string_view::npos) break;
+    const std::string word(rest.substr(open + 1, close - open - 1));
+    if (c.saysWords(wholeWords(text::foldCase(text::decode(word))))) return true;
+    rest = rest.substr(close + 1);
+  }
+  return false;
 }
 
 // The end of the chain after stage 4's rows: refusals, a default answer, the
@@ -47,7 +68,7 @@ void endOfChain(Game &g, Interpreter &in, bool jumped) {
     Ctx c(g, in.viaMenu);
     if (g.st.entendido < 1)
       for (const Refusal &r : in.refusals)
-        if (c.has(r.keyword)) {
+        if (saysRefused(c, r.keyword)) {
           g.setAnswer(r.answer);
           g.st.entendido = 1;
         }
@@ -60,14 +81,14 @@ void endOfChain(Game &g, Interpreter &in, bool jumped) {
     // A dead player's command stays where it is.
     if (g.value(C::vidas) <= 0) return;
   }
-  g.setText(el::PreviousCommand, g.command());
+  g.ui.setVerbatim(W::GameScreen, el::PreviousCommand, g.command());
   g.setCommand("");
   g.focusCommandBox();
 }
 
 void confirm(Game &g, Interpreter &in, bool viaMenu) {
-  if (!g.command().empty()) g.setText(el::PreviousCommand, g.command());
-  g.setText(el::PreviousAnswer, g.answer());
+  if (!g.command().empty()) g.ui.setVerbatim(W::GameScreen, el::PreviousCommand, g.command());
+  g.ui.setVerbatim(W::GameScreen, el::PreviousAnswer, g.answer());
   g.st.entendido = 0;
   in.viaMenu = viaMenu;
   runStage(g, in, 0);
@@ -75,8 +96,8 @@ void confirm(Game &g, Interpreter &in, bool viaMenu) {
 }
 
 void clear(Game &g) {
-  if (!g.command().empty()) g.setText(el::PreviousCommand, g.command());
-  g.setText(el::PreviousAnswer, g.answer());
+  if (!g.command().empty()) g.ui.setVerbatim(W::GameScreen, el::PreviousCommand, g.command());
+  g.ui.setVerbatim(W::GameScreen, el::PreviousAnswer, g.answer());
   g.setCommand("");
   g.setAnswer(kPrompt);
   g.focusCommandBox();
@@ -107,6 +128,12 @@ void install(Game &g, const ReactionTables &tables) {
       broken = true;
     }
     in->stages[i] = c.stage;
+    Compiled english = compile(tables.stages[i], names[i], Language::English);
+    for (const std::string &e : english.errors) {
+      std::fprintf(stderr, "reaction table in English, %s\n", e.c_str());
+      broken = true;
+    }
+    in->englishStages[i] = english.stage;
   }
   // A table that cannot be read is a fault of the program itself.
   if (broken) std::abort();

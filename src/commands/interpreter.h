@@ -8,9 +8,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/language.h"
 
 namespace vk {
 class Game;
@@ -22,7 +24,15 @@ struct Compiled {
   std::shared_ptr<const CompiledStage> stage;
   std::vector<std::string> errors; // one line per row that could not be read
 };
-Compiled compile(const Stage &stage, const char *name);
+// In English each keyword group is the catalog's English group, and a keyword
+// matches whole words of the command (Ctx::saysWords) instead of any part of it.
+Compiled compile(const Stage &stage, const char *name, Language language = Language::Spanish);
+
+// Each row of a compiled stage, with its conversation cases right after it,
+// and whether the command in the box meets its keyword groups (their entry
+// marks for the way it was confirmed; rooms and conditions aside): what the
+// tests of the English keyword groups compare.
+std::vector<std::pair<const Row *, bool>> keywordsMet(const Ctx &c, const CompiledStage &stage);
 
 // Evaluates a stage's rows for the command in the command box.
 void runRows(Ctx &c, const CompiledStage &stage);

@@ -8,6 +8,7 @@
 
 #include "commands/interpreter.h"
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/inventory_list.h"
 #include "core/text.h"
 
@@ -22,6 +23,61 @@ const std::u32string &Ctx::folded() const {
     fresh_ = true;
   }
   return folded_;
+}
+
+const std::vector<std::u32string> &Ctx::words() const {
+  const std::u32string &f = folded();
+  if (wordsOf_ != f) {
+    wordsOf_ = f;
+    words_ = wholeWords(f);
+  }
+  return words_;
+}
+
+bool Ctx::saysWords(const std::vector<std::u32string> &keyword) const {
+  const std::vector<std::u32string> &w = words();
+  if (keyword.empty() || keyword.size() > w.size()) return false;
+  for (std::size_t i = 0; i + keyword.size() <= w.size(); ++i)
+    if (std::equal(keyword.begin(), keyword.end(), w.begin() + static_cast<std::ptrdiff_t>(i)))
+      return true;
+  return false;
+}
+
+std::vector<std::u32string> wholeWords(const std::u32string &text) {
+  // A letter or digit: ASCII ones, and every letter of Latin-1 and beyond
+  // (the signs of Latin-1, such as "¿", "¡" and "´", lie below U+00C0).
+  auto inWord = [](char32_t c) {
+    return (c >= U'a' && c <= U'z') || (c >= U'A' && c <= U'Z') || (c >= U'0' && c <= U'9') ||
+           (c >= 0xC0 && c != 0xD7 && c != 0xF7);
+  };
+  std::vector<std::u32string> out;
+  std::u32string word;
+  for (char32_t c : text) {
+    if (inWord(c)) {
+      word += c;
+    } else if (!word.empty()) {
+      out.push_back(std::move(word));
+      word.clear();
+    }
+  }
+  if (!word.empty()) out.push_back(std::move(word));
+  return out;
+}
+
+bool Ctx::says(const char *keyword) const {
+  const char *group =
+      g.language() == Language::English ? catalog::english(catalog::kKeyword, keyword) : nullptr;
+  if (group == nullptr) return has(keyword);
+  for (std::string_view rest = group; !rest.empty();) {
+    const std::size_t open = rest.find('"');
+    if (open == std::string_view::npos) break;
+    const std::size_t close = rest.find('"', open + 1);
+    if (close == std::string_view::npos) break;
+    const std::string word(rest.substr(open + 1, close - open - 1));
+    if (saysWords(wholeWords(text::foldCase(text::decode(word))))) return true;
+    rest = rest.substr(close + 1);
+  }
+  return false;
 }
 
 bool Ctx::has(std::string_view keyword) const {
@@ -101,6 +157,7 @@ struct Test {
 struct Alt {
   std::u32string folded;
   Entry entry = Entry::Both;
+  std::vector<std::u32string> words; // English: the keyword's whole words, in a row
 };
 struct Group {
   bool none = false; // a "no" group
@@ -243,6 +300,13 @@ std::optional<std::string> unquote(const std::string &s) {
 struct Reader {
   std::span<const Words> words;
   std::string error;
+  Language language = Language::Spanish;
+
+  // In English a keyword group (and a named list) is its English group, from
+  // the catalog; a group without one stays as it is.
+  std::string inLanguage(const std::string &group) const {
+    return catalog::inLanguage(language, group, catalog::kKeywords);
+  }
 
   bool fail(const std::string &what) {
     if (error.empty()) error = what;
@@ -323,14 +387,18 @@ struct Reader {
       }
       if (auto q = unquote(kw)) {
         if (q->empty()) return fail("keywords: empty keyword");
-        group.alts.push_back({text::foldCase(text::decode(*q)), entry});
+        Alt alt{text::foldCase(text::decode(*q)), entry, {}};
+        if (language == Language::English) alt.words = wholeWords(alt.folded);
+        if (language == Language::English && alt.words.empty())
+          return fail("keywords: no word in '" + *q + "'");
+        group.alts.push_back(std::move(alt));
         continue;
       }
       const Words *list = nullptr;
       for (const Words &w : words)
         if (kw == w.name) list = &w;
       if (!list || depth > 4) return fail("keywords: no keyword list '" + kw + "'");
-      if (!alternatives(list->alternatives, group, depth + 1)) return false;
+      if (!alternatives(inLanguage(list->alternatives), group, depth + 1)) return false;
     }
     return true;
   }
@@ -344,7 +412,7 @@ struct Reader {
         group.none = true;
         g = trim(g.substr(3));
       }
-      if (!alternatives(g, group, 0)) return false;
+      if (!alternatives(inLanguage(g), group, 0)) return false;
       row.groups.push_back(std::move(group));
     }
     return true;
@@ -441,13 +509,13 @@ struct Reader {
 
 } // namespace
 
-Compiled compile(const Stage &stage, const char *name) {
+Compiled compile(const Stage &stage, const char *name, Language language) {
   auto out = std::make_shared<CompiledStage>();
   Compiled result;
   int index = 0;
   for (const Row &r : stage.rows) {
     ++index;
-    Reader reader{stage.words, {}};
+    Reader reader{stage.words, {}, language};
     CompiledRow row;
     if (!reader.row(r, row, false)) {
       result.errors.push_back(std::string(name) + ", row " + std::to_string(index) + " (rooms " +
@@ -465,19 +533,16 @@ Compiled compile(const Stage &stage, const char *name) {
 
 namespace {
 
-bool matches(const Ctx &c, const CompiledRow &row) {
-  if (row.entry == Entry::Button && c.viaMenu()) return false;
-  if (row.entry == Entry::Menu && !c.viaMenu()) return false;
-  for (const Test &t : row.tests)
-    if (!t.holds(c.st)) return false;
-  if (row.row->when && !row.row->when(c)) return false;
+// Whether the command meets the row's keyword groups (entry marks included).
+bool keywordsHold(const Ctx &c, const CompiledRow &row) {
   const std::u32string &cmd = c.folded();
   for (const Group &g : row.groups) {
     bool any = false;
     for (const Alt &a : g.alts) {
       if (a.entry == Entry::Button && c.viaMenu()) continue;
       if (a.entry == Entry::Menu && !c.viaMenu()) continue;
-      if (!cmd.empty() && cmd.find(a.folded) != std::u32string::npos) {
+      if (!a.words.empty() ? c.saysWords(a.words)
+                           : !cmd.empty() && cmd.find(a.folded) != std::u32string::npos) {
         any = true;
         break;
       }
@@ -485,6 +550,23 @@ bool matches(const Ctx &c, const CompiledRow &row) {
     if (any == g.none) return false;
   }
   return true;
+}
+
+bool matches(const Ctx &c, const CompiledRow &row) {
+  if (row.entry == Entry::Button && c.viaMenu()) return false;
+  if (row.entry == Entry::Menu && !c.viaMenu()) return false;
+  for (const Test &t : row.tests)
+    if (!t.holds(c.st)) return false;
+  if (row.row->when && !row.row->when(c)) return false;
+  return keywordsHold(c, row);
+}
+
+void collectKeywordsMet(const Ctx &c, const std::vector<CompiledRow> &rows,
+                        std::vector<std::pair<const Row *, bool>> &out) {
+  for (const CompiledRow &r : rows) {
+    out.emplace_back(r.row, keywordsHold(c, r));
+    collectKeywordsMet(c, r.cases, out);
+  }
 }
 
 void applyEffects(Ctx &c, const CompiledRow &row) {
@@ -566,6 +648,12 @@ void fire(Ctx &c, const CompiledRow &row) {
 }
 
 } // namespace
+
+std::vector<std::pair<const Row *, bool>> keywordsMet(const Ctx &c, const CompiledStage &stage) {
+  std::vector<std::pair<const Row *, bool>> out;
+  collectKeywordsMet(c, stage.rows, out);
+  return out;
+}
 
 void runRows(Ctx &c, const CompiledStage &stage) {
   const char *blockRooms = nullptr;

@@ -74,6 +74,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/game.h"
 
@@ -133,6 +134,16 @@ public:
   // ignoring letter case (accented letters too) but not accents.
   bool has(std::string_view keyword) const;
 
+  // The words of the command box, folded (letter case ignored): the maximal
+  // runs of letters and digits. And whether `keyword`'s words (folded, see
+  // wholeWords) occur in it in a row: the English edition's keyword test.
+  const std::vector<std::u32string> &words() const;
+  bool saysWords(const std::vector<std::u32string> &keyword) const;
+  // A keyword a row's function tests by itself (an ordinal of the altar's
+  // buttons): in Spanish as `has` tests it; in English one of the catalog's
+  // English words for it (context "keyword"), as whole words.
+  bool says(const char *keyword) const;
+
   void answer(const std::string &text) { g.setAnswer(text); }
   void append(const std::string &text) { g.appendAnswer(text); }
   void add(const std::string &item);
@@ -162,6 +173,12 @@ private:
   mutable std::string raw_;
   mutable std::u32string folded_;
   mutable bool fresh_ = false;
+  mutable std::u32string wordsOf_;
+  mutable std::vector<std::u32string> words_;
 };
+
+// The maximal runs of letters and digits of a text: blanks, signs,
+// apostrophes and hyphens part the words ("what's" is "what" and "s").
+std::vector<std::u32string> wholeWords(const std::u32string &text);
 
 } // namespace vk::commands

@@ -3,6 +3,7 @@
 
 #include "core/game.h"
 
+#include "core/catalog.h"
 #include "core/game_screen_panels.h"
 #include "core/inventory_list.h"
 
@@ -50,7 +51,7 @@ Game::~Game() {
 }
 
 void Game::defineWindows() {
-  ui.define(W::GameScreen, "El Velmarok V1.5", kGameScreen, el::E_COUNT);
+  ui.define(W::GameScreen, N_("El Velmarok V1.5"), kGameScreen, el::E_COUNT);
   ui.setChecked(W::GameScreen, el::NormalItem, true);
   ui.setBackground(W::GameScreen, kDarkBlue);
   // The game screen sees every key first: typing goes to the command box.
@@ -204,7 +205,7 @@ void Game::newGameStage() {
   // clang-format on
   // Screen texts.
   setCommand("");
-  setAnswer("¿Qué vas a hacer ahora? >>>>");
+  setAnswer(N_("¿Qué vas a hacer ahora? >>>>"));
   setText(el::PreviousAnswer, "");
   setText(el::PreviousCommand, "");
   setText(el::DiceLog, "");
@@ -217,9 +218,9 @@ void Game::newGameStage() {
     if (!st.inventario.empty() && !st.inventario.front().empty())
       st.inventario.erase(st.inventario.begin());
   inventoryChanged();
-  inventory::addItem(*this, "Carne");
-  inventory::addItem(*this, "Pan");
-  inventory::addItem(*this, "Ropa(p)");
+  inventory::addItem(*this, NC_("inventory entry", "Carne"));
+  inventory::addItem(*this, NC_("inventory entry", "Pan"));
+  inventory::addItem(*this, NC_("inventory entry", "Ropa(p)"));
   // Show room 0.
   st.encuentro = 0;
   startDisplay();
@@ -240,16 +241,58 @@ void Game::quitOnSignal() {
   host.quit();
 }
 
-MsgAnswer Game::messageBox(const std::string &text, const std::string &title, MsgIcon icon,
-                           MsgButtons buttons) {
+MsgAnswer Game::messageBox(const std::string &spanishText, const std::string &spanishTitle,
+                           MsgIcon icon, MsgButtons buttons) {
+  const std::string text = tr(spanishText), title = tr(spanishTitle);
   narration.messageBox(text, title);
   return host.messageBox(text, title, icon, buttons);
 }
 
-MsgAnswer Game::messageBoxWithCheck(const std::string &text, const std::string &title, MsgIcon icon,
-                                    MsgButtons buttons, Host::Check &check) {
+MsgAnswer Game::messageBoxWithCheck(const std::string &spanishText, const std::string &spanishTitle,
+                                    MsgIcon icon, MsgButtons buttons, Host::Check &check) {
+  const std::string text = tr(spanishText), title = tr(spanishTitle);
+  check.caption = tr(check.caption);
   narration.messageBox(text, title);
   return host.messageBoxWithCheck(text, title, icon, buttons, check);
+}
+
+std::string Game::tr(const std::string &spanish, const char *context) const {
+  return catalog::inLanguage(language(), spanish, context);
+}
+
+void Game::setLanguage(Language language) {
+  ui.setLanguage(language, {
+                               {W::GameScreen, el::Description   },
+                               {W::GameScreen, el::AnswerBox     },
+                               {W::GameScreen, el::PreviousAnswer}
+  });
+  inventoryChanged();
+}
+
+void Game::inventoryChanged() {
+  inventoryShownOrder_.clear();
+  if (language() == Language::Spanish) {
+    ui.setEntries(W::GameScreen, el::InventoryList, st.inventario);
+    return;
+  }
+  std::vector<std::string> names;
+  for (const std::string &entry : st.inventario) {
+    inventoryShownOrder_.push_back(static_cast<int>(names.size()));
+    names.push_back(entry.empty() ? entry : tr(entry, catalog::kInventory));
+  }
+  std::stable_sort(inventoryShownOrder_.begin(), inventoryShownOrder_.end(), [&](int a, int b) {
+    return inventory::compareEntries(names[static_cast<std::size_t>(a)],
+                                     names[static_cast<std::size_t>(b)]) < 0;
+  });
+  std::vector<std::string> shown;
+  for (int i : inventoryShownOrder_)
+    shown.push_back(names[static_cast<std::size_t>(i)]);
+  ui.setEntries(W::GameScreen, el::InventoryList, std::move(shown));
+}
+
+int Game::inventoryEntryOfShown(int shown) const {
+  if (shown < 0 || shown >= static_cast<int>(inventoryShownOrder_.size())) return shown;
+  return inventoryShownOrder_[static_cast<std::size_t>(shown)];
 }
 
 void Game::setValue(C c, int64_t n) {
@@ -371,6 +414,7 @@ bool Game::click(W w, const std::string &element) { return click(w, ui.win(w).fi
 
 bool Game::onEntry(const EntryHandlers &handlers, W w, int element, int entry) {
   if (!usable(w, element)) return false;
+  if (w == W::GameScreen && element == el::InventoryList) entry = inventoryEntryOfShown(entry);
   auto it = handlers.find({w, element});
   if (it == handlers.end()) return false;
   auto h = it->second; // the handler may replace itself

@@ -224,8 +224,23 @@ public:
   // Gives the focus to the command box if it is enabled and visible.
   void focusCommandBox();
 
-  // The inventory list shows `st.inventario`.
-  void inventoryChanged() { ui.setEntries(W::GameScreen, el::InventoryList, st.inventario); }
+  // The inventory list shows `st.inventario`: in Spanish as it is; in English
+  // each entry by its English name (core/catalog.h), in the order a sorted
+  // list box gives the English names. The game state keeps the Spanish names
+  // and their order whatever the language; a click on a shown entry reaches
+  // the handlers as the position of its Spanish entry.
+  void inventoryChanged();
+  int inventoryEntryOfShown(int shown) const;
+
+  // The language the game speaks (core/language.h). Switching shows every
+  // caption, label and title in the new language, and every later text; the
+  // description, the answer box and the message boxes already shown stay.
+  Language language() const { return ui.language(); }
+  void setLanguage(Language language);
+  // Runs after each change of language (the windows' documents follow it).
+  std::function<void()> languageChanged = [] {};
+  // A text of the game in its language: its English when the game speaks English.
+  std::string tr(const std::string &spanish, const char *context = "") const;
 
   // ---- screen modes --------------------------------------------------------
   // The game-screen elements that show a monster (the fight rules install
@@ -270,6 +285,7 @@ private:
   // Runs the handler of a list entry's click or double-click.
   bool onEntry(const EntryHandlers &handlers, W w, int element, int entry);
   EntryHandlers doubleClicks_;
+  std::vector<int> inventoryShownOrder_; // English: the Spanish position of each shown entry
   EntryHandlers selects_;
   std::map<W, Handler> activations_;
   std::map<W, Handler> keys_;

@@ -198,7 +198,8 @@
   X(FullScreenItem,      "pantallacompleta", MenuItem, "Pantalla completa", 1, 1, "op", "F11", "", 0)                       \
   X(SpeechItem,          "vozalta",     MenuItem,  "Leer en voz alta", 1, 1, "op", "", "", 0)                 \
   X(VoiceItem,           "ajustesvoz",  MenuItem,  "Ajustes de voz...", 1, 1, "op", "", "", 0)                \
-  X(JournalItem,         "diario",      MenuItem,  "Diario", 1, 1, "ayuda", "F2", "", 0)
+  X(JournalItem,         "diario",      MenuItem,  "Diario", 1, 1, "ayuda", "F2", "", 0)                     \
+  X(LanguageItem,        "idioma",      MenuItem,  "Idioma / Language", 1, 1, "op", "", "", 0)
 // clang-format on
 
 namespace vk::el {

@@ -3,6 +3,8 @@
 
 #include "core/journal.h"
 
+#include "core/catalog.h"
+
 namespace vk {
 
 void Journal::line(const std::string &s, bool spaced) {
@@ -18,11 +20,11 @@ void Journal::add(const Tellings &t) {
   for (const Telling &p : t) {
     switch (p.what) {
     case Told::NewGame:
-      line("--- Nueva partida ---", true);
+      line(N_("--- Nueva partida ---"), true);
       afterMark_ = true;
       break;
     case Told::Loaded:
-      line("--- Partida cargada ---", true);
+      line(N_("--- Partida cargada ---"), true);
       afterMark_ = true;
       break;
     case Told::Command:
@@ -32,13 +34,13 @@ void Journal::add(const Tellings &t) {
       line(p.text, true);
       break;
     case Told::Rolls:
-      line("Tirada: " + p.text, false);
+      line(N_("Tirada: ") + p.text, false);
       break;
     case Told::Answer:
       line(p.text, false);
       break;
     case Told::Level:
-      line("*** Subes al nivel " + p.text + " ***", false);
+      line(N_("*** Subes al nivel ") + p.text + " ***", false);
       break;
     case Told::Message:
       line(p.title.empty() ? "[" + p.text + "]" : "[" + p.title + "] " + p.text, false);

@@ -3,6 +3,8 @@
 
 #include "core/screen.h"
 
+#include "core/catalog.h"
+
 #include <algorithm>
 
 namespace vk {
@@ -31,7 +33,8 @@ Screen::Screen() : windows_(static_cast<int>(W::Count)) {
 
 void Screen::define(W w, const std::string &title, const ElementSpec *specs, int count) {
   Window &win = this->win(w);
-  win.title = title;
+  win.titleSource = title;
+  win.title = catalog::inLanguage(language_, title);
   win.elements.clear();
   win.index.clear();
   win.elements.reserve(count);
@@ -40,7 +43,8 @@ void Screen::define(W w, const std::string &title, const ElementSpec *specs, int
     Element e;
     e.name = s.name;
     e.kind = s.kind;
-    e.text = s.text ? s.text : "";
+    e.source = s.text ? s.text : "";
+    e.text = shown(e, e.source);
     e.enabled = s.enabled;
     e.visible = s.visible;
     e.parent = s.parent ? s.parent : "";
@@ -61,8 +65,59 @@ void Screen::removeObserver(ScreenObserver *o) {
   observers_.erase(std::remove(observers_.begin(), observers_.end(), o), observers_.end());
 }
 
+bool Screen::translates(const Element &e) {
+  switch (e.kind) {
+  case Kind::Label:
+  case Kind::Button:
+  case Kind::Menu:
+  case Kind::MenuItem:
+    return true;
+  case Kind::TextBox:
+    return e.maxLength == 0; // a box with a length limit is one the player types into
+  default:
+    return false;
+  }
+}
+
+std::string Screen::shown(const Element &e, const std::string &text) const {
+  return translates(e) ? catalog::inLanguage(language_, text) : text;
+}
+
+void Screen::setLanguage(Language language, std::initializer_list<std::pair<W, int>> keep) {
+  if (language == language_) return;
+  language_ = language;
+  for (int w = 0; w < static_cast<int>(windows_.size()); ++w) {
+    Window &win = windows_[static_cast<std::size_t>(w)];
+    const std::string title = catalog::inLanguage(language_, win.titleSource);
+    if (title != win.title) {
+      win.title = title;
+      notify(static_cast<W>(w), -1, Prop::Window);
+    }
+    for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
+      Element &x = win.elements[static_cast<std::size_t>(e)];
+      if (!translates(x) ||
+          std::find(keep.begin(), keep.end(), std::pair(static_cast<W>(w), e)) != keep.end())
+        continue;
+      const std::string text = shown(x, x.source);
+      if (text == x.text) continue;
+      x.text = text;
+      notify(static_cast<W>(w), e, Prop::Text);
+    }
+  }
+}
+
 void Screen::setText(W w, int e, const std::string &text) {
   Element &x = el(w, e);
+  const std::string now = shown(x, text);
+  x.source = text;
+  if (x.text == now) return;
+  x.text = now;
+  notify(w, e, Prop::Text);
+}
+
+void Screen::setVerbatim(W w, int e, const std::string &text) {
+  Element &x = el(w, e);
+  x.source = text;
   if (x.text == text) return;
   x.text = text;
   notify(w, e, Prop::Text);
@@ -70,7 +125,9 @@ void Screen::setText(W w, int e, const std::string &text) {
 
 void Screen::appendText(W w, int e, const std::string &text) {
   if (text.empty()) return;
-  el(w, e).text += text;
+  Element &x = el(w, e);
+  x.source += text;
+  x.text += shown(x, text);
   notify(w, e, Prop::Text);
 }
 

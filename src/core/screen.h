@@ -7,6 +7,8 @@
 // observes it and mirrors it.
 #pragma once
 
+#include "core/language.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -79,7 +81,8 @@ struct ElementSpec {
 struct Element {
   std::string name;
   Kind kind = Kind::Label;
-  std::string text;
+  std::string text;   // as shown, in the screen's language
+  std::string source; // as the game wrote it, in Spanish
   bool enabled = true;
   bool visible = true;
   bool checked = false;
@@ -101,7 +104,8 @@ public:
 
 struct Window {
   std::string name;
-  std::string title;
+  std::string title;       // as shown, in the screen's language
+  std::string titleSource; // as the game wrote it, in Spanish
   bool visible = false;
   bool enabled = true;
   int focus = -1;          // element holding the keyboard focus, -1 none
@@ -126,9 +130,23 @@ public:
   Element &el(W w, int e) { return win(w).elements[e]; }
   const Element &el(W w, int e) const { return win(w).elements[e]; }
 
+  // The language the texts are shown in. The game writes every text in
+  // Spanish; a caption, a label and a read-only text box show its English
+  // (core/catalog.h) while the language is English, a box the player types
+  // into shows what was typed. Changing the language shows every caption,
+  // label and title again in the new one, except the elements in `keep`,
+  // whose texts stay as they were shown.
+  Language language() const { return language_; }
+  void setLanguage(Language language, std::initializer_list<std::pair<W, int>> keep = {});
+  // Whether an element shows its text in the screen's language.
+  static bool translates(const Element &e);
+
   // The element operations.
   void setText(W w, int e, const std::string &text);
   void appendText(W w, int e, const std::string &text);
+  // Sets a text that is shown as it is, in any language (a copy of a text
+  // already shown, such as the answer kept for "Respuesta anterior").
+  void setVerbatim(W w, int e, const std::string &text);
   void setEnabled(W w, int e, bool on);
   void setVisible(W w, int e, bool on);
   void setChecked(W w, int e, bool on);
@@ -157,6 +175,8 @@ public:
 private:
   void notify(W w, int e, Prop p);
   std::vector<Window> windows_;
+  Language language_ = Language::Spanish;
+  std::string shown(const Element &e, const std::string &text) const;
   std::vector<ScreenObserver *> observers_;
   std::vector<W> shownOrder_;
 };

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "inventory/item_use.h"
@@ -34,53 +35,53 @@ struct Description {
 
 // clang-format off
 const Description kDescriptions[] = {
-  {"Seta blanca",              Append,  -1, " Es una seta blanca.Son muy comunes."},
-  {"Antorcha(apagada)",        Append,  -1, " Es una antorcha apagada. "},
-  {"Antorcha(encendida)",      Append,  -1, " La antorcha está encendida. "},
-  {"Piel de oso",              Append,  -1, " Es la piel que le arrancaste al oso. "},
-  {"Piel con resina",          Append,  -1, " La piel de oso está llena de resina. "},
-  {"Ropa con piel de oso(p)",  Append,  -1, " Pareces un troglodita con la piel de oso pegada a tu ropa. "},
-  {"Pala",                     Append,  -1, " Es una pala. "},
-  {"Cubo con tinte negro",     Append,  -1, " El cubo tiene un tinte negro en su interior. "},
-  {"Seta negra",               Append,  -1, " Es la seta blanca,pero con el tinte del cubo se ha puesto negra. "},
-  {"Llave roja",               Append,  -1, " Es una llave roja. "},
-  {"Llave blanca",             Append,  -1, " Es una llave blanca. "},
-  {"Llave azul",               Append,  -1, " Es una llave azul. "},
-  {"Anillo dorado",            Append,  -1, " Es el anillo que le quitaste al demonio en el cementerio. "},
-  {"Llave del Caos",           Append,  -1, " Es una de las cuatro llaves del Caos. "},
-  {"Fruta",                    Append,  -1, " Es un poco de fruta. "},
-  {"Carne",                    Append,  -1, " Es un poco de carne. "},
-  {"Pan",                      Append,  -1, " Es un poco de pan. "},
-  {"Ropa(p)",                  Append,  -1, " Llevas tu ropa puesta."},
-  {"Palo",                     Append,  -1, " Es un palo alargado.El extremo acaba en una punta con forma de gancho."},
-  {"Daga",                     Append,  -1, " Es la daga de oro que tenía el esqueleto."},
-  {"Cabeza de esqueleto",      Append,  -1, " Es una cabeza de esqueleto."},
-  {"Pierna de esqueleto",      Append,  -1, " Es una pierna de esqueleto."},
-  {"Silbato",                  Append,  -1, " Es el silbato de Maurk."},
+  {NC_("inventory entry", "Seta blanca"),              Append,  -1, N_(" Es una seta blanca.Son muy comunes.")},
+  {NC_("inventory entry", "Antorcha(apagada)"),        Append,  -1, N_(" Es una antorcha apagada. ")},
+  {NC_("inventory entry", "Antorcha(encendida)"),      Append,  -1, N_(" La antorcha está encendida. ")},
+  {NC_("inventory entry", "Piel de oso"),              Append,  -1, N_(" Es la piel que le arrancaste al oso. ")},
+  {NC_("inventory entry", "Piel con resina"),          Append,  -1, N_(" La piel de oso está llena de resina. ")},
+  {NC_("inventory entry", "Ropa con piel de oso(p)"),  Append,  -1, N_(" Pareces un troglodita con la piel de oso pegada a tu ropa. ")},
+  {NC_("inventory entry", "Pala"),                     Append,  -1, N_(" Es una pala. ")},
+  {NC_("inventory entry", "Cubo con tinte negro"),     Append,  -1, N_(" El cubo tiene un tinte negro en su interior. ")},
+  {NC_("inventory entry", "Seta negra"),               Append,  -1, N_(" Es la seta blanca,pero con el tinte del cubo se ha puesto negra. ")},
+  {NC_("inventory entry", "Llave roja"),               Append,  -1, N_(" Es una llave roja. ")},
+  {NC_("inventory entry", "Llave blanca"),             Append,  -1, N_(" Es una llave blanca. ")},
+  {NC_("inventory entry", "Llave azul"),               Append,  -1, N_(" Es una llave azul. ")},
+  {NC_("inventory entry", "Anillo dorado"),            Append,  -1, N_(" Es el anillo que le quitaste al demonio en el cementerio. ")},
+  {NC_("inventory entry", "Llave del Caos"),           Append,  -1, N_(" Es una de las cuatro llaves del Caos. ")},
+  {NC_("inventory entry", "Fruta"),                    Append,  -1, N_(" Es un poco de fruta. ")},
+  {NC_("inventory entry", "Carne"),                    Append,  -1, N_(" Es un poco de carne. ")},
+  {NC_("inventory entry", "Pan"),                      Append,  -1, N_(" Es un poco de pan. ")},
+  {NC_("inventory entry", "Ropa(p)"),                  Append,  -1, N_(" Llevas tu ropa puesta.")},
+  {NC_("inventory entry", "Palo"),                     Append,  -1, N_(" Es un palo alargado.El extremo acaba en una punta con forma de gancho.")},
+  {NC_("inventory entry", "Daga"),                     Append,  -1, N_(" Es la daga de oro que tenía el esqueleto.")},
+  {NC_("inventory entry", "Cabeza de esqueleto"),      Append,  -1, N_(" Es una cabeza de esqueleto.")},
+  {NC_("inventory entry", "Pierna de esqueleto"),      Append,  -1, N_(" Es una pierna de esqueleto.")},
+  {NC_("inventory entry", "Silbato"),                  Append,  -1, N_(" Es el silbato de Maurk.")},
 
-  {"Cantimplora(vacía)",       Replace, -1, "La cantimplora está vacía."},
-  {"Cantimplora(agua)",        Replace,  2, "La cantimplora tiene el agua que cogistes de la fuente."},
-  {"Cantimplora(agua)",        Replace,  3, "La cantimplora tiene el agua que cogiste en el rio."},
-  {"Tronco de madera",         Replace, -1, "Es un tronco de madera."},
-  {"Cuerda élfica",            Replace, -1, "Es la mejor y más resistente cuerda que has visto nunca."},
-  {"Espada filo(p)",           Replace, -1, "Usas la Espada de filo como arma.La Espada de filo te permite atacar con un (+3)."},
-  {"Daga Del Lobo(p)",         Replace, -1, "La Daga del Lobo te permite atacar con un (+1).Aumenta tu percepción en dos [+2 PER]."},
-  {"Espada de Frio(p)",        Replace, -1, "Usas la Espada de Frio como arma.Te permite atacar con un (+5).Aumenta tu destreza y percepción en uno [+1 PER][+1 DES]."},
-  {"Espada de Fuego(p)",       Replace, -1, "Usas la Espada de Fuego como arma.Te permite atacar con un (+4).Tu inteligencia aumenta en dos [+2 INT]."},
-  {"Daga(p)",                  Replace, -1, "La daga añade un modificador al ataque de (+1)."},
-  {"Espada Matadragones(p)",   Replace, -1, "La Espada Matadragones te permite atacar y defender mucho mejor,pero SOLO contra dragones."},
-  {"Yelmo(p)",                 Replace, -1, "Usas el yelmo(+1 defensa)."},
-  {"Yelmo de Suerte(p)",       Replace, -1, "Usas el yelmo de la Suerte.Con él aumentas tu inteligencia y percepción en uno [+1 INT][+1 PER],y en tres tu destreza [+3 DES]."},
-  {"Escudo corto(p)",          Replace, -1, "Usas el escudo corto (+2 defensa)."},
-  {"Escudo del Fénix(p)",      Replace, -1, "Usas el Escudo del Fénix (+3 defensa).Aumenta tu percepción y destreza en uno [+1 PER][+1 DES]."},
-  {"Escudo de Frio(p)",        Replace, -1, "Usas el Escudo de Frio (+3 defensa).Aumenta tu fortaleza y destreza en uno [+1 FOR][+1 DES]."},
-  {"Armadura cuero(p)",        Replace, -1, "Usas la armadura de cuero (+1 defensa)."},
-  {"Armadura c.endurecido(p)", Replace, -1, "Usas la armadura de cuero endurecido (+3 defensa)."},
-  {"Coraza(p)",                Replace, -1, "Usas la coraza (+5 defensa)."},
-  {"Armadura Mithil(p)",       Replace, -1, "Usas la Armadura de Mithil (+4 defensa).Aumenta la destreza,percepción,e inteligencia en uno [+1 INT][+1 PER][+1 DES]."},
+  {NC_("inventory entry", "Cantimplora(vacía)"),       Replace, -1, N_("La cantimplora está vacía.")},
+  {NC_("inventory entry", "Cantimplora(agua)"),        Replace,  2, N_("La cantimplora tiene el agua que cogistes de la fuente.")},
+  {NC_("inventory entry", "Cantimplora(agua)"),        Replace,  3, N_("La cantimplora tiene el agua que cogiste en el rio.")},
+  {NC_("inventory entry", "Tronco de madera"),         Replace, -1, N_("Es un tronco de madera.")},
+  {NC_("inventory entry", "Cuerda élfica"),            Replace, -1, N_("Es la mejor y más resistente cuerda que has visto nunca.")},
+  {NC_("inventory entry", "Espada filo(p)"),           Replace, -1, N_("Usas la Espada de filo como arma.La Espada de filo te permite atacar con un (+3).")},
+  {NC_("inventory entry", "Daga Del Lobo(p)"),         Replace, -1, N_("La Daga del Lobo te permite atacar con un (+1).Aumenta tu percepción en dos [+2 PER].")},
+  {NC_("inventory entry", "Espada de Frio(p)"),        Replace, -1, N_("Usas la Espada de Frio como arma.Te permite atacar con un (+5).Aumenta tu destreza y percepción en uno [+1 PER][+1 DES].")},
+  {NC_("inventory entry", "Espada de Fuego(p)"),       Replace, -1, N_("Usas la Espada de Fuego como arma.Te permite atacar con un (+4).Tu inteligencia aumenta en dos [+2 INT].")},
+  {NC_("inventory entry", "Daga(p)"),                  Replace, -1, N_("La daga añade un modificador al ataque de (+1).")},
+  {NC_("inventory entry", "Espada Matadragones(p)"),   Replace, -1, N_("La Espada Matadragones te permite atacar y defender mucho mejor,pero SOLO contra dragones.")},
+  {NC_("inventory entry", "Yelmo(p)"),                 Replace, -1, N_("Usas el yelmo(+1 defensa).")},
+  {NC_("inventory entry", "Yelmo de Suerte(p)"),       Replace, -1, N_("Usas el yelmo de la Suerte.Con él aumentas tu inteligencia y percepción en uno [+1 INT][+1 PER],y en tres tu destreza [+3 DES].")},
+  {NC_("inventory entry", "Escudo corto(p)"),          Replace, -1, N_("Usas el escudo corto (+2 defensa).")},
+  {NC_("inventory entry", "Escudo del Fénix(p)"),      Replace, -1, N_("Usas el Escudo del Fénix (+3 defensa).Aumenta tu percepción y destreza en uno [+1 PER][+1 DES].")},
+  {NC_("inventory entry", "Escudo de Frio(p)"),        Replace, -1, N_("Usas el Escudo de Frio (+3 defensa).Aumenta tu fortaleza y destreza en uno [+1 FOR][+1 DES].")},
+  {NC_("inventory entry", "Armadura cuero(p)"),        Replace, -1, N_("Usas la armadura de cuero (+1 defensa).")},
+  {NC_("inventory entry", "Armadura c.endurecido(p)"), Replace, -1, N_("Usas la armadura de cuero endurecido (+3 defensa).")},
+  {NC_("inventory entry", "Coraza(p)"),                Replace, -1, N_("Usas la coraza (+5 defensa).")},
+  {NC_("inventory entry", "Armadura Mithil(p)"),       Replace, -1, N_("Usas la Armadura de Mithil (+4 defensa).Aumenta la destreza,percepción,e inteligencia en uno [+1 INT][+1 PER][+1 DES].")},
   // The altar code of the dragon-slayer's altar, buttons in ascending order.
-  {"Papel de Eru",             Replace, -1, "Es un trozo de papel con unos números escritos.Los números están separados por guiones y son;1-3-6-7-8-11-12."},
-  {"Mapa del tesoro",          Replace, -1, "El sabio te dijo que es el mapa del tesoro del dragón.Desde la entrada de la montaña del dragón,el camino es:norte,norte,este,este,sur,bajar,norte,oeste,norte,norte,este,este,sur,bajar,este,norte,norte,oeste,norte,norte,y allí está el tesoro."},
+  {NC_("inventory entry", "Papel de Eru"),             Replace, -1, N_("Es un trozo de papel con unos números escritos.Los números están separados por guiones y son;1-3-6-7-8-11-12.")},
+  {NC_("inventory entry", "Mapa del tesoro"),          Replace, -1, N_("El sabio te dijo que es el mapa del tesoro del dragón.Desde la entrada de la montaña del dragón,el camino es:norte,norte,este,este,sur,bajar,norte,oeste,norte,norte,este,este,sur,bajar,este,norte,norte,oeste,norte,norte,y allí está el tesoro.")},
 };
 // clang-format on
 
@@ -88,9 +89,9 @@ const Description kDescriptions[] = {
 
 // The seven scraps of the town password, each with one letter, out of order.
 const char *const kNote =
-    "El niño rompió la hoja con la contraseña del pueblo en siete trozos,y en cada trozo hay "
-    "una letra:una Z,una A,una R,una O,una C,otra R y otra A.La contraseña es una palabra "
-    "formada por estas siete letras puestas en un cierto orden.";
+    N_("El niño rompió la hoja con la contraseña del pueblo en siete trozos,y en cada trozo hay "
+       "una letra:una Z,una A,una R,una O,una C,otra R y otra A.La contraseña es una palabra "
+       "formada por estas siete letras puestas en un cierto orden.");
 
 // The hint by intelligence: {lowest, highest, text}; below 1 there is none.
 struct Hint {
@@ -99,9 +100,9 @@ struct Hint {
 };
 // clang-format off
 const Hint kHints[] = {
-  {1, 1,         "Con tu escasa inteligencia no tienes ni idea de como puede ser esto."},
-  {2, 3,         "Tu inteligencia te dice que es muy posible que la última letra de la palabra sea una vocal."},
-  {4, INT64_MAX, "Tu gran inteligencia te dice que las dos R podrían ir juntas en la palabra,formando una doble ´RR´."},
+  {1, 1,         N_("Con tu escasa inteligencia no tienes ni idea de como puede ser esto.")},
+  {2, 3,         N_("Tu inteligencia te dice que es muy posible que la última letra de la palabra sea una vocal.")},
+  {4, INT64_MAX, N_("Tu gran inteligencia te dice que las dos R podrían ir juntas en la palabra,formando una doble ´RR´.")},
 };
 // clang-format on
 
@@ -119,10 +120,10 @@ struct CloakRule {
 };
 // clang-format off
 const CloakRule kCloak[] = {
-  {"Capa negra(n.p)", false, 2, "Capa negra(p)",   "Te pones la capa negra."},
-  {"Capa negra(p)",   false, 1, "Capa negra(n.p)", "Te quitas la capa negra."},
-  {"Capa negra(p)",   true,  0, nullptr,           "No puedes quitarte la capa aquí.Te podrían descubrir."},
-  {"Capa negra(n.p)", true,  0, nullptr,           "No puedes ponerte la capa aquí.Sabrían que no perteneces a la secta."},
+  {NC_("inventory entry", "Capa negra(n.p)"), false, 2, NC_("inventory entry", "Capa negra(p)"),   N_("Te pones la capa negra.")},
+  {NC_("inventory entry", "Capa negra(p)"),   false, 1, NC_("inventory entry", "Capa negra(n.p)"), N_("Te quitas la capa negra.")},
+  {NC_("inventory entry", "Capa negra(p)"),   true,  0, nullptr,           N_("No puedes quitarte la capa aquí.Te podrían descubrir.")},
+  {NC_("inventory entry", "Capa negra(n.p)"), true,  0, nullptr,           N_("No puedes ponerte la capa aquí.Sabrían que no perteneces a la secta.")},
 };
 // clang-format on
 
@@ -160,7 +161,7 @@ const Piece kPieces[] = {
   {"Espada de Fuego",       nullptr, "Espada filo, Espada de Frio, Espada Matadragones, Daga, Daga Del Lobo, Espada Del Fenix",
    "A := 4; INT +2",        "Usas la Espada de Fuego como arma.Te permite atacar con un (+4).Tu inteligencia aumenta en dos [+2 INT].",
    "A := 0; INT −2"},
-  {"Espada Del Fenix",      "Espada del Fenix(p)", "Espada filo, Espada de Frio, Espada Matadragones, Daga, Daga Del Lobo, Espada de Fuego",
+  {"Espada Del Fenix",      NC_("inventory entry", "Espada del Fenix(p)"), "Espada filo, Espada de Frio, Espada Matadragones, Daga, Daga Del Lobo, Espada de Fuego",
    "A := 3; PER +2; DES +2", "La Espada del Fenix te permite atacar con un (+3).Aumenta tu percepción y tu destreza en dos [+2 PER][+2 DES].",
    "A := 0; PER −2; DES −2"},
   {"Espada de Frio",        nullptr, "Espada filo, Espada Matadragones, Daga, Daga Del Lobo, Espada de Fuego, Espada Del Fenix",

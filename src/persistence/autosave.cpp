@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "persistence/map_file.h"
 #include "persistence/save_format.h"
@@ -34,12 +35,12 @@ Keeper &keeper(Game &g) { return g.part<Keeper>(); }
 enum class Tell { NoticeOnce, Asked, StandardError };
 
 std::string cannotKeep(const std::string &file) {
-  return "No se pudo guardar la partida automáticamente en " + file +
-         ".Compruebe que se pueda escribir en esa carpeta.";
+  return N_("No se pudo guardar la partida automáticamente en ") + file +
+         N_(".Compruebe que se pueda escribir en esa carpeta.");
 }
 
 const char *const kGoOnWithout =
-    "No se pudo guardar la partida en curso. ¿Continuar de todos modos?";
+    N_("No se pudo guardar la partida en curso. ¿Continuar de todos modos?");
 
 // The lock file that the programs sharing a saves folder take in turns.
 std::string lockFile(Game &g) { return fullPath(g.host.savesFolder(), "autoguardado.bloqueo"); }
@@ -66,7 +67,7 @@ bool keep(Game &g, Tell tell) {
   if (tell == Tell::StandardError) std::fprintf(stderr, "velmarok: %s\n", text.c_str());
   if (tell != Tell::NoticeOnce || k.failureTold) return false;
   k.failureTold = true;
-  g.narration.messageBox(text, "El Velmarok");
+  g.narration.messageBox(text, N_("El Velmarok"));
   g.host.notice(text);
   return false;
 }
@@ -91,7 +92,7 @@ void install(Game &g) {
     }
     if (keep(g, Tell::Asked)) return true;
     // Nothing replaces the game or ends the program unless the player says so.
-    return g.messageBox(kGoOnWithout, "El Velmarok", MsgIcon::Question,
+    return g.messageBox(kGoOnWithout, N_("El Velmarok"), MsgIcon::Question,
                         MsgButtons::YesNoNoDefault) == MsgAnswer::Yes;
   };
   g.encounterBegins = [&g] {

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "core/text.h"
@@ -353,7 +354,7 @@ void applyScreen(Game &g, const Aside &a) {
   g.setText(el::RollKind, "");
   g.setText(el::LastDie, "0");
   g.setText(el::DiceTotal, "Total=--");
-  g.setAnswer("¿Qué vas a hacer ahora? >>>>");
+  g.setAnswer(N_("¿Qué vas a hacer ahora? >>>>"));
   g.setCommand("");
 }
 

@@ -10,6 +10,7 @@
 #include <optional>
 #include <set>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/text.h"
 #include "persistence/autosave.h"
@@ -20,19 +21,20 @@ namespace vk::persistence {
 
 namespace {
 
-const char *const kAttention = "¡Atención!";
+const char *const kAttention = N_("¡Atención!");
 const char *const kWriteFailed =
-    "Se ha producido un error mientras se gravaba el archivo.Asegurese "
-    "que el disco no esté lleno,o protegido contra escritura.";
-const char *const kReadFailed = "Se ha producido un error mientras se cargaba el archivo.Asegurese "
-                                "que el archivo no esté dañado.";
-const char *const kCannotSave = "No se puede grabar el archivo.Compruebe que el disco no está "
-                                "lleno,y que el archivo elegido no sea de solo lectura.";
+    N_("Se ha producido un error mientras se gravaba el archivo.Asegurese "
+       "que el disco no esté lleno,o protegido contra escritura.");
+const char *const kReadFailed =
+    N_("Se ha producido un error mientras se cargaba el archivo.Asegurese "
+       "que el archivo no esté dañado.");
+const char *const kCannotSave = N_("No se puede grabar el archivo.Compruebe que el disco no está "
+                                   "lleno,y que el archivo elegido no sea de solo lectura.");
 const char *const kCannotLoad =
-    "No se puede cargar el archivo.Compruebe que el archivo exista,y que no este dañado.";
+    N_("No se puede cargar el archivo.Compruebe que el archivo exista,y que no este dañado.");
 const char *const kCannotLoadPicked =
-    "No se puede cargar el archivo.Comprueve que el archivo no está dañado.";
-const char *const kOverwrite = "Este archivo ya existe.¿Seguro que quiere grabar en él?";
+    N_("No se puede cargar el archivo.Comprueve que el archivo no está dañado.");
+const char *const kOverwrite = N_("Este archivo ya existe.¿Seguro que quiere grabar en él?");
 
 // clang-format off
 const ElementSpec kDialog[] = {
@@ -374,8 +376,8 @@ bool importSavedGame(Game &g, W w, const std::string &name, const std::string &b
 void install(Game &g) {
   files(g) = Files{};
   autosave::install(g);
-  g.ui.define(W::SaveDialog, "Salvar como...", kDialog, dialog::E_COUNT);
-  g.ui.define(W::LoadDialog, "Cargar...", kDialog, dialog::E_COUNT);
+  g.ui.define(W::SaveDialog, N_("Salvar como..."), kDialog, dialog::E_COUNT);
+  g.ui.define(W::LoadDialog, N_("Cargar..."), kDialog, dialog::E_COUNT);
 
   g.timers.define(Timer::SaveWriter, 0, [&g] { writerStage(g); });
   g.timers.define(Timer::SaveReader, 0, [&g] { readerStage(g); });

@@ -10,6 +10,7 @@
 #include <ostream>
 #include <sstream>
 
+#include "app/app.h"
 #include "assembly/assemble.h"
 #include "combat/monsters.h"
 #include "core/inventory_list.h"
@@ -147,6 +148,7 @@ int ScriptRandom::draw(int n) {
 Driver::Driver() { game = assembledGame(timers, random, host); }
 
 void Driver::startUp(int number) {
+  app::startLanguage(*game, language, Language::Spanish);
   game->startProgram();
   settleNow(number);
   // The loading window does its work after its short delay.

@@ -5,6 +5,10 @@
 // virtual clock, with no window. See docs/script.md for the language.
 #pragma once
 
+#include <optional>
+
+#include "core/language.h"
+
 #include <deque>
 #include <iosfwd>
 #include <memory>
@@ -139,6 +143,9 @@ public:
   ScriptRandom random;
   ScriptHost host;
   std::unique_ptr<Game> game;
+  // The language of the game: Spanish whatever the locale, unless --lang or
+  // the verb `language` says otherwise; a restart keeps it.
+  std::optional<Language> language;
 
 private:
   struct Verbs; // the table of the verbs (verbs.cpp)

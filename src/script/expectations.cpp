@@ -5,6 +5,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "core/catalog.h"
 #include "core/inventory_list.h"
 #include "script/driver.h"
 #include "script/language.h"
@@ -106,7 +107,9 @@ void inventory(const Subject &s, const Words &w) {
 
 // `expect has ENTRY` (want) and `expect lacks ENTRY`.
 template <bool want> void holds(const Subject &s, const Words &w) {
-  if (inventory::hasItem(s.g, w.rest) != want)
+  // In English the entry is named by its English name.
+  if (inventory::hasItem(s.g, catalog::spanishOf(s.g.language(), w.rest, catalog::kInventory)) !=
+      want)
     failed(w.number, (want ? "inventory with " : "inventory without ") + script::quoted(w.rest),
            script::quoted(joinEntries(inventoryEntries(s))));
 }

@@ -30,6 +30,7 @@ int main(int argc, char **argv) {
   }
   const std::string &name = line.file;
   vk::script::Driver driver;
+  driver.language = line.language;
   // The program's folder: where this executable lies (the pictures and documents are there).
   std::error_code ec;
   auto self = std::filesystem::read_symlink("/proc/self/exe", ec);

@@ -9,6 +9,7 @@
 
 #include "app/app.h"
 #include "combat/monsters.h"
+#include "core/catalog.h"
 #include "core/game_screen_panels.h"
 #include "core/inventory_list.h"
 #include "persistence/savegame.h"
@@ -36,7 +37,10 @@ void setVariable(Game &g, const Words &w) {
   g.write(r, *n);
 }
 
-void give(Game &g, const Words &w) { inventory::addItem(g, w.rest); }
+// In English the entry is named by its English name.
+void give(Game &g, const Words &w) {
+  inventory::addItem(g, catalog::spanishOf(g.language(), w.rest, catalog::kInventory));
+}
 
 void place(Game &g, const Words &w) {
   auto n = parseNumber(w.rest);
@@ -147,6 +151,14 @@ struct Driver::Verbs {
     if (at == entries.end())
       failed(w.number, "inventory entry " + quoted(w.rest), quoted(joinEntries(entries)));
     d.game->doubleClick(W::GameScreen, el::InventoryList, static_cast<int>(at - entries.begin()));
+  }
+
+  // `language es|en`: the language from now on, and after a restart.
+  static void language(Driver &d, const Words &w) {
+    const std::optional<Language> l = languageOfCode(w.rest);
+    if (!l) w.wrongArgument();
+    d.language = *l;
+    d.game->setLanguage(*l);
   }
 
   static void click(Driver &d, const Words &w) {
@@ -358,6 +370,7 @@ struct Driver::Verbs {
         {"screen-height",       Arg::Text,    Then::Done,   screenHeight,      "pixel rows"},
         {"restart",             Arg::Nothing, Then::Done,   restart,           nullptr},
         {"expect",              Arg::Text,    Then::Done,   expect,            nullptr},
+        {"language",            Arg::Text,    Then::Settle, language,          "es or en"},
     };
     // clang-format on
     static const Index<Verb> index(rows);

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/command_line.h"
 #include "shell/resident_memory.h"
 #include "shell/shell.h"
@@ -66,6 +67,8 @@ int main(int argc, char **argv) {
   vk::shell::Shell shell(folder);
   // --continue: the main menu goes straight on with the automatic save.
   shell.game().session.continueAtStart = line.continueGame;
+  // --lang, else the language chosen under "Opciones", else the locale's.
+  vk::app::startLanguage(shell.game(), line.language, vk::languageOfEnvironment());
   // SIGTERM and SIGHUP end the game as "Salir" does, the game in progress kept.
   const vk::shell::EndOnSignals endOnSignals([&shell] { shell.quitOnSignal(); });
   if (qEnvironmentVariableIsSet("VELMAROK_EXIT_ON_FIRST_WINDOW")) {

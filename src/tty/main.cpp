@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/app.h"
 #include "app/command_line.h"
 #include "tty/fullscreen.h"
 #include "tty/plain.h"
@@ -34,6 +35,8 @@ const char *const kUsage =
     "                  (también la variable VELMAROK_DATA_DIR)\n"
     "  --dice N,N,...  las primeras tiradas de la partida (para pruebas)\n"
     "  --help          muestra esta ayuda y termina\n"
+    "  --lang es|en    juega en español o en inglés (si no, el idioma elegido en\n"
+    "                  Opciones, o el del sistema: LANGUAGE, LC_ALL, LANG...)\n"
     "  --version       muestra la versión y termina\n"
     "\n"
     "Las partidas se guardan en la misma carpeta que las de la ventana,\n"
@@ -117,6 +120,8 @@ int main(int argc, char **argv) {
   vk::tty::watchSignals();
   vk::tty::Session session(options);
   session.game->session.continueAtStart = line.continueGame;
+  // --lang, else the language chosen under "Opciones", else the locale's.
+  vk::app::startLanguage(*session.game, line.language, vk::languageOfEnvironment());
   const int status = options.plain ? vk::tty::PlainScreen(session, STDIN_FILENO, stdout).run()
                                    : vk::tty::runFullScreen(session);
   if (session.failedToStart()) {

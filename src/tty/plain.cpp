@@ -229,7 +229,8 @@ void PlainScreen::announce(W top) {
   case W::MainMenu:
     if (!introRead_) {
       introRead_ = true;
-      if (auto bytes = s_.host.readFile(s_.host.programFolder() + "inicio2.rtf"))
+      if (auto bytes = s_.host.readFile(s_.host.programFolder() +
+                                        win.elements[app::mainmenu::Introduction].text))
         say(documentText(*bytes));
     }
     say("== " + win.title + " ==");
@@ -238,7 +239,8 @@ void PlainScreen::announce(W top) {
   case W::InstructionsFromMenu:
   case W::InstructionsFromGame:
     say("== " + win.title + " ==");
-    if (auto bytes = s_.host.readFile(s_.host.programFolder() + "Instrucciones.txt"))
+    if (auto bytes =
+            s_.host.readFile(s_.host.programFolder() + win.elements[app::instructions::Text].text))
       say(documentText(*bytes));
     listButtons(top);
     break;

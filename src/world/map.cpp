@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "combat/monsters.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "world/stages.h"
 
@@ -19,8 +20,8 @@ namespace {
 // clang-format off
 constexpr Region kRegions[] = {
   // name         text                                                              first last
-  {"Laberinto", "Un laberinto de caminos en todas direcciones: no tiene un mapa fijo.", 222, 241},
-  {"Desierto",  "Un desierto muy grande donde es fácil perderse: no tiene un mapa fijo.", 293, 313},
+  {"Laberinto", N_("Un laberinto de caminos en todas direcciones: no tiene un mapa fijo."), 222, 241},
+  {"Desierto",  N_("Un desierto muy grande donde es fácil perderse: no tiene un mapa fijo."), 293, 313},
 };
 // clang-format on
 

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Movement: the six exit buttons and the go operation.
+#include "core/catalog.h"
 #include "core/game.h"
 #include "world/display.h"
 #include "world/room_graph.h"
@@ -31,7 +32,7 @@ void go(Game &g, Dir d) {
   g.startDisplay();
   // The prompt, before the display's stages: a waiting monster's prompt
   // replaces it.
-  g.setAnswer("¿Qué vas a hacer ahora? >>>>");
+  g.setAnswer(N_("¿Qué vas a hacer ahora? >>>>"));
 }
 
 } // namespace

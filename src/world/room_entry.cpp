@@ -17,7 +17,7 @@ void openExits(Game &g, unsigned exits) {
 void applyEncounter(Game &g, int kind) {
   g.encounterBegins();
   combat::meetMonster(g, kind);
-  g.setAnswer(monsters::encounterPrompt(kind));
+  g.setAnswer(monsters::encounterPrompt(kind, g.language()));
   g.st.encuentro = 1;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "core/catalog.h"
 #include "core/game_screen_panels.h"
 #include "core/game_state.h"
 
@@ -16,8 +17,8 @@ const char *dirName(Dir d) { return panels::kExits[static_cast<int>(d)].word; }
 
 namespace {
 
-constexpr const char *kPrecipice = "No puedes.Hay un precipicio que te lo impide.";
-constexpr const char *kDark = "No puedes entrar ahí.Está todo oscuro.Te matarías.";
+constexpr const char *kPrecipice = N_("No puedes.Hay un precipicio que te lo impide.");
+constexpr const char *kDark = N_("No puedes entrar ahí.Está todo oscuro.Te matarías.");
 
 // The rules of single exits.
 // Room 12 izquierda: across the precipice to 13 from its side, or over the bridge.
@@ -33,42 +34,43 @@ constexpr ExitRule kDesertJump{
     "desert jump", [](const GameState &s) { return s.v(C::destreza) >= 5; }, kPrecipice, nullptr};
 // Room 14 norte: the town, only while the guard's permission lasts.
 constexpr ExitRule kTownGate{"town gate", [](const GameState &s) { return s.pasoguarda != 0; },
-                             "No puedes entrar en la ciudad,el guarda te lo impide.", nullptr};
+                             N_("No puedes entrar en la ciudad,el guarda te lo impide."), nullptr};
 // Room 15 norte and room 58 bajar: the dark caves need the lit torch.
 constexpr ExitRule kLitTorchCaves{
     "lit torch caves", [](const GameState &s) { return s.antorchaencendida == 1; }, kDark, nullptr};
 // Room 254 norte: only the sect's brothers, in the black cloak.
 constexpr ExitRule kSectHouseDoor{
     "sect house door", [](const GameState &s) { return s.capa == 2; },
-    "Los hermanos te dicen:´No puede pasar.Solo los hermanos de la secta pueden seguir´.", nullptr};
+    N_("Los hermanos te dicen:´No puede pasar.Solo los hermanos de la secta pueden seguir´."),
+    nullptr};
 // Room 259 norte: the high priest receives only with the sect's password.
 constexpr ExitRule kHighPriestDoor{
     "high priest door", [](const GameState &s) { return s.contrasenasecta != 0; },
-    "El hermano que está junto a la puerta te dice:´No puedes entrar ahí,hermano.El Sacerdote "
-    "Mayor solo atiende a aquellos hermanos que han hecho algo importante por nuestra secta´.",
+    N_("El hermano que está junto a la puerta te dice:´No puedes entrar ahí,hermano.El Sacerdote "
+       "Mayor solo atiende a aquellos hermanos que han hecho algo importante por nuestra secta´."),
     nullptr};
 // Room 318 norte: the troglodytes let pass only the bear skin.
 constexpr ExitRule kTroglodyteCave{
     "troglodyte cave", [](const GameState &s) { return s.pieloso == 2; },
-    "Los trogloditas te dicen:´UNGA un BUNGA TUNGA paso más y TUNGA BUNGA te freimos a palos "
-    "extranjero CHUNGA´.",
+    N_("Los trogloditas te dicen:´UNGA un BUNGA TUNGA paso más y TUNGA BUNGA te freimos a palos "
+       "extranjero CHUNGA´."),
     nullptr};
 // Room 325 norte: the door of the castle, once opened for good.
 constexpr ExitRule kCastleDoor{"castle door", [](const GameState &s) { return s.puertacaos == 2; },
-                               "La puerta está cerrada.", nullptr};
+                               N_("La puerta está cerrada."), nullptr};
 // Room 1 sur: always refused.
 constexpr ExitRule kBarredExit{"barred exit", [](const GameState &) { return false; },
-                               "No puedes pasar,hay una barrera de energía que te lo impide.",
+                               N_("No puedes pasar,hay una barrera de energía que te lo impide."),
                                nullptr};
 // Room 259 izquierda and derecha: always refused.
 constexpr ExitRule kSectCorridors{
     "sect corridors", [](const GameState &) { return false; },
-    "Será mejor que no andes por ahí.Te podrías perder o,peor todavía,te podrían descubrir.",
+    N_("Será mejor que no andes por ahí.Te podrías perder o,peor todavía,te podrían descubrir."),
     nullptr};
 // Room 264 norte: always refused.
-constexpr ExitRule kDeepRiver{"deep river", [](const GameState &) { return false; },
-                              "No puedes pasar el rio.Es demasiado profundo y con mucha corriente.",
-                              nullptr};
+constexpr ExitRule kDeepRiver{
+    "deep river", [](const GameState &) { return false; },
+    N_("No puedes pasar el rio.Es demasiado profundo y con mucha corriente."), nullptr};
 // The moves into room 12 record the side of the precipice.
 constexpr ExitRule kBridgeFrom11{"bridge side", nullptr, nullptr,
                                  [](GameState &s) { s.ladopuente = 1; }};

@@ -161,3 +161,62 @@ TEST(SavesFolder, XdgDataHomeElseTheHomesLocalShare) {
 }
 
 } // namespace
+
+// --lang on every program, and the language a locale asks for.
+namespace {
+
+struct LanguageCase {
+  std::vector<std::string> args;
+  Action action;
+  std::optional<vk::Language> language;
+  std::string error;
+};
+
+TEST(CommandLine, LanguageOption) {
+  using vk::Language;
+  // clang-format off
+  const LanguageCase cases[] = {
+    {{},                          Action::Play,  std::nullopt,      ""},
+    {{"--lang", "en"},            Action::Play,  Language::English, ""},
+    {{"--lang=es"},               Action::Play,  Language::Spanish, ""},
+    {{"--lang", "EN"},            Action::Play,  Language::English, ""},
+    {{"--lang", "en", "--lang=es"}, Action::Play, Language::Spanish, ""},
+    {{"--lang", "fr"},            Action::Error, std::nullopt,      "idioma desconocido: fr (es o en)"},
+    {{"--lang"},                  Action::Error, std::nullopt,      "falta el argumento de --lang"},
+  };
+  // clang-format on
+  for (const LanguageCase &c : cases) {
+    SCOPED_TRACE(testing::PrintToString(c.args));
+    const CommandLine game = vk::app::parseGameArguments(c.args);
+    EXPECT_EQ(game.action, c.action);
+    EXPECT_EQ(game.language, c.language);
+    EXPECT_EQ(game.error, c.error);
+    // The driver takes it too, after its script.
+    std::vector<std::string> withScript = {"guion.vks"};
+    withScript.insert(withScript.end(), c.args.begin(), c.args.end());
+    const CommandLine script = vk::app::parseScriptArguments(withScript);
+    EXPECT_EQ(script.action, c.action);
+    EXPECT_EQ(script.language, c.language);
+    EXPECT_EQ(script.error, c.error);
+  }
+}
+
+TEST(Language, OfLocale) {
+  using vk::Language;
+  // clang-format off
+  const std::pair<const char *, Language> cases[] = {
+    {"en_GB.UTF-8",   Language::English},
+    {"en",            Language::English},
+    {"en_US:es_ES",   Language::English},
+    {"es_ES.UTF-8",   Language::Spanish},
+    {"es_ES:en_GB",   Language::Spanish},
+    {"C.UTF-8",       Language::Spanish},
+    {"POSIX",         Language::Spanish},
+    {"",              Language::Spanish},
+  };
+  // clang-format on
+  for (const auto &[value, language] : cases)
+    EXPECT_EQ(vk::languageOfLocale(value), language) << value;
+}
+
+} // namespace

@@ -35,6 +35,7 @@
 #include "app/ending.h"
 #include "combat/monsters.h"
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/inventory_list.h"
 #include "persistence/save_format.h"
 #include "persistence/savegame.h"
@@ -1104,10 +1105,26 @@ private:
         d_.timers.interval(Timer::MonsterTurnPrompt) != s.retardo2)
       return fail("the fight delays differ from the speed");
 
-    // The inventory: what the list shows, sorted, within its 101 positions.
+    // The inventory: what the list shows, sorted, within its 101 positions. In
+    // English the list shows each entry by its English name, sorted as such,
+    // and each shown position leads back to its own entry.
     const auto &items = s.inventario;
-    if (ui.el(W::GameScreen, el::InventoryList).entries != items)
+    const auto &shown = ui.el(W::GameScreen, el::InventoryList).entries;
+    if (game.language() == Language::Spanish && shown != items)
       return fail("the list differs from the inventory");
+    if (game.language() == Language::English) {
+      if (shown.size() != items.size()) return fail("the list differs from the inventory");
+      std::vector<bool> seen(items.size(), false);
+      for (size_t i = 0; i < shown.size(); ++i) {
+        const int at = game.inventoryEntryOfShown(static_cast<int>(i));
+        if (at < 0 || at >= static_cast<int>(items.size()) || seen[static_cast<size_t>(at)] ||
+            shown[i] != game.tr(items[static_cast<size_t>(at)], catalog::kInventory))
+          return fail("the English list does not show the inventory at \"" + shown[i] + "\"");
+        seen[static_cast<size_t>(at)] = true;
+        if (i > 0 && inventory::compareEntries(shown[i - 1], shown[i]) > 0)
+          return fail("the English list is out of order at \"" + shown[i] + "\"");
+      }
+    }
     if (items.size() > static_cast<size_t>(inventory::kPositions))
       return fail("the inventory holds " + std::to_string(items.size()) + " entries");
     for (size_t i = 0; i < items.size(); ++i) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -27,17 +28,17 @@ namespace display {
 using namespace rooms;
 using namespace texts;
 
-constexpr const char *kSilent = "Está todo muy silencioso.";
-constexpr const char *kDwarf = "Está todo muy silencioso.Un enano muy extraño va hacia ti,"
-                               "enfadado y hablando de una forma muy rara.";
+constexpr const char *kSilent = N_("Está todo muy silencioso.");
+constexpr const char *kDwarf = N_("Está todo muy silencioso.Un enano muy extraño va hacia ti,"
+                                  "enfadado y hablando de una forma muy rara.");
 
 constexpr const char *kStrangeBat =
-    "Está todo muy silencioso.Un murcielago muy extraño va hacia ti.";
+    N_("Está todo muy silencioso.Un murcielago muy extraño va hacia ti.");
 constexpr const char *kTerribleBat =
-    "Está todo muy silencioso.Un murcielago terrorífico va hacia ti.";
-constexpr const char *kNoises = "Escuchas ruidos extraños.";
+    N_("Está todo muy silencioso.Un murcielago terrorífico va hacia ti.");
+constexpr const char *kNoises = N_("Escuchas ruidos extraños.");
 constexpr const char *kHoleUp =
-    "Escuchas ruidos extraños.En el techo hay un agujero por donde puedes subir.";
+    N_("Escuchas ruidos extraños.En el techo hay un agujero por donde puedes subir.");
 
 // Room 109: the way back south only while the secret entrance of room 15 is open.
 void secretEntranceOf109(Game &g) {
@@ -63,17 +64,17 @@ void secretDoor185(Game &g) {
 constexpr Rooms kEnteredTwice = {122, 123, 127, 167, 169, 170, 171, 172, 173, 174, 176, 181};
 
 constexpr const char *kInscription =
-    "En la pared hay una inscripción.Parece que pone algo importante.";
+    N_("En la pared hay una inscripción.Parece que pone algo importante.");
 
 // Room 153, the troll killed: the rescued gnome's reward, once.
 void gnomeReward(Game &g) {
-  g.setAnswer("El gnomo te dice:´Gracias,amigo.Me has rescatado aunque antes me reí de ti.Ahora "
-              "sí que te doy una recompensa de verdad:este yelmo mágico y estas 20 monedas de "
-              "oro.Me marcho.Nunca te olvidaré´.");
+  g.setAnswer(N_("El gnomo te dice:´Gracias,amigo.Me has rescatado aunque antes me reí de ti.Ahora "
+                 "sí que te doy una recompensa de verdad:este yelmo mágico y estas 20 monedas de "
+                 "oro.Me marcho.Nunca te olvidaré´."));
   g.addValue(C::monedas, 20);
   g.st.gnomo = 2;
   g.st.yelmosuerte = 1;
-  inventory::addItem(g, "Yelmo de Suerte(n.p)");
+  inventory::addItem(g, NC_("inventory entry", "Yelmo de Suerte(n.p)"));
 }
 
 // Room 163: the altar code "1-3-6-7-8-11-12", buttons 1, 3, 6, 7, 8, 11 and 12
@@ -291,24 +292,24 @@ struct Button {
 };
 // clang-format off
 const Button kButtons[] = {
-  {"primer",    "uno",    "pulsado1" },
-  {"segundo",   "dos",    "pulsado2" },
-  {"tercer",    "tres",   "pulsado3" },
-  {"cuarto",    "cuatro", "pulsado4" },
-  {"quinto",    "cinco",  "pulsado5" },
-  {"sexto",     "seis",   "pulsado6" },
-  {"septimo",   "siete",  "pulsado7" },
-  {"octavo",    "ocho",   "pulsado8" },
-  {"noveno",    "nueve",  "pulsado9" },
-  {"undecimo",  "once",   "pulsado11"},
-  {"duodecimo", "doce",   "pulsado12"},
-  {"decimo",    "diez",   "pulsado10"},
+  {NC_("keyword", "primer"),     NC_("keyword", "uno"),    "pulsado1" },
+  {NC_("keyword", "segundo"),    NC_("keyword", "dos"),    "pulsado2" },
+  {NC_("keyword", "tercer"),     NC_("keyword", "tres"),   "pulsado3" },
+  {NC_("keyword", "cuarto"),     NC_("keyword", "cuatro"), "pulsado4" },
+  {NC_("keyword", "quinto"),     NC_("keyword", "cinco"),  "pulsado5" },
+  {NC_("keyword", "sexto"),      NC_("keyword", "seis"),   "pulsado6" },
+  {NC_("keyword", "septimo"),    NC_("keyword", "siete"),  "pulsado7" },
+  {NC_("keyword", "octavo"),     NC_("keyword", "ocho"),   "pulsado8" },
+  {NC_("keyword", "noveno"),     NC_("keyword", "nueve"),  "pulsado9" },
+  {NC_("keyword", "undecimo"),   NC_("keyword", "once"),   "pulsado11"},
+  {NC_("keyword", "duodecimo"),  NC_("keyword", "doce"),   "pulsado12"},
+  {NC_("keyword", "decimo"),     NC_("keyword", "diez"),   "pulsado10"},
 };
 // clang-format on
 
 const Button *namedButton(const Ctx &c) {
   for (const Button &b : kButtons)
-    if (c.has(b.ordinal) || c.has(b.number)) return &b;
+    if (c.says(b.ordinal) || c.says(b.number)) return &b;
   return nullptr;
 }
 
@@ -318,8 +319,8 @@ void toggleButton(Ctx &c) {
   const VarRef button = findVariable(c.st, namedButton(c)->variable);
   const bool wasOut = button.get() == 0;
   c.g.write(button, wasOut ? 1 : 0);
-  c.answer(wasOut ? "Empujas el botón y se mete hacia adrentro."
-                  : "Empujas el botón y sale hacia afuera de nuevo.");
+  c.answer(wasOut ? N_("Empujas el botón y se mete hacia adrentro.")
+                  : N_("Empujas el botón y sale hacia afuera de nuevo."));
 }
 
 // clang-format off

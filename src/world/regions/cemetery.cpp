@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -25,10 +26,11 @@ namespace display {
 using namespace rooms;
 using namespace texts;
 
-constexpr const char *kCemetery = "Te encuentras en el cementerio del pueblo.Esto es terrorífico.";
-constexpr const char *kGraves = "Estás en el cementerio.Por aquí hay tumbas.";
+constexpr const char *kCemetery =
+    N_("Te encuentras en el cementerio del pueblo.Esto es terrorífico.");
+constexpr const char *kGraves = N_("Estás en el cementerio.Por aquí hay tumbas.");
 constexpr const char *kGhost =
-    "Estás en el cementerio.Por aquí hay tumbas.¡¡¡UN FANTASMA!!!.Un fantasma va hacia ti.";
+    N_("Estás en el cementerio.Por aquí hay tumbas.¡¡¡UN FANTASMA!!!.Un fantasma va hacia ti.");
 
 // clang-format off
 constexpr Row kStage3TownSign[] = {

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "world/regions/regions.h"
 
 namespace vk::world::everywhere {
@@ -120,16 +121,16 @@ const Refusal kRefusals[] = {
 
 // When not even a verb was refused: one of these, each as likely (draw 1..10).
 const char *const kDefaultAnswers[] = {
-  "No puedes hacer eso.",
-  "Tú estás loco.No puedes hacer eso.",
-  "De eso ni hablar.",
-  "Vamos,hombre.Tú no estás bien del coco.",
-  "Tú le das al vino,¿verdad?...",
-  "No puedes.",
-  "No sé de que me hablas.",
-  "No seas ´pesao´.",
-  "No creo que sea así.",
-  "No parece que funcione.",
+  N_("No puedes hacer eso."),
+  N_("Tú estás loco.No puedes hacer eso."),
+  N_("De eso ni hablar."),
+  N_("Vamos,hombre.Tú no estás bien del coco."),
+  N_("Tú le das al vino,¿verdad?..."),
+  N_("No puedes."),
+  N_("No sé de que me hablas."),
+  N_("No seas ´pesao´."),
+  N_("No creo que sea así."),
+  N_("No parece que funcione."),
 };
 // clang-format on
 } // namespace

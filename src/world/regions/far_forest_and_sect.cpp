@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -26,15 +27,15 @@ namespace display {
 using namespace rooms;
 using namespace texts;
 
-constexpr const char *kHugeTrees = "El bosque es más espeso aquí.Los árboles son enormes.";
+constexpr const char *kHugeTrees = N_("El bosque es más espeso aquí.Los árboles son enormes.");
 
 constexpr const char *kStrangeBat =
-    "Esta parte del bosque es bastante espesa.Un murcielago muy extraño va hacia ti.";
+    N_("Esta parte del bosque es bastante espesa.Un murcielago muy extraño va hacia ti.");
 
 // Room 260, the high priest killed: the third Chaos key falls from his hand.
 void priestKey(Game &g) {
   g.st.llavecaos3 = 1;
-  inventory::addItem(g, "Llave del Caos");
+  inventory::addItem(g, NC_("inventory entry", "Llave del Caos"));
 }
 
 // clang-format off
@@ -90,34 +91,34 @@ namespace reactions {
 using namespace commands;
 
 const char *const kTreeWatered =
-    "Riegas el árbol con el agua de la cantimplora y,poco a poco,se va recuperando.¡Está vivo y "
-    "puede hablar!.El árbol te dice:´Gracias,amigo.Creía que iba a morir.Pregúntame lo que "
-    "quieras y te responderé´.";
+    N_("Riegas el árbol con el agua de la cantimplora y,poco a poco,se va recuperando.¡Está vivo y "
+       "puede hablar!.El árbol te dice:´Gracias,amigo.Creía que iba a morir.Pregúntame lo que "
+       "quieras y te responderé´.");
 // The tree's story comes in two texts, the second appended to the first.
 const char *const kTreeStory =
-    "El árbol te dice:´Sé que llegaste a este mundo por accidente,y conozco bien las artimañas "
-    "de la vieja bruja.De este mundo de pesadilla no se puede salir,salvo por el camino que "
-    "encontró la bruja:hace bajar a gente inocente para que los orcos y las bestias puedan "
-    "subir.Tus compañeros están prisioneros en el castillo de la bruja,y sólo podrás entrar en "
-    "él con las cuatro llaves del Caos,que están repartidas por todo el mundo,y con el hechizo "
-    "que ahora te lanzo.";
+    N_("El árbol te dice:´Sé que llegaste a este mundo por accidente,y conozco bien las artimañas "
+       "de la vieja bruja.De este mundo de pesadilla no se puede salir,salvo por el camino que "
+       "encontró la bruja:hace bajar a gente inocente para que los orcos y las bestias puedan "
+       "subir.Tus compañeros están prisioneros en el castillo de la bruja,y sólo podrás entrar en "
+       "él con las cuatro llaves del Caos,que están repartidas por todo el mundo,y con el hechizo "
+       "que ahora te lanzo.");
 const char *const kTreeStoryEnd =
-    "La única forma de salir de aquí es averiguar cómo salió la bruja de este mundo en forma de "
-    "espíritu,porque cuando baja un grupo,puede subir otro grupo del mismo número.´Sientes el "
-    "hechizo del árbol recorriendo tu cuerpo.Ahora eres más inteligente [+1 INT].";
+    N_("La única forma de salir de aquí es averiguar cómo salió la bruja de este mundo en forma de "
+       "espíritu,porque cuando baja un grupo,puede subir otro grupo del mismo número.´Sientes el "
+       "hechizo del árbol recorriendo tu cuerpo.Ahora eres más inteligente [+1 INT].");
 const char *const kBrothersSeen =
-    "Son miembros de una secta.Vigilan que no pase nadie que no pertenezca a ella.Parece que "
-    "todos llevan una capa negra.";
+    N_("Son miembros de una secta.Vigilan que no pase nadie que no pertenezca a ella.Parece que "
+       "todos llevan una capa negra.");
 const char *const kBrothersRefuse =
-    "Te dicen:´Nadie que no sea de la secta puede pasar,y nadie que no conozca a alguno de sus "
-    "miembros puede entrar en ella.Así que vete de aquí´.";
-const char *const kBrotherAsks =
+    N_("Te dicen:´Nadie que no sea de la secta puede pasar,y nadie que no conozca a alguno de sus "
+       "miembros puede entrar en ella.Así que vete de aquí´.");
+const char *const kBrotherAsks = N_(
     "Te dice:´Para ver al sacerdote mayor tienes que hacer algo importante.Hace mucho tiempo que "
     "la secta intenta conseguir la contraseña de la ciudad de Sylma para infiltrarse en ella."
-    "Consíguela y dímela,y el sacerdote mayor te recibirá´.";
+    "Consíguela y dímela,y el sacerdote mayor te recibirá´.");
 const char *const kBrotherLetsIn =
-    "Te dice:´Carroza...Sí,puede que ésa sea la contraseña.Voy a decírselo al sacerdote mayor´."
-    "Al cabo de unos minutos,el hermano vuelve y te dice:´Puedes entrar´.Después se marcha.";
+    N_("Te dice:´Carroza...Sí,puede que ésa sea la contraseña.Voy a decírselo al sacerdote mayor´."
+       "Al cabo de unos minutos,el hermano vuelve y te dice:´Puedes entrar´.Después se marcha.");
 
 void treeStoryEnd(Ctx &c) { c.append(kTreeStoryEnd); }
 

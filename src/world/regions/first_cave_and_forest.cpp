@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -31,27 +32,27 @@ using namespace texts;
 // ---- Texts that several rows share ----------------------------------------------
 
 constexpr const char *kWolf =
-    "Esta parte del bosque es bastante espesa.Un enorme lobo se dirige hacia ti.";
+    N_("Esta parte del bosque es bastante espesa.Un enorme lobo se dirige hacia ti.");
 constexpr const char *kDeepForest =
-    "El bosque es espeso,oscuro,y tenebroso.Escuchas ruidos por todas partes.";
+    N_("El bosque es espeso,oscuro,y tenebroso.Escuchas ruidos por todas partes.");
 
 // Room 3.
 constexpr const char *kNearEntrance =
-    "Estás cerca de la entrada de este mundo.Si no hubieras entrado por aquí con la compañía,"
-    "ahora tendrías muchos menos problemas.";
+    N_("Estás cerca de la entrada de este mundo.Si no hubieras entrado por aquí con la compañía,"
+       "ahora tendrías muchos menos problemas.");
 // Room 5.
-constexpr const char *kWell = "Al norte hay un bosque oscuro y tenebroso,y al sur está la cueva "
-                              "de la que has salido.Aquí hay un cartel y un pozo.El bosque se "
-                              "extiende por todas partes.";
+constexpr const char *kWell = N_("Al norte hay un bosque oscuro y tenebroso,y al sur está la cueva "
+                                 "de la que has salido.Aquí hay un cartel y un pozo.El bosque se "
+                                 "extiende por todas partes.");
 // Room 38.
-constexpr const char *kMaurkWounded = "Esta parte del bosque es bastante espesa.Tu amigo Maurk,"
-                                      "que iba con el grupo,está ahí tirado,malherido.";
+constexpr const char *kMaurkWounded = N_("Esta parte del bosque es bastante espesa.Tu amigo Maurk,"
+                                         "que iba con el grupo,está ahí tirado,malherido.");
 // Room 40.
-constexpr const char *kClearing = "Hay aquí un claro en el bosque.";
+constexpr const char *kClearing = N_("Hay aquí un claro en el bosque.");
 // Room 42.
 constexpr const char *kGnomeGone =
-    "Aquí el bosque es más tranquilo.Aquí estaba sentado en el tronco el gnomo con cara de "
-    "loro,antes de burlarse de ti.";
+    N_("Aquí el bosque es más tranquilo.Aquí estaba sentado en el tronco el gnomo con cara de "
+       "loro,antes de burlarse de ti.");
 
 // ---- Cells that a row cannot say ------------------------------------------------------
 
@@ -59,7 +60,7 @@ constexpr const char *kGnomeGone =
 // small stone once in this run of the program (a new game does not bring it
 // back); the dagger shows in the crack while `dagagrieta` = 1.
 void room4(Game &g) {
-  if (!g.part<StoneSeen>().fourthStoneDrawn) g.appendDescription("Aquí hay una piedra enorme.");
+  if (!g.part<StoneSeen>().fourthStoneDrawn) g.appendDescription(N_("Aquí hay una piedra enorme."));
   if (g.st.dagagrieta == 1)
     g.show(el::DaggerInRock);
   else
@@ -80,10 +81,10 @@ void room15(Game &g) {
       s.piedrachica1 == 1 && s.piedrachica2 == 0 && s.piedrachica3 == 1 && s.piedrachica4 == 0 ? 1
                                                                                                : 0;
   // Description, and the opening.
-  g.setDescription("Aquí hay una montaña enorme.A sus pies yace el esqueleto de algún pobre "
-                   "desgraciado.Junto al esqueleto hay una piedra muy grande.");
+  g.setDescription(N_("Aquí hay una montaña enorme.A sus pies yace el esqueleto de algún pobre "
+                      "desgraciado.Junto al esqueleto hay una piedra muy grande."));
   if (s.entradasecreta == 1) {
-    g.appendDescription("¡Hay una entrada secreta en la montaña!.");
+    g.appendDescription(N_("¡Hay una entrada secreta en la montaña!."));
     g.show(el::SecretEntrance);
   } else {
     g.hide(el::SecretEntrance);
@@ -313,9 +314,9 @@ struct Hint {
 };
 // clang-format off
 const Hint kRiddleHints[] = {
-  {INT64_MIN, 1,         " Si fueses más inteligente,te sería más fácil."},
-  {2,         2,         " Parece el tipo de adivinanzas que incluyen la solución escondida."},
-  {3,         INT64_MAX, " La solución está oculta tras un juego de palabras,como en esta otra adivinanza;Oro parece PLATA NO es."},
+  {INT64_MIN, 1,         N_(" Si fueses más inteligente,te sería más fácil.")},
+  {2,         2,         N_(" Parece el tipo de adivinanzas que incluyen la solución escondida.")},
+  {3,         INT64_MAX, N_(" La solución está oculta tras un juego de palabras,como en esta otra adivinanza;Oro parece PLATA NO es.")},
 };
 // clang-format on
 
@@ -329,10 +330,10 @@ void riddleHint(Ctx &c) {
 // The merchant's goods (room 44), one row per good (columns in world/regions/shops.h).
 constexpr shops::Good kMerchantGoods[] = {
 //  seen              keywords         price  stock          kind      owned    entry                soldOut
-  {"carne",          R"("carne")",    5,     "carnetienda", kCounted, "carne", "Carne",             "carnes"},
-  {"pan",            R"("pan")",      2,     "pantienda",   kCounted, "pan",   "Pan",               "panes"},
-  {"una antorcha",   R"("antorcha")", 1,     "antorcha",    kSingle,  nullptr, "Antorcha(apagada)", "antorchas"},
-  {"una capa negra", R"("capa")",     1500,  "capa",        kSingle,  nullptr, "Capa negra(n.p)",   "capas"},
+  {N_("carne"),          R"("carne")",    5,     "carnetienda", kCounted, "carne", NC_("inventory entry", "Carne"),             N_("carnes")},
+  {N_("pan"),            R"("pan")",      2,     "pantienda",   kCounted, "pan",   NC_("inventory entry", "Pan"),               N_("panes")},
+  {N_("una antorcha"),   R"("antorcha")", 1,     "antorcha",    kSingle,  nullptr, NC_("inventory entry", "Antorcha(apagada)"), N_("antorchas")},
+  {N_("una capa negra"), R"("capa")",     1500,  "capa",        kSingle,  nullptr, NC_("inventory entry", "Capa negra(n.p)"),   N_("capas")},
 };
 // Asked, he names the cloak before the torch.
 constexpr int kMerchantOffer[] = {0, 1, 3, 2};
@@ -340,10 +341,10 @@ constexpr int kMerchantOffer[] = {0, 1, 3, 2};
 
 constexpr shops::Shop kMerchant = {
     .room = "44",
-    .thanks = "Gracias por comprarme.Vuelva.",
-    .looks = "El vendedor ambulante parece feliz.Entre los productos que vende están",
+    .thanks = N_("Gracias por comprarme.Vuelva."),
+    .looks = N_("El vendedor ambulante parece feliz.Entre los productos que vende están"),
     .looksEnd = ".",
-    .priceTag = " ({} Mon. oro)",
+    .priceTag = N_(" ({} Mon. oro)"),
     .offerEnd = ".´",
     .goods = kMerchantGoods,
     .offerOrder = kMerchantOffer,
@@ -363,16 +364,16 @@ struct SmallStone {
 };
 // clang-format off
 const SmallStone kSmallStones[] = {
-  {"primera", "piedrachica1", "Empujas la primera piedra chica y se mete hacia adrentro.", "Empujas la primera piedra chica y sale hacia afuera de nuevo."},
-  {"segunda", "piedrachica2", "Empujas la seguna piedra chica y se mete hacia adrentro.",  "Empujas la seguna piedra chica y sale hacia afuera de nuevo."},
-  {"tercera", "piedrachica3", "Empujas la tercera piedra chica y se mete hacia adrentro.", "Empujas la tercera piedra chica y sale hacia afuera de nuevo."},
-  {"cuarta",  "piedrachica4", "Empujas la cuarta piedra chica y se mete hacia adrentro.",  "Empujas la cuarta piedra chica y sale hacia afuera de nuevo."},
+  {NC_("keyword", "primera"), "piedrachica1", N_("Empujas la primera piedra chica y se mete hacia adrentro."), N_("Empujas la primera piedra chica y sale hacia afuera de nuevo.")},
+  {NC_("keyword", "segunda"), "piedrachica2", N_("Empujas la seguna piedra chica y se mete hacia adrentro."),  N_("Empujas la seguna piedra chica y sale hacia afuera de nuevo.")},
+  {NC_("keyword", "tercera"), "piedrachica3", N_("Empujas la tercera piedra chica y se mete hacia adrentro."), N_("Empujas la tercera piedra chica y sale hacia afuera de nuevo.")},
+  {NC_("keyword", "cuarta"),  "piedrachica4", N_("Empujas la cuarta piedra chica y se mete hacia adrentro."),  N_("Empujas la cuarta piedra chica y sale hacia afuera de nuevo.")},
 };
 // clang-format on
 
 const SmallStone *namedStone(const Ctx &c) {
   for (const SmallStone &k : kSmallStones)
-    if (c.has(k.ordinal)) return &k;
+    if (c.says(k.ordinal)) return &k;
   return nullptr;
 }
 
@@ -389,17 +390,17 @@ void toggleStone(Ctx &c) {
 // ---- Conversations: cases tried in order, the first that holds answers ------------------
 
 const char *const kEruThanks =
-    "Eru te dice:´¡Una seta negra!.¡Qué alegría!.Toma,aquí tienes 200 monedas de oro.Y toma "
-    "también este papel;mi padre,antes de morir,me dijo que era muy valioso.´Eru se marcha muy "
-    "contento a su casa.";
+    N_("Eru te dice:´¡Una seta negra!.¡Qué alegría!.Toma,aquí tienes 200 monedas de oro.Y toma "
+       "también este papel;mi padre,antes de morir,me dijo que era muy valioso.´Eru se marcha muy "
+       "contento a su casa.");
 const char *const kEruThanksWithSword =
-    "Eru te dice:´¡Una seta negra!.¡Qué alegría!.Toma,aquí tienes 200 monedas de oro.Y toma "
-    "también este papel;mi padre,antes de morir,me dijo que era muy valioso.Y llévate también "
-    "mi espada,la Espada Del Fenix.Con ella podrás matar trolls fácilmente.´Eru se marcha muy "
-    "contento a su casa.";
+    N_("Eru te dice:´¡Una seta negra!.¡Qué alegría!.Toma,aquí tienes 200 monedas de oro.Y toma "
+       "también este papel;mi padre,antes de morir,me dijo que era muy valioso.Y llévate también "
+       "mi espada,la Espada Del Fenix.Con ella podrás matar trolls fácilmente.´Eru se marcha muy "
+       "contento a su casa.");
 const char *const kBoyRefuses =
-    "Te responde:´No,no,no,no...Mi padre me dijo que no le diera el papel a nadie.Tú puedes ser "
-    "un espía de la secta.´";
+    N_("Te responde:´No,no,no,no...Mi padre me dijo que no le diera el papel a nadie.Tú puedes ser "
+       "un espía de la secta.´");
 
 // The gnome of room 42 and its riddle.
 const Row kGnome[] = {
@@ -481,14 +482,14 @@ const Row kGuard[] = {
 // ---- Answers told at length ------------------------------------------------------------
 
 const char *const kFivyThanks =
-    "La dama te dice:´¡Muchas gracias por salvarme!.Estaba cogiendo setas cuando ese orco me "
-    "sorprendió.Me llamo Fivy.Toma,quiero que te quedes con esta cuerda;la hicieron los grandes "
-    "elfos que viven más allá de las montañas.Ahora me vuelvo a mi casa.Ven a visitarme cuando "
-    "quieras.´Fivy se marcha a su casa.";
+    N_("La dama te dice:´¡Muchas gracias por salvarme!.Estaba cogiendo setas cuando ese orco me "
+       "sorprendió.Me llamo Fivy.Toma,quiero que te quedes con esta cuerda;la hicieron los grandes "
+       "elfos que viven más allá de las montañas.Ahora me vuelvo a mi casa.Ven a visitarme cuando "
+       "quieras.´Fivy se marcha a su casa.");
 
 const char *const kSkinTorn =
-    "Le das un tirón al oso y te quedas con un trozo de piel en las manos.Al cabo de un rato,le "
-    "has arrancado toda la piel.";
+    N_("Le das un tirón al oso y te quedas con un trozo de piel en las manos.Al cabo de un rato,le "
+       "has arrancado toda la piel.");
 
 // clang-format off
 const std::vector<Row> kStage1BeforeMerchant = {

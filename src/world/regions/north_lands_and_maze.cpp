@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -27,34 +28,35 @@ namespace display {
 using namespace rooms;
 using namespace texts;
 
-constexpr const char *kWasteland = "Esto es un descampado.El camino acaba aquí.";
+constexpr const char *kWasteland = N_("Esto es un descampado.El camino acaba aquí.");
 
 constexpr const char *kPathOnWithClearing =
-    "El camino continua al norte.Parece que a la derecha hay un claro.";
-constexpr const char *kMountainAhead = "Se empieza a ver la montaña al norte.";
-constexpr const char *kMountains = "Ya puedes ver los montes al norte.";
+    N_("El camino continua al norte.Parece que a la derecha hay un claro.");
+constexpr const char *kMountainAhead = N_("Se empieza a ver la montaña al norte.");
+constexpr const char *kMountains = N_("Ya puedes ver los montes al norte.");
 constexpr const char *kTreasureRoom =
-    "Ésta es la habitación que señala el mapa como donde está el tesoro.";
+    N_("Ésta es la habitación que señala el mapa como donde está el tesoro.");
 
 // Room 107, the dragon killed: the fortune-teller's reward, once.
 void fortuneTellerReward(Game &g) {
-  g.setAnswer("El adivino te dice:´¡Bien hecho,lo has matado!.Como recompensa te lanzo un "
-              "hechizo que te dará más percepción,y te doy esta Llave del Caos,una de las cuatro "
-              "que hacen falta para entrar en el castillo de la bruja.No me preguntes cómo lo "
-              "sé,soy adivino.Adiós´."
-              "   El adivino ha aumentado tu percepción [+5 PER].");
+  g.setAnswer(
+      N_("El adivino te dice:´¡Bien hecho,lo has matado!.Como recompensa te lanzo un "
+         "hechizo que te dará más percepción,y te doy esta Llave del Caos,una de las cuatro "
+         "que hacen falta para entrar en el castillo de la bruja.No me preguntes cómo lo "
+         "sé,soy adivino.Adiós´."
+         "   El adivino ha aumentado tu percepción [+5 PER]."));
   g.addValue(C::percepcion, 5);
   g.st.llavecaos1 = 1;
-  inventory::addItem(g, "Llave del Caos");
+  inventory::addItem(g, NC_("inventory entry", "Llave del Caos"));
 }
 
 // The maze, rooms 222 to 241: a drawn picture, then a drawn description.
 constexpr const char *kMazeTexts[] = {
-    "Te encuentras en la guarida de un dragón.El hedor es insoportable.",
-    "Estás en el antro de un dragón.",
-    "Estás en una caverna.El olor a dragón es constante.",
-    "Hay caminos en todas direcciones.Esto es como un macabro laberinto.",
-    "Esto es como un laberinto.Puedes ir en todas direcciones.",
+    N_("Te encuentras en la guarida de un dragón.El hedor es insoportable."),
+    N_("Estás en el antro de un dragón."),
+    N_("Estás en una caverna.El olor a dragón es constante."),
+    N_("Hay caminos en todas direcciones.Esto es como un macabro laberinto."),
+    N_("Esto es como un laberinto.Puedes ir en todas direcciones."),
 };
 
 void mazeDraws(Game &g) {
@@ -108,8 +110,8 @@ namespace reactions {
 using namespace commands;
 
 const char *const kDragonTreasure =
-    "¡Buena idea!.Te pones a cavar con la pala y,al poco rato,encuentras el tesoro del dragón:"
-    "1000 monedas de oro,una llave del Caos y una armadura de Mithil.";
+    N_("¡Buena idea!.Te pones a cavar con la pala y,al poco rato,encuentras el tesoro del dragón:"
+       "1000 monedas de oro,una llave del Caos y una armadura de Mithil.");
 
 // clang-format off
 const std::vector<Row> kStage3 = {

@@ -3,6 +3,8 @@
 
 #include "world/regions/shops.h"
 
+#include "core/catalog.h"
+
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -55,11 +57,11 @@ std::string described(const Shop &shop, const GameState &s) {
       text += "," + std::string(g.seen);
       any = true;
     }
-  return any ? text + shop.looksEnd : "No le queda nada que vender.";
+  return any ? text + shop.looksEnd : N_("No le queda nada que vender.");
 }
 
 std::string offered(const Shop &shop, const GameState &s) {
-  std::string text = "Te dice:´Tengo unos productos muy buenos para vender.Está";
+  std::string text = N_("Te dice:´Tengo unos productos muy buenos para vender.Está");
   const auto name = [&](const Good &g) {
     if (inStock(g, s)) text += "," + std::string(g.seen) + priceTag(shop, g.price);
   };
@@ -89,11 +91,12 @@ std::vector<commands::Row> counterRows(const Shop &shop) {
                                     : stock + " := 1; " + added;
     const char *keywords = kept("\"comprar\" + " + std::string(g.keywords));
     rows.push_back({shop.room, kept(inStockTest(g) + ", gold < " + price), keywords, "",
-                    "No tienes suficiente oro,amigo."});
-    rows.push_back({shop.room, kept(soldOutTest(g)), keywords, "",
-                    kept("No me quedan " + std::string(g.soldOut) + ".Compre otro producto.")});
+                    N_("No tienes suficiente oro,amigo.")});
+    rows.push_back(
+        {shop.room, kept(soldOutTest(g)), keywords, "",
+         kept(N_("No me quedan ") + std::string(g.soldOut) + N_(".Compre otro producto."))});
     rows.push_back({shop.room, kept(inStockTest(g) + ", gold ≥ " + price), keywords, kept(effects),
-                    kept("Bien.Son " + price + " monedas de oro." + shop.thanks)});
+                    kept(N_("Bien.Son ") + price + N_(" monedas de oro.") + shop.thanks)});
   }
   return rows;
 }

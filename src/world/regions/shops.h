@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 
 namespace vk::world::shops {
@@ -61,12 +62,12 @@ struct Good {
 
 // What every shopkeeper answers: nothing is taken, nothing is bought from the
 // player, and (in the town) nothing is left to sell.
-inline constexpr const char *kNothingTaken =
-    "El vendedor te dice:´Aquí no se coge nada,amigo.Los productos se COMPRAN con Monedas de oro.";
+inline constexpr const char *kNothingTaken = N_(
+    "El vendedor te dice:´Aquí no se coge nada,amigo.Los productos se COMPRAN con Monedas de oro.");
 inline constexpr const char *kNothingBought =
-    "El vendedor te dice:´Yo no compro las cosas,las vendo.";
-inline constexpr const char *kNothingLeft =
-    "El vendedor te dice:´No me queda nada que venderte.Todo lo que me queda ya lo han apartado.´";
+    N_("El vendedor te dice:´Yo no compro las cosas,las vendo.");
+inline constexpr const char *kNothingLeft = N_(
+    "El vendedor te dice:´No me queda nada que venderte.Todo lo que me queda ya lo han apartado.´");
 
 // room        the rooms text of the shop's rows
 // thanks      what the purchase answer says after the price

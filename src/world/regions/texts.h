@@ -6,12 +6,12 @@
 
 namespace vk::world::texts {
 
-inline constexpr const char *kThick = "Esta parte del bosque es bastante espesa.";
+inline constexpr const char *kThick = N_("Esta parte del bosque es bastante espesa.");
 inline constexpr const char *kSpider =
-    "Esta parte del bosque es bastante espesa.¡Aquí hay un pedazo de araña!,y va hacia ti.";
-inline constexpr const char *kDenseForest = "El bosque es más espeso aquí.";
-inline constexpr const char *kInDesert = "Estás en un desierto.";
+    N_("Esta parte del bosque es bastante espesa.¡Aquí hay un pedazo de araña!,y va hacia ti.");
+inline constexpr const char *kDenseForest = N_("El bosque es más espeso aquí.");
+inline constexpr const char *kInDesert = N_("Estás en un desierto.");
 inline constexpr const char *kWarTroll =
-    "Estás en un desierto.Un troll de guerra te ha visto.El troll de guerra va a por ti.";
+    N_("Estás en un desierto.Un troll de guerra te ha visto.El troll de guerra va a por ti.");
 
 } // namespace vk::world::texts

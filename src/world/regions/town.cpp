@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -28,26 +29,26 @@ namespace display {
 using namespace rooms;
 using namespace texts;
 
-constexpr const char *kQuietTown = "La ciudad está muy tranquila.No ves a nadie.";
+constexpr const char *kQuietTown = N_("La ciudad está muy tranquila.No ves a nadie.");
 constexpr const char *kStreet =
-    "La ciudad está muy tranquila.No ves a nadie.Hay casas a cada lado de la calle.";
-constexpr const char *kHouse = "Es el interior de una casa.";
+    N_("La ciudad está muy tranquila.No ves a nadie.Hay casas a cada lado de la calle.");
+constexpr const char *kHouse = N_("Es el interior de una casa.");
 constexpr const char *kHouseNorth =
-    "La ciudad está muy tranquila.No ves a nadie.Hay una casa al norte.";
-constexpr const char *kSignedHouse = "Hay una casa al norte con un cartel al lado.";
+    N_("La ciudad está muy tranquila.No ves a nadie.Hay una casa al norte.");
+constexpr const char *kSignedHouse = N_("Hay una casa al norte con un cartel al lado.");
 
 // Room 73.
 constexpr const char *kFountain =
-    "La ciudad está muy tranquila.En una especie de plaza hay una fuente preciosa.";
+    N_("La ciudad está muy tranquila.En una especie de plaza hay una fuente preciosa.");
 // Room 85.
-constexpr const char *kWardrobe = "Es el interior de una casa.Hay un armario;lo demás es tan "
-                                  "pobre como en las otras casas del pueblo.";
+constexpr const char *kWardrobe = N_("Es el interior de una casa.Hay un armario;lo demás es tan "
+                                     "pobre como en las otras casas del pueblo.");
 
 // Room 327, the pantry under the sofa, and what may still lie in it.
-constexpr const char *kPantry = "Ésto parece una despensa secreta.No hay salida por aquí.";
-constexpr const char *kPantryGold = "¡Hay 300 Monedas de oro en el suelo!.";
-constexpr const char *kPantryShield = "Contra la pared hay un escudo caído.Según la inscripción "
-                                      "que tiene,se llama Escudo del Fénix.";
+constexpr const char *kPantry = N_("Ésto parece una despensa secreta.No hay salida por aquí.");
+constexpr const char *kPantryGold = N_("¡Hay 300 Monedas de oro en el suelo!.");
+constexpr const char *kPantryShield = N_("Contra la pared hay un escudo caído.Según la inscripción "
+                                         "que tiene,se llama Escudo del Fénix.");
 
 // clang-format off
 constexpr Row kStage1[] = {
@@ -112,43 +113,43 @@ using shops::kSingle;
 // Nacho's shop (room 101), one row per good (columns in world/regions/shops.h).
 constexpr shops::Good kNachoGoods[] = {
 //  seen                       keywords      price  stock         kind      owned    entry                   soldOut
-  {"pan",                     R"("pan")",   2,     "nachopan",   kCounted, "pan",   "Pan",                  "panes"},
-  {"fruta",                   R"("fruta")", 10,    "nachofruta", kCounted, "fruta", "Fruta",                "frutas"},
-  {"un cubo con tinte negro", R"("tinte")", 50,    "tienecubo",  kSingle,  nullptr, "Cubo con tinte negro", "tintes"},
-  {"una pala",                R"("pala")",  70,    "tienepala",  kSingle,  nullptr, "Pala",                 "palas"},
+  {N_("pan"),                     R"("pan")",   2,     "nachopan",   kCounted, "pan",   NC_("inventory entry", "Pan"),                  N_("panes")},
+  {N_("fruta"),                   R"("fruta")", 10,    "nachofruta", kCounted, "fruta", NC_("inventory entry", "Fruta"),                N_("frutas")},
+  {N_("un cubo con tinte negro"), R"("tinte")", 50,    "tienecubo",  kSingle,  nullptr, NC_("inventory entry", "Cubo con tinte negro"), N_("tintes")},
+  {N_("una pala"),                R"("pala")",  70,    "tienepala",  kSingle,  nullptr, NC_("inventory entry", "Pala"),                 N_("palas")},
 };
 
 // Ulok's armoury (room 78). The leather armour is also gone once it was taken
 // from the dwarf's cave (room 187).
 constexpr shops::Good kUlokGoods[] = {
 //  seen                                            keywords                         price  stock             kind     owned    entry                         soldOut
-  {"una espada de filo(+3 ataque)",                R"("espada")",                  50,    "ulokespada",     kSingle, nullptr, "Espada filo(n.p)",           "espadas"},
-  {"un escudo corto(+2 defensa)",                  R"("escudo")",                  25,    "ulokescudo",     kSingle, nullptr, "Escudo corto(n.p)",          "escudos"},
-  {"un yelmo(+1 defensa)",                         R"("yelmo")",                   15,    "ulokyelmo",      kSingle, nullptr, "Yelmo(n.p)",                 "yelmos"},
-  {"la Daga Del Lobo (+1 ataque,+2 percepción)",   R"("daga")",                    75,    "ulokdaga",       kSingle, nullptr, "Daga Del Lobo(n.p)",         "Dagas Del Lobo"},
-  {"una armadura de cuero(+1 defensa)",            R"("cuero" + no "endurecido")", 15,    "armaduracuero",  kSingle, nullptr, "Armadura cuero(n.p)",        "armaduras"},
-  {"una armadura de cuero endurecido(+3 defensa)", R"("endurecido")",              50,    "ulokendurecido", kSingle, nullptr, "Armadura c.endurecido(n.p)", "armaduras de c.endurecido"},
+  {N_("una espada de filo(+3 ataque)"),                R"("espada")",                  50,    "ulokespada",     kSingle, nullptr, NC_("inventory entry", "Espada filo(n.p)"),           N_("espadas")},
+  {N_("un escudo corto(+2 defensa)"),                  R"("escudo")",                  25,    "ulokescudo",     kSingle, nullptr, NC_("inventory entry", "Escudo corto(n.p)"),          N_("escudos")},
+  {N_("un yelmo(+1 defensa)"),                         R"("yelmo")",                   15,    "ulokyelmo",      kSingle, nullptr, NC_("inventory entry", "Yelmo(n.p)"),                 N_("yelmos")},
+  {N_("la Daga Del Lobo (+1 ataque,+2 percepción)"),   R"("daga")",                    75,    "ulokdaga",       kSingle, nullptr, NC_("inventory entry", "Daga Del Lobo(n.p)"),         N_("Dagas Del Lobo")},
+  {N_("una armadura de cuero(+1 defensa)"),            R"("cuero" + no "endurecido")", 15,    "armaduracuero",  kSingle, nullptr, NC_("inventory entry", "Armadura cuero(n.p)"),        N_("armaduras")},
+  {N_("una armadura de cuero endurecido(+3 defensa)"), R"("endurecido")",              50,    "ulokendurecido", kSingle, nullptr, NC_("inventory entry", "Armadura c.endurecido(n.p)"), N_("armaduras de c.endurecido")},
 };
 // clang-format on
 
 constexpr shops::Shop kNacho = {
     .room = "101",
-    .thanks = "Gracias por comprar.Vuelva.",
+    .thanks = N_("Gracias por comprar.Vuelva."),
     .looks =
-        "El vendedor parece contento.Los colmillos le sobresalen de la boca dándole un aire de "
-        "hormiga atómica,pero en vampiro.Entre los productos que vende están",
-    .looksEnd = ".El resto ya lo tiene apartado.",
-    .priceTag = " ({} Mon. oro)",
-    .offerEnd = ".El resto está vendido.´",
+        N_("El vendedor parece contento.Los colmillos le sobresalen de la boca dándole un aire de "
+           "hormiga atómica,pero en vampiro.Entre los productos que vende están"),
+    .looksEnd = N_(".El resto ya lo tiene apartado."),
+    .priceTag = N_(" ({} Mon. oro)"),
+    .offerEnd = N_(".El resto está vendido.´"),
     .goods = kNachoGoods,
 };
 constexpr shops::Shop kUlok = {
     .room = "78",
-    .thanks = "Gracias por comprar.Vuelva.",
-    .looks = "El vendedor parece temeroso.Entre los productos que vende están",
-    .looksEnd = ".El resto ya lo tiene apartado.",
-    .priceTag = "[{} M.oro]",
-    .offerEnd = ".El resto está vendido.´",
+    .thanks = N_("Gracias por comprar.Vuelva."),
+    .looks = N_("El vendedor parece temeroso.Entre los productos que vende están"),
+    .looksEnd = N_(".El resto ya lo tiene apartado."),
+    .priceTag = N_("[{} M.oro]"),
+    .offerEnd = N_(".El resto está vendido.´"),
     .goods = kUlokGoods,
 };
 
@@ -163,21 +164,21 @@ const char *const kHouses = "67, 68, 69, 70, 71, 77, 80, 84, 88, 89, 94, 96, 99,
 
 // Lott waits for the dragon; asked for a divination he has no time and says the same.
 const std::string kLottWaits =
-    "Estoy esperando al dragón.Viene todos los meses a robar a la gente del pueblo mientras "
-    "todos se esconden.Yo soy adivino y un brujo de poca monta,y le haré frente.¡Si al menos "
-    "tuviera la ´Espada Mata Dragones´!...Tú deberías esconderte,el dragón está a punto de "
-    "llegar a las Tierras Baldías,al norte del pueblo.";
-const std::string kLottWaitsAnswer = "Te responde:´" + kLottWaits + "´";
+    N_("Estoy esperando al dragón.Viene todos los meses a robar a la gente del pueblo mientras "
+       "todos se esconden.Yo soy adivino y un brujo de poca monta,y le haré frente.¡Si al menos "
+       "tuviera la ´Espada Mata Dragones´!...Tú deberías esconderte,el dragón está a punto de "
+       "llegar a las Tierras Baldías,al norte del pueblo.");
+const std::string kLottWaitsAnswer = N_("Te responde:´") + kLottWaits + "´";
 const std::string kLottNoTime =
-    "Te responde:´Ahora no tengo tiempo para adivinaciones." + kLottWaits + "´";
+    N_("Te responde:´Ahora no tengo tiempo para adivinaciones.") + kLottWaits + "´";
 
-const char *const kLottSword =
+const char *const kLottSword = N_(
     "Te responde:´La ´Espada Mata Dragones´ es una espada mágica.Con ella tu ataque y tu "
     "defensa contra los dragones son mucho mejores.No sé dónde está;en mis adivinaciones sólo he "
     "visto un lugar oscuro y protegido.Y ahora me voy a luchar contra el dragón.´El adivino se "
-    "marcha.";
+    "marcha.");
 
-const char *const kSageWhistle =
+const char *const kSageWhistle = N_(
     "El sabio te dice:´¡Un silbato!.¡Me encantan los silbatos!.Muchas gracias.Toma,te doy este "
     "mapa del tesoro de las catacumbas de la montaña del dragón.Y escucha lo que sé:a los "
     "desterrados nos trajeron a este mundo,y nos repartimos en pueblos y clanes según nuestra "
@@ -185,13 +186,13 @@ const char *const kSageWhistle =
     "suficiente.Para ello tiene que atraer hasta aquí a gente inocente del mundo de la luz,donde "
     "ella puede aparecer como una ilusión,y por cada inocente que trae,un desterrado puede "
     "marcharse.Y ahora,si me disculpas,me voy a practicar con el silbato.´El sabio se marcha."
-    " Con todo lo que el sabio te enseña te sientes más listo [+2 INT].";
+    " Con todo lo que el sabio te enseña te sientes más listo [+2 INT].");
 
-const char *const kSageFavour =
+const char *const kSageFavour = N_(
     "El sabio te dice:´Sabía que vendrías.Lott me lo contó.Tú y tus compañeros sois las últimas "
     "víctimas de la Bruja.Puede que te ayude,pero antes tienes que hacerme un favor:me encanta "
     "la música;la flauta,el tambor,el silbato,la lira...Tráeme un instrumento y te enseñaré todo "
-    "lo que sé.´";
+    "lo que sé.´");
 
 // ---- Conversations: cases tried in order, the first that holds answers ------------------
 
@@ -216,8 +217,8 @@ const Row kLott[] = {
 };
 
 const char *const kSofaMoved =
-    "Empujas el sofá y se desplaza hacia la izquierda.¡Escondía un agujero en el suelo por el "
-    "que puedes bajar!.";
+    N_("Empujas el sofá y se desplaza hacia la izquierda.¡Escondía un agujero en el suelo por el "
+       "que puedes bajar!.");
 
 // clang-format off
 const std::vector<Row> kStage2BeforeNacho = {

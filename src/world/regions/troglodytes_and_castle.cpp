@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -27,7 +28,7 @@ using namespace rooms;
 using namespace texts;
 
 constexpr const char *kCaveOfFolk =
-    "Estás en la cueva.Hay varios trogloditas.Parece que creen que eres uno de ellos.";
+    N_("Estás en la cueva.Hay varios trogloditas.Parece que creen que eres uno de ellos.");
 
 // ---- Cells that a row cannot say ------------------------------------------------------
 
@@ -89,9 +90,9 @@ constexpr Row kStage4Castle[] = {
 namespace reactions {
 using namespace commands;
 
-const char *const kTroglodytesHit =
+const char *const kTroglodytesHit = N_(
     "No creo que sea esa la solución.Tiene que haber más trogloditas por todas partes.Además,son "
-    "muy brutos.";
+    "muy brutos.");
 
 // clang-format off
 const std::vector<Row> kStage4 = {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "commands/reactions.h"
+#include "core/catalog.h"
 #include "core/game.h"
 #include "core/inventory_list.h"
 #include "world/regions/regions.h"
@@ -27,26 +28,27 @@ using namespace rooms;
 using namespace texts;
 
 constexpr const char *kSand =
-    "Esto es un desierto.Lo único que hay es arena y unas pocas malas hierbas.";
-constexpr const char *kHeat = "El calor es enorme.No sabes cuanto tiempo podrás aguantar.";
-constexpr const char *kDesert = "Esto es un desierto.";
+    N_("Esto es un desierto.Lo único que hay es arena y unas pocas malas hierbas.");
+constexpr const char *kHeat = N_("El calor es enorme.No sabes cuanto tiempo podrás aguantar.");
+constexpr const char *kDesert = N_("Esto es un desierto.");
 
-constexpr const char *kTroll = "Estás en un desierto.Un troll te ha visto.El troll va a por ti.";
+constexpr const char *kTroll =
+    N_("Estás en un desierto.Un troll te ha visto.El troll va a por ti.");
 constexpr const char *kVampire =
-    "Estás en un desierto.Un vampiro te ha visto.El vampiro va a por ti.";
+    N_("Estás en un desierto.Un vampiro te ha visto.El vampiro va a por ti.");
 constexpr const char *kElemental =
-    "Estás en un desierto.Un elemental de aire te ha visto.El elemental de aire va a por ti.";
+    N_("Estás en un desierto.Un elemental de aire te ha visto.El elemental de aire va a por ti.");
 constexpr const char *kWerewolf =
-    "Estás en un desierto.Un licantropo te ha visto.El licantropo va a por ti.";
+    N_("Estás en un desierto.Un licantropo te ha visto.El licantropo va a por ti.");
 
 // ---- The random desert, rooms 293 to 313 ---------------------------------------------
 
 // The description by the draw d (1..4) and the picture by the draw p (1..4).
 constexpr const char *kDesertTexts[4] = {
-    "Este desierto es muy grande.Puedes ir a todas partes.",
-    "En este desierto es muy fácil perderte.",
-    "Puedes ir a todas partes.",
-    "Este desierto es enorme.",
+    N_("Este desierto es muy grande.Puedes ir a todas partes."),
+    N_("En este desierto es muy fácil perderte."),
+    N_("Puedes ir a todas partes."),
+    N_("Este desierto es enorme."),
 };
 constexpr Pic kDesertPictures[4] = {pic(15, 3), pic(16, 0), pic(16, 1), pic(16, 2)};
 
@@ -60,13 +62,13 @@ struct DesertMonster {
 // clang-format off
 constexpr DesertMonster kDesertMonsters[] = {
   // k from  to   kind  image            sighting
-  {70,      100,   9,  el::Troll,       "Un troll te ha visto y va hacia ti."},
-  {50,       69,  12,  el::Demon,     "Un demonio te ha visto y va hacia ti."},
-  {35,       49,  13,  el::WarTroll,      "Un troll de guerra te ha visto y va hacia ti."},
-  {20,       34,  16,  el::Werewolf,  "Un licantropo te ha visto y va hacia ti."},
-  {10,       19,  15,  el::Vampire,     "Un vampiro te ha visto y va hacia ti."},
-  { 5,        9,  17,  el::AirElemental,   "Un elemental de aire te ha visto y va hacia ti."},
-  { 1,        4,  18,  el::HellDemon,          "Un demonio infernal te ha visto y va hacia ti."},
+  {70,      100,   9,  el::Troll,       N_("Un troll te ha visto y va hacia ti.")},
+  {50,       69,  12,  el::Demon,     N_("Un demonio te ha visto y va hacia ti.")},
+  {35,       49,  13,  el::WarTroll,      N_("Un troll de guerra te ha visto y va hacia ti.")},
+  {20,       34,  16,  el::Werewolf,  N_("Un licantropo te ha visto y va hacia ti.")},
+  {10,       19,  15,  el::Vampire,     N_("Un vampiro te ha visto y va hacia ti.")},
+  { 5,        9,  17,  el::AirElemental,   N_("Un elemental de aire te ha visto y va hacia ti.")},
+  { 1,        4,  18,  el::HellDemon,          N_("Un demonio infernal te ha visto y va hacia ti.")},
 };
 
 // The guide's remark in each desert room: the two ways that lead on (este is
@@ -102,8 +104,8 @@ void randomDesert(Game &g) {
   if (s.anillodevuelto == 1)
     for (const Remark &r : kGuideRemarks)
       if (r.rooms.has(s.sala))
-        g.appendDescription(std::string("El guía te dice:´Podemos ir hacia el ") + r.first +
-                            ",o hacia el " + r.second + ".");
+        g.appendDescription(std::string(N_("El guía te dice:´Podemos ir hacia el ")) + r.first +
+                            N_(",o hacia el ") + r.second + ".");
   // Every way looks the same in the sand.
   openExits(g, norte | sur | izquierda | derecha);
   s.encuentro = 0;
@@ -174,13 +176,13 @@ namespace reactions {
 using namespace commands;
 
 const char *const kRingReturned =
-    "Al hombre se le abren mucho los ojos y,sonriendo,te dice:´¡Muchas gracias!.Este anillo era "
-    "de mi abuelo,que se lo dio a mi padre,y mi padre me lo dio a mí.Como agradecimiento,te "
-    "guiaré por el Desierto Tenebroso.Es lo único que sé hacer´.";
+    N_("Al hombre se le abren mucho los ojos y,sonriendo,te dice:´¡Muchas gracias!.Este anillo era "
+       "de mi abuelo,que se lo dio a mi padre,y mi padre me lo dio a mí.Como agradecimiento,te "
+       "guiaré por el Desierto Tenebroso.Es lo único que sé hacer´.");
 const char *const kRingStory =
-    "Te dice:´Ayer me robaron mi anillo.Me golpearon por detrás,aquí mismo.Es un recuerdo de mi "
-    "familia.Si lo encuentras y me lo traes,te ayudaré a cruzar el Desierto Tenebroso.Me sé el "
-    "camino de memoria´.";
+    N_("Te dice:´Ayer me robaron mi anillo.Me golpearon por detrás,aquí mismo.Es un recuerdo de mi "
+       "familia.Si lo encuentras y me lo traes,te ayudaré a cruzar el Desierto Tenebroso.Me sé el "
+       "camino de memoria´.");
 
 // clang-format off
 const std::vector<Row> kStage4Guide = {
