@@ -15,6 +15,7 @@
 //                                           DIR/NxN/apps/velmarok.png,
 //                                           DIR/scalable/apps/velmarok.svg
 #include "catalog.h"
+#include "quantize.h"
 #include "webp.h"
 
 #include <QDir>
@@ -29,6 +30,7 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
@@ -135,7 +137,11 @@ int main(int argc, char **argv) {
     set.pictures.resize(pictures.size() + icons.size());
     for (std::size_t i = 0; i < strips.size(); ++i)
       jobs.push_back([&set, &strips, i, scale] {
-        set.strips[i] = {QString::fromLatin1(strips[i].file), art::renderStrip(strips[i], scale)};
+        // A strip of 256 colours is one in its bitmap; its 2x twin keeps every colour.
+        QImage image = art::renderStrip(strips[i], scale);
+        if (scale == 1 && strips[i].colours == art::Colours::Palette256)
+          image = art::withPalette256(image);
+        set.strips[i] = {QString::fromLatin1(strips[i].file), std::move(image)};
       });
     for (std::size_t i = 0; i < pictures.size() + icons.size(); ++i)
       jobs.push_back([&set, &pictures, &icons, i, scale] {
