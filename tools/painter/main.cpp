@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QString>
 
 #include <algorithm>
@@ -34,8 +35,11 @@
 
 namespace {
 
+// PNG pictures at zlib's highest compression: the same pixels, a few per cent smaller.
 bool save(const QImage &img, const QString &path, const char *format) {
-  if (img.save(path, format)) return true;
+  QImageWriter writer(path, format);
+  if (qstrcmp(format, "PNG") == 0) writer.setQuality(0);
+  if (writer.write(img)) return true;
   std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -44,13 +48,13 @@ bool save(const QImage &img, const QString &path, const char *format) {
 // lossy WebP pictures, a small part of a bitmap's or a PNG picture's size (the
 // window reads them through Qt's image-format plugins). A file left there by an
 // older painter under another format goes.
-bool saveLarge(const QImage &img, const QString &drawnPath) {
+bool saveLarge(const QImage &img, const QString &drawnPath, float quality) {
   const QFileInfo drawn(drawnPath);
   const QString base = drawn.path() + '/' + drawn.completeBaseName();
   for (const char *older : {".bmp", ".jpg", ".png"})
     QFile::remove(base + QString::fromLatin1(older));
   const QString path = base + QStringLiteral(".webp");
-  if (art::writeWebp(img, path)) return true;
+  if (art::writeWebp(img, path, quality)) return true;
   std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -173,7 +177,8 @@ int main(int argc, char **argv) {
       const QString prefix = scale == 1 ? QString() : QStringLiteral("2x/");
       for (const art::SheetItem &item : painted[scale - 1].strips) {
         ok = (scale == 1 ? save(item.image, dir.filePath(item.name), "BMP")
-                         : saveLarge(item.image, dir.filePath(prefix + item.name))) &&
+                         : saveLarge(item.image, dir.filePath(prefix + item.name),
+                                     art::kStripWebpQuality)) &&
              ok;
         if (preview && scale == 1) {
           QString name = item.name;
@@ -184,7 +189,9 @@ int main(int argc, char **argv) {
       for (const art::SheetItem &item : painted[scale - 1].pictures) {
         const QString path = dir.filePath(prefix + item.name);
         const bool large = scale == 2 && item.name.startsWith(QStringLiteral("pictures/"));
-        ok = (large ? saveLarge(item.image, path) : save(item.image, path, "PNG")) && ok;
+        ok = (large ? saveLarge(item.image, path, art::kPictureWebpQuality)
+                    : save(item.image, path, "PNG")) &&
+             ok;
       }
     }
   }
