@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <vector>
 
@@ -204,6 +205,9 @@ QImage withPalette256(const QImage &img) {
 
   QImage out(w, h, QImage::Format_Indexed8);
   out.setColorTable(QList<QRgb>(table.begin(), table.end()));
+  // The padding at the end of each row too (fill() leaves it): a bitmap keeps it.
+  std::memset(out.bits(), 0, static_cast<std::size_t>(out.sizeInBytes()));
+
   for (int y = 0; y < h; ++y) {
     const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
     uchar *indices = out.scanLine(y);
