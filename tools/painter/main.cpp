@@ -92,10 +92,12 @@ bool writeAppIcons(const QString &themeDir) {
   bool ok = true;
   for (int size : kAppIconSizes) {
     const QString apps = QString("%1x%1/apps").arg(size);
-    ok = dir.mkpath(apps) &&
-         save(art::renderPicture(icon, QSize(size, size)), dir.filePath(apps + "/" + file + ".png"),
-              "PNG") &&
-         ok;
+    // The drawn size and twice it are the very pictures the game's own icons/
+    // and 2x/icons/ hold (the package keeps them once).
+    const QImage image = size == icon.w || size == 2 * icon.w
+                             ? art::renderPicture(icon, size / icon.w)
+                             : art::renderPicture(icon, QSize(size, size));
+    ok = dir.mkpath(apps) && save(image, dir.filePath(apps + "/" + file + ".png"), "PNG") && ok;
   }
   const QString svg = dir.filePath("scalable/apps/" + file + ".svg");
   if (!dir.mkpath("scalable/apps") || !art::writeSvg(icon, svg, "El Velmarok")) {
