@@ -22,12 +22,13 @@ fail() {
   exit 1
 }
 
-# The most the package may install, and the most the .deb may weigh, in MiB.
-# Most of both is the sixteen room strips and the four others, bitmaps kept
-# byte for byte (18.1 MiB installed, about 9 MiB of the .deb); the pictures
-# painted at twice the size add about 2 MiB to each.
-installed_limit_mib=26
-deb_limit_mib=14
+# The most the package may install, and the most the .deb may weigh, in
+# bytes: 25 MB and 12 MB. Most of both is the sixteen room strips, bitmaps
+# kept byte for byte (15.2 MB installed, 7.7 MB of the .deb); the four other
+# strips are bitmaps of 256 colours, and the pictures painted at twice the
+# size are WebP pictures.
+installed_limit=25000000
+deb_limit=12000000
 
 (cd "$build" && cpack -G DEB -B "$work/out" >"$work/cpack.log" 2>&1) ||
   { cat "$work/cpack.log" >&2; fail "cpack -G DEB failed"; }
@@ -79,9 +80,9 @@ lintian --fail-on error "$deb" ||
 installed_kib=$(dpkg-deb -f "$deb" Installed-Size)
 deb_bytes=$(stat -c %s "$deb")
 awk -v i="$installed_kib" -v d="$deb_bytes" 'BEGIN {
-  printf "package check: installs %.1f MiB, the .deb is %.1f MiB\n", i / 1024, d / 1048576 }'
-[ "$installed_kib" -le $((installed_limit_mib * 1024)) ] ||
-  fail "the package installs $installed_kib KiB, more than $installed_limit_mib MiB"
-[ "$deb_bytes" -le $((deb_limit_mib * 1024 * 1024)) ] ||
-  fail "the .deb is $deb_bytes bytes, more than $deb_limit_mib MiB"
+  printf "package check: installs %.2f MB, the .deb is %.2f MB\n", i * 1024 / 1e6, d / 1e6 }'
+[ $((installed_kib * 1024)) -le $installed_limit ] ||
+  fail "the package installs $installed_kib KiB, more than $installed_limit bytes"
+[ "$deb_bytes" -le $deb_limit ] ||
+  fail "the .deb is $deb_bytes bytes, more than $deb_limit bytes"
 echo "package check: $(basename "$deb") passes"

@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // Runs velmarok-painter twice into a scratch folder and checks what the game
-// relies on: every file is there with the right name and size, every room
+// relies on: every file is there with the right name, size and bits a pixel
+// (four strips of 256 colours, the others of three bytes a pixel), every room
 // picture is a scene of its own, the pictures over the room have transparent
 // backgrounds, every file has its 2x twin at twice the size (the strips and
 // the pictures as WebP pictures of the same scenes, read through Qt's
@@ -36,6 +37,10 @@ const QStringList kStrips = {"strip01.bmp", "strip02.bmp", "03.g.bmp", "04.g.bmp
                              "06g.bmp",     "07g.bmp",     "08g.bmp",  "09g.bmp",    "10g.bmp",
                              "11g.bmp",     "12g.bmp",     "13g.bmp",  "14g.bmp",    "15g.bmp",
                              "16g.bmp",     "17g.bmp",     "18g.bmp",  "final1.bmp", "final2.bmp"};
+
+// The strips that are bitmaps of 256 colours (one byte a pixel into a palette
+// of their own); the others keep three bytes a pixel.
+const QStringList kStripsOf256Colours = {"strip01.bmp", "strip02.bmp", "final1.bmp", "final2.bmp"};
 
 const QStringList kPictures = {
     // monsters
@@ -132,6 +137,17 @@ void checkStrips(const QDir &dir) {
       fail(QString("%1 is %2x%3, not 730x434").arg(name).arg(img.width()).arg(img.height()));
       continue;
     }
+    // Bits a pixel, from the bitmap's own header.
+    QFile file(path);
+    const QByteArray header = file.open(QIODevice::ReadOnly) ? file.read(30) : QByteArray();
+    const int bits = header.size() == 30
+                         ? static_cast<uchar>(header[28]) | static_cast<uchar>(header[29]) << 8
+                         : 0;
+    const bool palette = kStripsOf256Colours.contains(name);
+    if (bits != (palette ? 8 : 24))
+      fail(QString("%1 has %2 bits a pixel, not %3").arg(name).arg(bits).arg(palette ? 8 : 24));
+    if (palette && (img.format() != QImage::Format_Indexed8 || img.colorCount() > 256))
+      fail(name + " is not a picture of at most 256 colours");
     for (int cell = 0; cell < 4; ++cell) {
       const QImage part = img.copy((cell % 2) * 365, (cell / 2) * 217, 365, 217);
       cells.push_back(thumbnail(part));

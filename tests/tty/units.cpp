@@ -80,8 +80,26 @@ TEST(TtyPictures, DecodesUncompressedBitmaps) {
   ASSERT_TRUE(img8);
   EXPECT_EQ(img8->at(0, 1), 0xFF102030u);
   EXPECT_EQ(img8->at(0, 0), 0xFF405060u);
+  // 8-bit with the count of colours left at 0: a whole palette of 256, as
+  // the room strips of 256 colours are written.
+  std::string full;
+  for (uint32_t i = 0; i < 256; ++i)
+    full += le(i * 0x010101u, 4);
+  std::string whole =
+      bitmap(8, full, std::string("\x00\xFF\x00\x00", 4) + std::string("\x80\x7F\x00\x00", 4));
+  whole.replace(46, 4, le(0, 4));
+  const auto img256 = decodeBmp(whole);
+  ASSERT_TRUE(img256);
+  EXPECT_EQ(img256->at(0, 0), 0xFF808080u);
+  EXPECT_EQ(img256->at(1, 0), 0xFF7F7F7Fu);
+  EXPECT_EQ(img256->at(1, 1), 0xFFFFFFFFu);
+  // A palette running into the pixels is refused.
+  std::string overlong = bitmap(8, palette, rows8);
+  overlong.replace(46, 4, le(200, 4));
+  EXPECT_FALSE(decodeBmp(overlong));
   // Cut short, or not a bitmap at all.
   EXPECT_FALSE(decodeBmp(bitmap(24, "", rows24).substr(0, 60)));
+  EXPECT_FALSE(decodeBmp(bitmap(8, palette, rows8).substr(0, 60)));
   EXPECT_FALSE(decodeBmp("GIF89a"));
 }
 

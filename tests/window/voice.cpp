@@ -347,8 +347,10 @@ private slots:
     QTest::keyClick(p->shell->widget(W::GameScreen), Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(j->isVisible());
 
-    const QString shot = QDir(QCoreApplication::applicationDirPath()).filePath("diario.png");
-    QVERIFY(j->grab().save(shot));
+    // The picture of the journal goes to VELMAROK_SHOTS when it is set; never
+    // beside the program, whose folder the package takes its pictures from.
+    const QString shots = qEnvironmentVariable("VELMAROK_SHOTS", out.path());
+    QVERIFY(j->grab().save(QDir(shots).filePath("diario.png")));
   }
 
   // Ctrl++ and Ctrl+- change the three boxes' text, kept in the settings.

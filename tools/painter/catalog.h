@@ -21,9 +21,13 @@ struct Scene {
   ScenePaint paint;
   const char *what; // what the cell shows, for the contact sheet
 };
+// How a strip's bitmap stores its colours: three bytes a pixel, or one byte
+// into a palette of 256 colours chosen for the picture.
+enum class Colours { TrueColour, Palette256 };
 struct Strip {
   const char *file;
   std::array<Scene, 4> cells; // 0 top left, 1 top right, 2 bottom left, 3 bottom right
+  Colours colours = Colours::TrueColour;
 };
 
 // A picture on a transparent background, painted in a w x h frame.

@@ -15,12 +15,14 @@
 //                                           DIR/NxN/apps/velmarok.png,
 //                                           DIR/scalable/apps/velmarok.svg
 #include "catalog.h"
+#include "quantize.h"
 #include "webp.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QImageWriter>
 #include <QString>
 
 #include <algorithm>
@@ -29,11 +31,15 @@
 #include <cstdlib>
 #include <functional>
 #include <thread>
+#include <utility>
 
 namespace {
 
+// PNG pictures at zlib's highest compression: the same pixels, a few per cent smaller.
 bool save(const QImage &img, const QString &path, const char *format) {
-  if (img.save(path, format)) return true;
+  QImageWriter writer(path, format);
+  if (qstrcmp(format, "PNG") == 0) writer.setQuality(0);
+  if (writer.write(img)) return true;
   std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -42,13 +48,13 @@ bool save(const QImage &img, const QString &path, const char *format) {
 // lossy WebP pictures, a small part of a bitmap's or a PNG picture's size (the
 // window reads them through Qt's image-format plugins). A file left there by an
 // older painter under another format goes.
-bool saveLarge(const QImage &img, const QString &drawnPath) {
+bool saveLarge(const QImage &img, const QString &drawnPath, float quality) {
   const QFileInfo drawn(drawnPath);
   const QString base = drawn.path() + '/' + drawn.completeBaseName();
   for (const char *older : {".bmp", ".jpg", ".png"})
     QFile::remove(base + QString::fromLatin1(older));
   const QString path = base + QStringLiteral(".webp");
-  if (art::writeWebp(img, path)) return true;
+  if (art::writeWebp(img, path, quality)) return true;
   std::fprintf(stderr, "velmarok-painter: cannot write %s\n", qPrintable(path));
   return false;
 }
@@ -86,10 +92,12 @@ bool writeAppIcons(const QString &themeDir) {
   bool ok = true;
   for (int size : kAppIconSizes) {
     const QString apps = QString("%1x%1/apps").arg(size);
-    ok = dir.mkpath(apps) &&
-         save(art::renderPicture(icon, QSize(size, size)), dir.filePath(apps + "/" + file + ".png"),
-              "PNG") &&
-         ok;
+    // The drawn size and twice it are the very pictures the game's own icons/
+    // and 2x/icons/ hold (the package keeps them once).
+    const QImage image = size == icon.w || size == 2 * icon.w
+                             ? art::renderPicture(icon, size / icon.w)
+                             : art::renderPicture(icon, QSize(size, size));
+    ok = dir.mkpath(apps) && save(image, dir.filePath(apps + "/" + file + ".png"), "PNG") && ok;
   }
   const QString svg = dir.filePath("scalable/apps/" + file + ".svg");
   if (!dir.mkpath("scalable/apps") || !art::writeSvg(icon, svg, "El Velmarok")) {
@@ -135,7 +143,11 @@ int main(int argc, char **argv) {
     set.pictures.resize(pictures.size() + icons.size());
     for (std::size_t i = 0; i < strips.size(); ++i)
       jobs.push_back([&set, &strips, i, scale] {
-        set.strips[i] = {QString::fromLatin1(strips[i].file), art::renderStrip(strips[i], scale)};
+        // A strip of 256 colours is one in its bitmap; its 2x twin keeps every colour.
+        QImage image = art::renderStrip(strips[i], scale);
+        if (scale == 1 && strips[i].colours == art::Colours::Palette256)
+          image = art::withPalette256(image);
+        set.strips[i] = {QString::fromLatin1(strips[i].file), std::move(image)};
       });
     for (std::size_t i = 0; i < pictures.size() + icons.size(); ++i)
       jobs.push_back([&set, &pictures, &icons, i, scale] {
@@ -167,7 +179,8 @@ int main(int argc, char **argv) {
       const QString prefix = scale == 1 ? QString() : QStringLiteral("2x/");
       for (const art::SheetItem &item : painted[scale - 1].strips) {
         ok = (scale == 1 ? save(item.image, dir.filePath(item.name), "BMP")
-                         : saveLarge(item.image, dir.filePath(prefix + item.name))) &&
+                         : saveLarge(item.image, dir.filePath(prefix + item.name),
+                                     art::kStripWebpQuality)) &&
              ok;
         if (preview && scale == 1) {
           QString name = item.name;
@@ -178,7 +191,9 @@ int main(int argc, char **argv) {
       for (const art::SheetItem &item : painted[scale - 1].pictures) {
         const QString path = dir.filePath(prefix + item.name);
         const bool large = scale == 2 && item.name.startsWith(QStringLiteral("pictures/"));
-        ok = (large ? saveLarge(item.image, path) : save(item.image, path, "PNG")) && ok;
+        ok = (large ? saveLarge(item.image, path, art::kPictureWebpQuality)
+                    : save(item.image, path, "PNG")) &&
+             ok;
       }
     }
   }

@@ -318,12 +318,14 @@ std::vector<Strip> endingStrips() {
        {{{spiritRises, "página 1: cae el amuleto; el espíritu sale del cuerpo"},
          {companionsFreed, "página 2: la compañía liberada y el príncipe"},
          {dwarvesEnter, "página 3: los soldados enanos entran en la cueva"},
-         {noteAndAmulet, "página 4: la nota y el amuleto para los enanos"}}}},
+         {noteAndAmulet, "página 4: la nota y el amuleto para los enanos"}}},
+       Colours::Palette256},
       {"final2.bmp",
        {{{dwarvesOut, "página 5: los enanos consiguen salir"},
          {nextOnes, "página 6: otros entrarán algún día"},
          {finCard, "FIN"},
-         {dawn, "paisaje tranquilo de la superficie"}}}                      },
+         {dawn, "paisaje tranquilo de la superficie"}}},
+       Colours::Palette256},
   };
 }
 

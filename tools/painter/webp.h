@@ -12,13 +12,17 @@
 
 namespace art {
 
-// The quality the twice-size pictures are written at (0 to 100): no loss shows
-// on the screen at the size they are shown.
-inline constexpr float kWebpQuality = 80.0f;
+// The qualities the twice-size pictures are written at (0 to 100), each the
+// lowest at which no loss shows on a 4K screen at the size they are shown. The
+// strips are whole scenes: above 70 the encoder spends a third more on the
+// single-pixel grain laid over them, which nobody sees at that density. The
+// pictures over the room are small, with sharp outlines against transparency.
+inline constexpr float kStripWebpQuality = 70.0f;
+inline constexpr float kPictureWebpQuality = 80.0f;
 
 // Writes `img` to `path` as a lossy WebP picture, with its alpha channel when
 // it has one. The same picture gives the same bytes on every run. False when
 // the picture cannot be encoded or the file cannot be written.
-bool writeWebp(const QImage &img, const QString &path, float quality = kWebpQuality);
+bool writeWebp(const QImage &img, const QString &path, float quality);
 
 } // namespace art
