@@ -127,7 +127,10 @@ void Screen::appendText(W w, int e, const std::string &text) {
   if (text.empty()) return;
   Element &x = el(w, e);
   x.source += text;
-  x.text += shown(x, text);
+  if (translates(x))
+    catalog::append(language_, x.text, shown(x, text));
+  else
+    x.text += text;
   notify(w, e, Prop::Text);
 }
 
