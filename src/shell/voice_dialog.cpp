@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "core/catalog.h"
 #include "shell/speech.h"
 
 namespace vk::shell {
@@ -29,7 +30,10 @@ VoiceDialog::VoiceDialog(Speech &speech, QWidget *parent) : QDialog(parent), spe
   setWindowTitle(QStringLiteral("Ajustes de voz"));
   const VoiceSettings s = speech_.settings();
   voice_ = new QComboBox;
-  voice_->addItem(QStringLiteral("La voz española del sistema"), QString());
+  // The first item is the engine's voice for the game's language.
+  voice_->addItem(
+      QString::fromUtf8(catalog::inLanguage(s.language, N_("La voz española del sistema"))),
+      QString());
   for (const QString &name : speech_.voices())
     voice_->addItem(name, name);
   voice_->setCurrentIndex(std::max(0, voice_->findData(s.voice)));
