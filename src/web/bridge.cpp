@@ -168,7 +168,11 @@ std::string Bridge::write(bool everything) {
       if (everything || changedElements_.contains({w, e}))
         writeElement(j, static_cast<W>(w), win, e);
   }
-  j.endArray().member("told", told_).member("ended", game_->ended()).endObject();
+  j.endArray()
+      .member("told", told_)
+      .member("language", std::string(languageCode(game_->language())))
+      .member("ended", game_->ended())
+      .endObject();
   changedElements_.clear();
   told_.clear();
   return j.text();
