@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/catalog.h"
 #include "core/text.h"
 
 namespace vk::tty {
@@ -76,10 +77,13 @@ TextMap textMap(const world::map::MapView &view, int level) {
   return out;
 }
 
-std::string levelName(int level) {
-  if (level == 0) return "Nivel 0";
-  return level > 0 ? "Nivel +" + std::to_string(level) + " (arriba)"
-                   : "Nivel " + std::to_string(level) + " (abajo)";
+std::string levelName(int level, Language language) {
+  const auto tr = [language](const char *spanish) {
+    return catalog::inLanguage(language, spanish);
+  };
+  if (level == 0) return tr(N_("Nivel 0"));
+  return level > 0 ? tr(N_("Nivel +")) + std::to_string(level) + tr(N_(" (arriba)"))
+                   : tr(N_("Nivel ")) + std::to_string(level) + tr(N_(" (abajo)"));
 }
 
 } // namespace vk::tty
