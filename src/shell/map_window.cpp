@@ -243,7 +243,7 @@ void MapWindow::fillLevels() {
 
 void MapWindow::refresh(bool followPlayer) {
   const int keep = followPlayer ? view_.currentLevel : level();
-  view_ = world::map::mapView(game_.st);
+  view_ = world::map::mapView(game_.st, game_.language());
   if (followPlayer) {
     fillLevels();
     setLevel(view_.currentLevel);

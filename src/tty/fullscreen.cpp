@@ -491,7 +491,7 @@ void FullScreen::journalKey(wint_t ch, bool code, const std::string &chord) {
 }
 
 void FullScreen::drawMap() {
-  const world::map::MapView view = world::map::mapView(g_.st);
+  const world::map::MapView view = world::map::mapView(g_.st, g_.language());
   // The player's level, again whenever the player changes level.
   if (view.currentLevel != mapPlayerLevel_ ||
       std::find(view.levels.begin(), view.levels.end(), mapLevel_) == view.levels.end())
@@ -535,7 +535,7 @@ void FullScreen::drawMap() {
 }
 
 void FullScreen::mapKey(const std::string &chord) {
-  const world::map::MapView view = world::map::mapView(g_.st);
+  const world::map::MapView view = world::map::mapView(g_.st, g_.language());
   if (chord == "Escape" || chord == "F7") {
     view_ = View::Game;
     forcePicture_ = true;
@@ -1197,7 +1197,7 @@ int FullScreen::run() {
   s_.host.onShowMap = [this] {
     view_ = View::Map;
     mapDx_ = mapDy_ = 0;
-    mapLevel_ = mapPlayerLevel_ = world::map::mapView(g_.st).currentLevel;
+    mapLevel_ = mapPlayerLevel_ = world::map::mapView(g_.st, g_.language()).currentLevel;
   };
   journalListener_ = g_.journal.showRequested.add([this] {
     view_ = View::Journal;

@@ -190,7 +190,7 @@ void PlainScreen::runDue() { s_.runDue(); }
 
 void PlainScreen::readMap() {
   // Each level drawn in text, the player's first; then where the player is.
-  const world::map::MapView view = world::map::mapView(g_.st);
+  const world::map::MapView view = world::map::mapView(g_.st, g_.language());
   std::vector<int> levels{view.currentLevel};
   for (int l : view.levels)
     if (l != view.currentLevel) levels.push_back(l);

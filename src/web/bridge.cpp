@@ -257,7 +257,7 @@ void Bridge::leaving() {
 std::string Bridge::journal() const { return game_->journal.text(); }
 
 std::string Bridge::map() const {
-  const world::map::MapView v = world::map::mapView(game_->st);
+  const world::map::MapView v = world::map::mapView(game_->st, game_->language());
   Json j;
   j.beginObject().key("cells").beginArray();
   for (const world::map::Cell &c : v.cells) {
