@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <climits>
 
-#include "core/catalog.h"
 #include "core/text.h"
 
 namespace vk::tty {
@@ -78,12 +77,7 @@ TextMap textMap(const world::map::MapView &view, int level) {
 }
 
 std::string levelName(int level, Language language) {
-  const auto tr = [language](const char *spanish) {
-    return catalog::inLanguage(language, spanish);
-  };
-  if (level == 0) return tr(N_("Nivel 0"));
-  return level > 0 ? tr(N_("Nivel +")) + std::to_string(level) + tr(N_(" (arriba)"))
-                   : tr(N_("Nivel ")) + std::to_string(level) + tr(N_(" (abajo)"));
+  return world::map::levelName(level, language);
 }
 
 } // namespace vk::tty

@@ -194,6 +194,15 @@ unsigned openExits(const GameState &at) {
 
 } // namespace
 
+std::string levelName(int level, Language language) {
+  const auto tr = [language](const char *spanish) {
+    return catalog::inLanguage(language, spanish);
+  };
+  if (level == 0) return tr(N_("Nivel 0"));
+  return level > 0 ? tr(N_("Nivel +")) + std::to_string(level) + tr(N_(" (arriba)"))
+                   : tr(N_("Nivel ")) + std::to_string(level) + tr(N_(" (abajo)"));
+}
+
 MapView mapView(const GameState &s, Language language) {
   const Layout &layout = worldLayout();
   const monsters::Lairs lairs = world::lairs();

@@ -78,6 +78,8 @@ struct MapView {
   std::vector<int> levels; // the levels that hold a cell, lowest first
   int currentLevel = 0;    // the level of the player's room
 };
+// A level's name in `language`: "Nivel 0", "Nivel +1 (arriba)", "Nivel -1 (abajo)".
+std::string levelName(int level, Language language = Language::Spanish);
 // The captions and descriptions in `language`.
 MapView mapView(const GameState &s, Language language = Language::Spanish);
 
