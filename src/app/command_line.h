@@ -28,6 +28,10 @@ struct CommandLine {
   std::optional<Language> language;   // --lang es|en: the language, whatever the locale says
   std::string file;                   // velmarok-script: the script ("-" for standard input)
   std::string error;                  // the message for Action::Error, without the program's name
+  // The same message in pieces: a catalog text, what the line wrote, a catalog text.
+  const char *errorPiece = nullptr;
+  std::string errorArgument;
+  const char *errorTail = "";
 };
 
 // The game's arguments (without the program's name): --help, --version,
@@ -39,9 +43,13 @@ CommandLine parseGameArguments(const std::vector<std::string> &args, bool skipUn
 // FILE ("-" for standard input).
 CommandLine parseScriptArguments(const std::vector<std::string> &args);
 
-// The texts the programs print for --help.
-std::string gameUsage();
-std::string scriptUsage();
+// The texts the programs print for --help, in `language`.
+std::string gameUsage(Language language = Language::Spanish);
+std::string scriptUsage(Language language = Language::Spanish);
+// The error of `line` in `language`, and the hint that follows it
+// ("Prueba «velmarok --help» para más información.").
+std::string errorMessage(const CommandLine &line, Language language);
+std::string tryHelp(const std::string &program, Language language);
 
 // The folder of the pictures and documents, with a trailing '/': `--data-dir`
 // when given, else VELMAROK_DATA_DIR when set and not empty, else the

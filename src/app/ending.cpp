@@ -112,7 +112,7 @@ void install(Game &g) {
       showPage(g, e->pagina + 1);
       e->pagina += 1;
     } else if (e->pagina == kPageCount) {
-      g.ui.setText(W::Ending, PageText, "FIN"); // the last picture stays
+      g.ui.setText(W::Ending, PageText, N_("FIN")); // the last picture stays
       e->pagina = kPageCount + 1;
       g.timers.arm(Timer::EndingButtons);
       g.timers.disarm(Timer::EndingNextPage);

@@ -193,31 +193,36 @@ const Reward *reward(int k, bool inDesert, bool firstDrop) {
 
 std::optional<std::string> lookText(int k, long long intelligence, long long life,
                                     Language language) {
-  auto tr = [language](const char *spanish) { return catalog::inLanguage(language, spanish); };
+  auto add = [language](std::string &t, const char *spanish) {
+    catalog::appendIn(language, t, spanish);
+  };
   if (intelligence < 1) return std::nullopt;
   const int sentences = intelligence <= 2    ? 1
                         : intelligence <= 5  ? 2
                         : intelligence <= 8  ? 3
                         : intelligence <= 10 ? 4
                                              : 5;
+  std::string t;
   if (k == 3) {
     // The small bat of the first caves has fixed texts.
-    if (sentences == 1) return std::string(tr(N_("El murcielago tiene 1 punto de  vida (P.V).")));
-    std::string t =
-        tr(N_("El murcielago tiene 1 Punto de vida (P.V).Tiene buena percepción (3D)."));
-    if (sentences >= 3) t += tr(N_("Su destreza es normalita (2D)."));
-    if (sentences >= 4) t += tr(N_("Es de fortaleza muy débil (1D)."));
-    if (sentences >= 5) t += tr(N_("No tiene nada de especial."));
+    if (sentences == 1) {
+      add(t, N_("El murcielago tiene 1 punto de  vida (P.V)."));
+      return t;
+    }
+    add(t, N_("El murcielago tiene 1 Punto de vida (P.V).Tiene buena percepción (3D)."));
+    if (sentences >= 3) add(t, N_("Su destreza es normalita (2D)."));
+    if (sentences >= 4) add(t, N_("Es de fortaleza muy débil (1D)."));
+    if (sentences >= 5) add(t, N_("No tiene nada de especial."));
     return t;
   }
   for (const Look &l : kLooks) {
     if (l.kind != k) continue;
-    std::string t = tr(l.namePart);
+    add(t, l.namePart);
     t += std::to_string(life);
-    t += tr(k == 4 ? N_(" puntos de  vida (P.V).") : N_(" puntos de vida (P.V)."));
+    add(t, k == 4 ? N_(" puntos de  vida (P.V).") : N_(" puntos de vida (P.V)."));
     const char *const rest[] = {l.s2, l.s3, l.s4, l.s5};
     for (int i = 0; i + 1 < sentences; ++i)
-      t += tr(rest[i]);
+      add(t, rest[i]);
     return t;
   }
   return std::nullopt;
@@ -225,8 +230,8 @@ std::optional<std::string> lookText(int k, long long intelligence, long long lif
 
 std::string encounterPrompt(int k, Language language) {
   const Kind *row = kind(k);
-  return std::string(catalog::inLanguage(language, row ? row->name : "")) +
-         catalog::inLanguage(language, kPromptTail);
+  return catalog::joined(language, catalog::inLanguage(language, row ? row->name : ""),
+                         catalog::inLanguage(language, kPromptTail));
 }
 
 int64_t halfToEven(int64_t total) {

@@ -3,6 +3,7 @@
 
 #include "core/accessible_texts.h"
 
+#include "core/catalog.h"
 #include "core/game_screen_elements.h"
 #include "core/game_screen_panels.h"
 
@@ -135,6 +136,14 @@ const AccessibleText *accessibleText(const std::string &window, const std::strin
   for (const AccessibleText &t : kTexts)
     if (window == t.window && element == t.element) return &t;
   return nullptr;
+}
+
+std::string nameIn(const AccessibleText &t, Language language) {
+  return catalog::inLanguage(language, t.name);
+}
+
+std::string descriptionIn(const AccessibleText &t, Language language) {
+  return catalog::inLanguage(language, t.description);
 }
 
 } // namespace vk

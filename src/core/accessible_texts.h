@@ -10,6 +10,8 @@
 #include <span>
 #include <string>
 
+#include "core/language.h"
+
 namespace vk {
 
 struct AccessibleText {
@@ -21,6 +23,11 @@ struct AccessibleText {
 
 // Every row, in the order of the windows.
 std::span<const AccessibleText> accessibleTexts();
+// A row's name and description in `language`, for the front ends to give
+// their widgets as they are.
+std::string nameIn(const AccessibleText &t, Language language);
+std::string descriptionIn(const AccessibleText &t, Language language);
+
 // The row of an element, or nullptr.
 const AccessibleText *accessibleText(const std::string &window, const std::string &element);
 

@@ -53,6 +53,38 @@ const char *inLanguage(Language language, const char *spanish, const char *conte
   return spanish;
 }
 
+namespace {
+
+bool endsASentencePart(std::string_view text) {
+  return !text.empty() && std::string_view(".,!?:;").find(text.back()) != std::string_view::npos;
+}
+
+// A letter or a digit, in UTF-8: an ASCII one, or a character from U+00C0 on
+// (U+0080 to U+00BF are signs: ¡ ¿ ´ « »).
+bool beginsAWord(std::string_view text) {
+  if (text.empty()) return false;
+  const auto c = static_cast<unsigned char>(text.front());
+  return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c >= 0xC3;
+}
+
+} // namespace
+
+void append(Language language, std::string &text, std::string_view piece) {
+  if (language == Language::English && endsASentencePart(text) && beginsAWord(piece)) text += ' ';
+  text += piece;
+}
+
+std::string joined(Language language, std::string_view left, std::string_view right) {
+  std::string text(left);
+  append(language, text, right);
+  return text;
+}
+
+void appendIn(Language language, std::string &text, std::string_view spanish,
+              std::string_view context) {
+  append(language, text, inLanguage(language, spanish, context));
+}
+
 std::string spanishOf(Language language, std::string_view shown, std::string_view context) {
   if (language == Language::English)
     for (std::size_t i = 0; i < kEnglishTableSize; ++i)

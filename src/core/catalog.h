@@ -47,6 +47,15 @@ const char *english(std::string_view context, std::string_view spanish);
 // The text in `language`: the Spanish itself, or its English when it has one.
 std::string inLanguage(Language language, std::string_view spanish, std::string_view context = "");
 const char *inLanguage(Language language, const char *spanish, const char *context = "");
+// Joins a piece to a text the game composes from several catalog pieces. The
+// Spanish edition writes no blank after a sentence's mark ("Bien.Son"), and
+// joins its pieces exactly as they are; in English a piece that begins with a
+// letter or a digit right after one of . , ! ? : ; gets one blank before it.
+void append(Language language, std::string &text, std::string_view piece);
+std::string joined(Language language, std::string_view left, std::string_view right);
+// `spanish` in `language`, appended to `text` by the rule of append.
+void appendIn(Language language, std::string &text, std::string_view spanish,
+              std::string_view context = "");
 // The Spanish text whose text in `language` is `shown` (an inventory entry's
 // English name gives its Spanish name); `shown` itself when none is.
 std::string spanishOf(Language language, std::string_view shown, std::string_view context = "");

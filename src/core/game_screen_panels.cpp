@@ -3,6 +3,7 @@
 
 #include "core/game_screen_panels.h"
 
+#include "core/catalog.h"
 #include "core/game.h"
 
 namespace vk::panels {
@@ -45,6 +46,19 @@ const PictureButton *pictureButtonOf(int element) {
   for (const PictureButton &b : kPictureButtons)
     if (b.element == element) return &b;
   return nullptr;
+}
+
+std::string tipIn(const PictureButton &b, Language language) {
+  return catalog::inLanguage(language, tipOf(b));
+}
+
+std::string tipIn(const Exit &x, Language language) { return catalog::inLanguage(language, x.tip); }
+
+std::string tooltipOf(W w, int element, Language language) {
+  if (w != W::GameScreen) return "";
+  if (const Exit *x = exitOf(element)) return tipIn(*x, language);
+  if (const PictureButton *b = pictureButtonOf(element)) return tipIn(*b, language);
+  return "";
 }
 
 } // namespace vk::panels

@@ -13,6 +13,8 @@
 #include <string>
 
 #include "core/game_screen_elements.h"
+#include "core/language.h"
+#include "core/screen.h"
 
 namespace vk {
 class Game;
@@ -129,5 +131,11 @@ const PictureButton *pictureButtonOf(int element);
 
 // The window's tooltip of a picture button.
 inline const char *tipOf(const PictureButton &b) { return *b.tip ? b.tip : b.name; }
+// The tooltips in `language`, for the front ends to show as they are.
+std::string tipIn(const PictureButton &b, Language language);
+std::string tipIn(const Exit &x, Language language);
+// The tooltip a front end shows on an element, in `language`: the game
+// screen's exits and picture buttons have one; "" for any other.
+std::string tooltipOf(W w, int element, Language language);
 
 } // namespace vk::panels

@@ -15,16 +15,19 @@ void Journal::line(const std::string &s, bool spaced) {
   afterMark_ = false;
 }
 
-void Journal::add(const Tellings &t) {
+void Journal::add(const Tellings &t, Language language) {
+  const auto tr = [language](const char *spanish) {
+    return catalog::inLanguage(language, spanish);
+  };
   if (t.empty()) return;
   for (const Telling &p : t) {
     switch (p.what) {
     case Told::NewGame:
-      line(N_("--- Nueva partida ---"), true);
+      line(tr(N_("--- Nueva partida ---")), true);
       afterMark_ = true;
       break;
     case Told::Loaded:
-      line(N_("--- Partida cargada ---"), true);
+      line(tr(N_("--- Partida cargada ---")), true);
       afterMark_ = true;
       break;
     case Told::Command:
@@ -34,13 +37,13 @@ void Journal::add(const Tellings &t) {
       line(p.text, true);
       break;
     case Told::Rolls:
-      line(N_("Tirada: ") + p.text, false);
+      line(tr(N_("Tirada: ")) + p.text, false);
       break;
     case Told::Answer:
       line(p.text, false);
       break;
     case Told::Level:
-      line(N_("*** Subes al nivel ") + p.text + " ***", false);
+      line(tr(N_("*** Subes al nivel ")) + p.text + " ***", false);
       break;
     case Told::Message:
       line(p.title.empty() ? "[" + p.text + "]" : "[" + p.title + "] " + p.text, false);

@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "core/language.h"
 #include "core/narration.h"
 
 namespace vk {
@@ -18,8 +19,8 @@ public:
   // The text so far: one line per entry, a blank line before each room and
   // each new or loaded game.
   const std::string &text() const { return text_; }
-  // Adds a telling's parts.
-  void add(const Tellings &t);
+  // Adds a telling's parts; the journal's own markers in `language`.
+  void add(const Tellings &t, Language language = Language::Spanish);
 
   // The text grew.
   Listeners<> changed;

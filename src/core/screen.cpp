@@ -88,11 +88,10 @@ void Screen::setLanguage(Language language, std::initializer_list<std::pair<W, i
   language_ = language;
   for (int w = 0; w < static_cast<int>(windows_.size()); ++w) {
     Window &win = windows_[static_cast<std::size_t>(w)];
-    const std::string title = catalog::inLanguage(language_, win.titleSource);
-    if (title != win.title) {
-      win.title = title;
-      notify(static_cast<W>(w), -1, Prop::Window);
-    }
+    // Every window hears of it: what its controls say to screen readers and
+    // tooltips changes too, even where the title does not.
+    win.title = catalog::inLanguage(language_, win.titleSource);
+    notify(static_cast<W>(w), -1, Prop::Window);
     for (int e = 0; e < static_cast<int>(win.elements.size()); ++e) {
       Element &x = win.elements[static_cast<std::size_t>(e)];
       if (!translates(x) ||
@@ -127,7 +126,10 @@ void Screen::appendText(W w, int e, const std::string &text) {
   if (text.empty()) return;
   Element &x = el(w, e);
   x.source += text;
-  x.text += shown(x, text);
+  if (translates(x))
+    catalog::append(language_, x.text, shown(x, text));
+  else
+    x.text += text;
   notify(w, e, Prop::Text);
 }
 

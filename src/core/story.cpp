@@ -11,7 +11,7 @@ namespace vk {
 void Game::installStory() {
   ui.addObserver(&narration);
   timers.afterTurn = [this](Timer t) { narration.turnEnded(t); };
-  narration.told.add([this](const Tellings &t) { journal.add(t); });
+  narration.told.add([this](const Tellings &t) { journal.add(t, language()); });
 
   // "Leer en voz alta": the player's choice, kept between runs.
   check(el::SpeechItem, host.setting("voz/activa").value_or("0") == "1");

@@ -34,9 +34,9 @@ Keeper &keeper(Game &g) { return g.part<Keeper>(); }
 // from outside (no box may hold it up then).
 enum class Tell { NoticeOnce, Asked, StandardError };
 
-std::string cannotKeep(const std::string &file) {
-  return N_("No se pudo guardar la partida automáticamente en ") + file +
-         N_(".Compruebe que se pueda escribir en esa carpeta.");
+std::string cannotKeep(const Game &g, const std::string &file) {
+  return g.tr(N_("No se pudo guardar la partida automáticamente en ")) + file +
+         g.tr(N_(".Compruebe que se pueda escribir en esa carpeta."));
 }
 
 const char *const kGoOnWithout =
@@ -63,11 +63,11 @@ bool keep(Game &g, Tell tell) {
     k.failureTold = false;
     return true;
   }
-  const std::string text = cannotKeep(path(g));
+  const std::string text = cannotKeep(g, path(g));
   if (tell == Tell::StandardError) std::fprintf(stderr, "velmarok: %s\n", text.c_str());
   if (tell != Tell::NoticeOnce || k.failureTold) return false;
   k.failureTold = true;
-  g.narration.messageBox(text, N_("El Velmarok"));
+  g.narration.messageBox(text, g.tr(N_("El Velmarok")));
   g.host.notice(text);
   return false;
 }

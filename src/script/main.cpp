@@ -13,17 +13,19 @@
 int main(int argc, char **argv) {
   const vk::app::CommandLine line =
       vk::app::parseScriptArguments(std::vector<std::string>(argv + 1, argv + argc));
+  // The driver plays in Spanish unless told otherwise, whatever the system says.
+  const vk::Language language = line.language.value_or(vk::Language::Spanish);
   switch (line.action) {
   case vk::app::CommandLine::Action::Help:
-    std::cout << vk::app::scriptUsage();
+    std::cout << vk::app::scriptUsage(language);
     return 0;
   case vk::app::CommandLine::Action::Version:
     std::cout << "velmarok-script " << vk::app::version() << '\n';
     return 0;
   case vk::app::CommandLine::Action::Error:
-    std::cerr << "velmarok-script: " << line.error
+    std::cerr << "velmarok-script: " << vk::app::errorMessage(line, language)
               << "\nusage: velmarok-script FILE|-\n"
-                 "Prueba «velmarok-script --help» para más información.\n";
+              << vk::app::tryHelp("velmarok-script", language) << '\n';
     return 2;
   case vk::app::CommandLine::Action::Play:
     break;

@@ -93,19 +93,22 @@ void labelChanged(QWidget *label, const QString &oldText, const QString &newText
   QAccessible::updateAccessibility(&value);
 }
 
-void applyAccessibleText(QWidget *w, const std::string &window, const std::string &element) {
+void applyAccessibleText(QWidget *w, const std::string &window, const std::string &element,
+                         Language language) {
   if (const AccessibleText *t = accessibleText(window, element)) {
-    w->setAccessibleName(QString::fromUtf8(t->name));
-    w->setAccessibleDescription(QString::fromUtf8(t->description));
+    w->setAccessibleName(QString::fromStdString(nameIn(*t, language)));
+    w->setAccessibleDescription(QString::fromStdString(descriptionIn(*t, language)));
   }
 }
 
-void applyAccessibleText(QAction *a, const std::string &window, const std::string &element) {
+void applyAccessibleText(QAction *a, const std::string &window, const std::string &element,
+                         Language language) {
   // A menu item's name is its caption; the description goes where screen
   // readers look for a menu item's help.
   if (const AccessibleText *t = accessibleText(window, element)) {
-    a->setStatusTip(QString::fromUtf8(t->description));
-    a->setWhatsThis(QString::fromUtf8(t->description));
+    const QString description = QString::fromStdString(descriptionIn(*t, language));
+    a->setStatusTip(description);
+    a->setWhatsThis(description);
   }
 }
 

@@ -9,6 +9,8 @@
 #include <functional>
 #include <string>
 
+#include "core/language.h"
+
 #include "core/accessible_texts.h"
 #include "core/screen.h"
 
@@ -24,8 +26,10 @@ using vk::accessibleTexts;
 
 // Gives the widget (or the menu item) its accessible name and description
 // from the table; nothing when the table has no row for it.
-void applyAccessibleText(QWidget *w, const std::string &window, const std::string &element);
-void applyAccessibleText(QAction *a, const std::string &window, const std::string &element);
+void applyAccessibleText(QWidget *w, const std::string &window, const std::string &element,
+                         Language language = Language::Spanish);
+void applyAccessibleText(QAction *a, const std::string &window, const std::string &element,
+                         Language language = Language::Spanish);
 
 // What screen readers find beyond the names: a label named for what it is
 // (the room's description, the dice, the character's numbers) also gives its

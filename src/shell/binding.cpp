@@ -20,6 +20,7 @@
 #include <QTextCursor>
 
 #include "core/game.h"
+#include "core/game_screen_panels.h"
 #include "core/text.h"
 #include "shell/accessible_names.h"
 #include "shell/canvas.h"
@@ -115,7 +116,7 @@ Canvas *WindowBinding::makeCanvas(QWidget *root, QSize drawn) {
 void WindowBinding::bind(int e, QWidget *w) {
   widgets_[e] = w;
   w->setObjectName(QString::fromStdString(element(e).name));
-  applyAccessibleText(w, model().name, element(e).name);
+  describe(e);
   w->installEventFilter(this);
   if (auto *b = qobject_cast<QAbstractButton *>(w)) {
     connect(b, &QAbstractButton::clicked, this, [this, e] { shell_.click(w_, e); });
@@ -147,7 +148,7 @@ void WindowBinding::bind(int e, QWidget *w) {
 void WindowBinding::bind(int e, QAction *a) {
   actions_[e] = a;
   a->setObjectName(QString::fromStdString(element(e).name));
-  applyAccessibleText(a, model().name, element(e).name);
+  describe(e);
   const Element &x = element(e);
   if (!x.shortcut.empty()) {
     a->setShortcut(QKeySequence(QString::fromStdString(x.shortcut)));
@@ -291,9 +292,25 @@ void WindowBinding::showTop(bool on) {
   }
 }
 
+void WindowBinding::describe(int e) {
+  const Language language = game().language();
+  if (QWidget *w = widgetOf(e)) {
+    applyAccessibleText(w, model().name, element(e).name, language);
+    const std::string tip = panels::tooltipOf(w_, e, language);
+    if (!tip.empty()) w->setToolTip(QString::fromStdString(tip));
+  }
+  if (QAction *a = actionOf(e)) applyAccessibleText(a, model().name, element(e).name, language);
+}
+
 void WindowBinding::windowChanged() {
   if (!top_) return;
   const Window &m = model();
+  // The game's language changed: what screen readers and tooltips say follows it.
+  if (described_ != game().language()) {
+    described_ = game().language();
+    for (int e = 0; e < static_cast<int>(widgets_.size()); ++e)
+      describe(e);
+  }
   top_->setWindowTitle(QString::fromStdString(m.title));
   top_->setEnabled(m.enabled);
   applyPointer(top_, m.pointer);

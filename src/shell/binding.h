@@ -86,12 +86,17 @@ protected:
   W w_;
   QWidget *top_ = nullptr;
   bool syncing_ = false; // writing model values into the widgets
+  // The language the accessible texts and tooltips were given in.
+  Language described_ = Language::Spanish;
 
 private:
   void applyText(int e);
   // Element `e` (widget `w`) can no longer take the focus: when it holds it,
   // the focus goes where the game put it, or to the window itself.
   void keepFocusFrom(int e, QWidget *w);
+  // Gives an element's widget or menu item its accessible texts and tooltip,
+  // in the game's language.
+  void describe(int e);
   std::vector<QPointer<QWidget>> widgets_;
   std::vector<QPointer<QAction>> actions_;
   bool everShown_ = false;

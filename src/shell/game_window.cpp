@@ -71,9 +71,6 @@ void paper(QLabel *l) {
   l->setPalette(p);
 }
 
-// A picture button's tooltip, from the panel table.
-QString tipOf(int e) { return QString::fromUtf8(panels::tipOf(panels::pictureButton(e))); }
-
 // The picture of a picture button when its icon file is missing.
 QStyle::StandardPixmap fallbackIcon(int e) {
   switch (e) {
@@ -300,7 +297,6 @@ QWidget *GameWindow::buildExits() {
     f.setBold(true);
     b->setFont(f);
     bind(c.e, b);
-    b->setToolTip(QString::fromUtf8(panels::exitOf(c.e)->tip));
     g->addWidget(b, c.row, c.col);
   }
   g->setColumnMinimumWidth(3, 26);
@@ -331,7 +327,6 @@ QWidget *GameWindow::buildMessages() {
     auto *b = new QToolButton;
     b->setAutoRaise(false);
     b->setIconSize(QSize(24, 24));
-    b->setToolTip(tipOf(e));
     bind(e, b);
     if (b->icon().isNull()) b->setIcon(b->style()->standardIcon(fallbackIcon(e)));
     b->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
@@ -428,7 +423,6 @@ QWidget *GameWindow::buildFiles() {
   for (int e : {el::SaveButton, el::LoadButton, el::InstructionsButton, el::QuitButton}) {
     auto *b = new QToolButton;
     b->setIconSize(QSize(32, 32));
-    b->setToolTip(tipOf(e));
     b->setToolButtonStyle(e == el::QuitButton ? Qt::ToolButtonTextUnderIcon
                                               : Qt::ToolButtonIconOnly);
     b->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);

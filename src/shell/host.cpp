@@ -19,6 +19,7 @@
 #include <cstdio>
 
 #include "app/command_line.h"
+#include "core/catalog.h"
 #include "shell/canvas.h"
 #include "shell/pictures.h"
 
@@ -48,6 +49,10 @@ MsgAnswer QtHost::messageBoxWithCheck(const std::string &text, const std::string
 MsgAnswer QtHost::showBox(const std::string &text, const std::string &title, MsgIcon icon,
                           MsgButtons buttons, Check *check) {
   QMessageBox box(parentWindow ? parentWindow() : nullptr);
+  const Language shownIn = language();
+  const auto words = [shownIn](const char *spanish) {
+    return QString::fromUtf8(catalog::inLanguage(shownIn, spanish));
+  };
   // The check box under the text starts unticked (it belongs to the box: no
   // delete here).
   QCheckBox *tick = nullptr;
@@ -76,14 +81,14 @@ MsgAnswer QtHost::showBox(const std::string &text, const std::string &title, Msg
   }
   if (buttons != MsgButtons::Ok) {
     box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Sí"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("&No"));
+    box.button(QMessageBox::Yes)->setText(words(N_("&Sí")));
+    box.button(QMessageBox::No)->setText(words(N_("&No")));
     box.setDefaultButton(buttons == MsgButtons::YesNoNoDefault ? QMessageBox::No
                                                                : QMessageBox::Yes);
     box.setEscapeButton(QMessageBox::No);
   } else {
     box.setStandardButtons(QMessageBox::Ok);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+    box.button(QMessageBox::Ok)->setText(words(N_("Aceptar")));
   }
   scaleMessageBox(&box);
   if (beforeBox) beforeBox();

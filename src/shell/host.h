@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "core/language.h"
 #include "core/standard_files.h"
 
 class QWidget;
@@ -55,6 +56,8 @@ public:
   // a box is up (the game's timers wait), and the end of the program (which
   // closes the windows and leaves the event loop).
   std::function<QWidget *()> parentWindow;
+  // Set by the shell: the game's language, for the boxes' buttons.
+  std::function<Language()> language = [] { return Language::Spanish; };
   std::function<void()> beforeBox, afterBox, onQuit;
   // Set by the shell: opens the map window.
   std::function<void()> onShowMap;

@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "core/catalog.h"
 #include "core/file_writer.h"
 #include "core/game.h"
 #include "shell/canvas.h"
@@ -30,20 +31,18 @@ namespace vk::shell {
 
 JournalWindow::JournalWindow(Game &game, QWidget *parent) : QDialog(parent), game_(game) {
   setObjectName(QStringLiteral("diarioVentana"));
-  setWindowTitle(QStringLiteral("Diario"));
   setModal(false);
   auto *v = new QVBoxLayout(this);
 
   auto *findRow = new QHBoxLayout;
-  auto *findLabel = new QLabel(QStringLiteral("&Buscar:"));
+  findLabel_ = new QLabel;
   find_ = new QLineEdit;
   find_->setObjectName(QStringLiteral("diarioBuscar"));
-  find_->setPlaceholderText(QStringLiteral("Texto que buscar en el diario"));
-  findLabel->setBuddy(find_);
-  next_ = new QPushButton(QStringLiteral("&Siguiente"));
+  findLabel_->setBuddy(find_);
+  next_ = new QPushButton;
   next_->setAutoDefault(false);
   notFound_ = new QLabel;
-  findRow->addWidget(findLabel);
+  findRow->addWidget(findLabel_);
   findRow->addWidget(find_, 1);
   findRow->addWidget(next_);
   findRow->addWidget(notFound_);
@@ -53,13 +52,12 @@ JournalWindow::JournalWindow(Game &game, QWidget *parent) : QDialog(parent), gam
   view_->setObjectName(QStringLiteral("diarioTexto"));
   view_->setReadOnly(true);
   view_->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-  view_->setAccessibleName(QStringLiteral("Diario de la partida"));
   v->addWidget(view_, 1);
 
   auto *buttons = new QHBoxLayout;
-  copy_ = new QPushButton(QStringLiteral("&Copiar todo"));
-  save_ = new QPushButton(QStringLiteral("&Guardar diario..."));
-  close_ = new QPushButton(QStringLiteral("Ce&rrar"));
+  copy_ = new QPushButton;
+  save_ = new QPushButton;
+  close_ = new QPushButton;
   for (QPushButton *b : {copy_, save_, close_})
     b->setAutoDefault(false);
   buttons->addWidget(copy_);
@@ -67,6 +65,7 @@ JournalWindow::JournalWindow(Game &game, QWidget *parent) : QDialog(parent), gam
   buttons->addStretch(1);
   buttons->addWidget(close_);
   v->addLayout(buttons);
+  name();
 
   connect(find_, &QLineEdit::returnPressed, this, [this] { findNext(); });
   connect(find_, &QLineEdit::textChanged, this, [this] { notFound_->clear(); });
@@ -78,8 +77,8 @@ JournalWindow::JournalWindow(Game &game, QWidget *parent) : QDialog(parent), gam
   chooseFile = [this] {
     const QString start = QDir(QString::fromStdString(game_.host.savesFolder()))
                               .filePath(QStringLiteral("diario.txt"));
-    return QFileDialog::getSaveFileName(this, QStringLiteral("Guardar diario"), start,
-                                        QStringLiteral("Texto (*.txt);;Todos los archivos (*)"));
+    return QFileDialog::getSaveFileName(this, words(N_("Guardar diario")), start,
+                                        words(N_("Texto (*.txt);;Todos los archivos (*)")));
   };
 
   listener_ = game_.journal.changed.add([this] { refresh(); });
@@ -88,6 +87,26 @@ JournalWindow::JournalWindow(Game &game, QWidget *parent) : QDialog(parent), gam
 }
 
 JournalWindow::~JournalWindow() { game_.journal.changed.remove(listener_); }
+
+QString JournalWindow::words(const char *spanish) const {
+  return QString::fromUtf8(catalog::inLanguage(game_.language(), spanish));
+}
+
+void JournalWindow::name() {
+  setWindowTitle(words(N_("Diario")));
+  findLabel_->setText(words(N_("&Buscar:")));
+  find_->setPlaceholderText(words(N_("Texto que buscar en el diario")));
+  next_->setText(words(N_("&Siguiente")));
+  view_->setAccessibleName(words(N_("Diario de la partida")));
+  copy_->setText(words(N_("&Copiar todo")));
+  save_->setText(words(N_("&Guardar diario...")));
+  close_->setText(words(N_("Ce&rrar")));
+}
+
+void JournalWindow::showEvent(QShowEvent *event) {
+  name();
+  QDialog::showEvent(event);
+}
 
 void JournalWindow::refresh() {
   // The journal only grows: the new lines go to the end, and a reader at the
@@ -113,7 +132,7 @@ bool JournalWindow::findNext() {
   if (!view_->find(what)) {
     view_->moveCursor(QTextCursor::Start);
     if (!view_->find(what)) {
-      notFound_->setText(QStringLiteral("No está en el diario."));
+      notFound_->setText(words(N_("No está en el diario.")));
       return false;
     }
   }

@@ -13,6 +13,7 @@ class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QShowEvent;
 
 namespace vk {
 class Game;
@@ -42,14 +43,20 @@ public:
   QPlainTextEdit *view() const { return view_; }
   QLineEdit *findBox() const { return find_; }
 
+protected:
+  void showEvent(QShowEvent *event) override;
+
 private:
   void refresh();
+  // The window's own words, in the game's language (again at each showing).
+  void name();
+  QString words(const char *spanish) const;
 
   Game &game_;
   int listener_ = 0;
   QPlainTextEdit *view_;
   QLineEdit *find_;
-  QLabel *notFound_;
+  QLabel *notFound_, *findLabel_;
   QPushButton *next_, *copy_, *save_, *close_;
 };
 

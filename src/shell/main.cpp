@@ -25,16 +25,17 @@ namespace {
 // nothing when the game is to start.
 std::optional<int> answer(const vk::app::CommandLine &line) {
   using Action = vk::app::CommandLine::Action;
+  const vk::Language language = line.language.value_or(vk::languageOfEnvironment());
   switch (line.action) {
   case Action::Help:
-    std::fputs(vk::app::gameUsage().c_str(), stdout);
+    std::fputs(vk::app::gameUsage(language).c_str(), stdout);
     return 0;
   case Action::Version:
     std::printf("velmarok %s\n", vk::app::version());
     return 0;
   case Action::Error:
-    std::fprintf(stderr, "velmarok: %s\nPrueba «velmarok --help» para más información.\n",
-                 line.error.c_str());
+    std::fprintf(stderr, "velmarok: %s\n%s\n", vk::app::errorMessage(line, language).c_str(),
+                 vk::app::tryHelp("velmarok", language).c_str());
     return 2;
   case Action::Play:
     break;

@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "shell/accessible_names.h"
 
@@ -35,12 +36,6 @@ const QColor kHere(40, 140, 60);
 const QColor kMonster(190, 30, 30);
 
 constexpr int kMinCell = 28, kMaxCell = 160, kZoomStep = 12;
-
-QString levelName(int level) {
-  if (level == 0) return QStringLiteral("Nivel 0");
-  return level > 0 ? QStringLiteral("Nivel +%1 (arriba)").arg(level)
-                   : QStringLiteral("Nivel %1 (abajo)").arg(level);
-}
 
 // Gives a control of the map window its object name and what a screen reader says of it.
 void name(QWidget *w, const char *element) {
@@ -170,12 +165,10 @@ bool MapCanvas::event(QEvent *e) {
 
 MapWindow::MapWindow(Game &game, QWidget *parent) : QWidget(parent, Qt::Window), game_(game) {
   setObjectName(QStringLiteral("Mapa"));
-  setWindowTitle(QStringLiteral("Mapa"));
-  setAccessibleName(QStringLiteral("Mapa"));
   auto *v = new QVBoxLayout(this);
 
   auto *bar = new QHBoxLayout;
-  auto *levelCaption = new QLabel(QStringLiteral("&Nivel:"));
+  auto *levelCaption = levelCaption_ = new QLabel;
   levels_ = new QComboBox;
   name(levels_, "nivel");
   levelCaption->setBuddy(levels_);
@@ -208,11 +201,10 @@ MapWindow::MapWindow(Game &game, QWidget *parent) : QWidget(parent, Qt::Window),
   v->addWidget(summary_);
 
   auto *bottom = new QHBoxLayout;
-  auto *close = new QPushButton(QStringLiteral("&Cerrar"));
+  auto *close = close_ = new QPushButton;
   name(close, "cerrar");
-  bottom->addWidget(new QLabel(QStringLiteral("Verde: estás aquí · Punto rojo: monstruo vivo · "
-                                              "▲ ▼: se puede subir o bajar")),
-                    1);
+  legend_ = new QLabel;
+  bottom->addWidget(legend_, 1);
   bottom->addWidget(close);
   v->addLayout(bottom);
 
@@ -229,6 +221,20 @@ MapWindow::MapWindow(Game &game, QWidget *parent) : QWidget(parent, Qt::Window),
   setTabOrder(canvas_, close);
   shell::setWindowRole(this, false);
   resize(640, 520);
+  useLanguage();
+}
+
+QString MapWindow::words(const char *spanish) const {
+  return QString::fromUtf8(catalog::inLanguage(game_.language(), spanish));
+}
+
+void MapWindow::useLanguage() {
+  setWindowTitle(words(N_("Mapa")));
+  setAccessibleName(words(N_("Mapa")));
+  levelCaption_->setText(words(N_("&Nivel:")));
+  close_->setText(words(N_("&Cerrar")));
+  legend_->setText(words(N_("Verde: estás aquí · Punto rojo: monstruo vivo · "
+                            "▲ ▼: se puede subir o bajar")));
 }
 
 void MapWindow::fillLevels() {
@@ -236,14 +242,15 @@ void MapWindow::fillLevels() {
   const int shown = level();
   levels_->clear();
   for (int l : view_.levels)
-    levels_->addItem(levelName(l), l);
+    levels_->addItem(QString::fromStdString(world::map::levelName(l, game_.language())), l);
   const int i = levels_->findData(shown);
   levels_->setCurrentIndex(i >= 0 ? i : levels_->findData(view_.currentLevel));
 }
 
 void MapWindow::refresh(bool followPlayer) {
+  useLanguage();
   const int keep = followPlayer ? view_.currentLevel : level();
-  view_ = world::map::mapView(game_.st);
+  view_ = world::map::mapView(game_.st, game_.language());
   if (followPlayer) {
     fillLevels();
     setLevel(view_.currentLevel);
@@ -257,7 +264,7 @@ void MapWindow::refresh(bool followPlayer) {
   for (const auto &c : view_.cells)
     if (c.current) here = QString::fromStdString(c.caption);
   const QString text =
-      QStringLiteral("Salas visitadas: %1. Estás en la sala %2.").arg(view_.cells.size()).arg(here);
+      words(N_("Salas visitadas: %1. Estás en la sala %2.")).arg(view_.cells.size()).arg(here);
   summary_->setText(text);
   canvas_->setAccessibleDescription(text);
   if (followPlayer)

@@ -12,6 +12,7 @@
 
 class QComboBox;
 class QLabel;
+class QPushButton;
 class QScrollArea;
 class QToolButton;
 
@@ -43,12 +44,17 @@ protected:
 
 private:
   void fillLevels();
+  // The window's own words, in the game's language (again at each refresh).
+  void useLanguage();
+  QString words(const char *spanish) const;
   Game &game_;
   world::map::MapView view_;
   QComboBox *levels_ = nullptr;
   QScrollArea *scroll_ = nullptr;
   MapCanvas *canvas_ = nullptr;
   QLabel *summary_ = nullptr;
+  QLabel *levelCaption_ = nullptr, *legend_ = nullptr;
+  QPushButton *close_ = nullptr;
 };
 
 // The drawing of one level of the map.

@@ -55,6 +55,7 @@ Shell::Shell(QString folder, Random *dice)
     if (exitOnQuit) QCoreApplication::exit(0);
   };
   host_.onShowMap = [this] { showMap(); };
+  host_.language = [this] { return game_->language(); };
   game_ = assembledGame(scheduler_, dice ? *dice : random_, host_);
   clock_.attach(*game_);
   speech_ = std::make_unique<Speech>(*game_);

@@ -45,6 +45,7 @@ void Speech::setSink(std::unique_ptr<SpeechSink> sink) {
     sink_->failed = [this](const QString &why) { breakDown(why); };
     sink_->working = [this] { lost_ = false; };
     sink_->apply(settings());
+    applied_ = game_.language();
   }
   game_.narration.setSpeechAvailable(sink_ != nullptr);
   if (availabilityChanged) availabilityChanged();
@@ -105,6 +106,7 @@ void Speech::tryAgain() {
 
 VoiceSettings Speech::settings() const {
   VoiceSettings s;
+  s.language = game_.language();
   if (auto v = game_.host.setting("voz/voz")) s.voice = QString::fromStdString(*v);
   s.rate = settingOr(game_, "voz/velocidad", 0, -100, 100);
   s.pitch = settingOr(game_, "voz/tono", 0, -100, 100);
@@ -117,7 +119,10 @@ void Speech::setSettings(const VoiceSettings &s) {
   game_.host.setSetting("voz/velocidad", std::to_string(s.rate));
   game_.host.setSetting("voz/tono", std::to_string(s.pitch));
   game_.host.setSetting("voz/volumen", std::to_string(s.volume));
-  if (sink_) sink_->apply(s);
+  if (sink_) {
+    sink_->apply(s);
+    applied_ = s.language;
+  }
 }
 
 QStringList Speech::voices() { return ensureSink() ? sink_->voices() : QStringList(); }
@@ -130,6 +135,11 @@ void Speech::told(const Tellings &t) {
   if (!on()) return;
   const std::string text = Narration::spoken(t);
   if (text.empty() || !ensureSink()) return;
+  // The game's language changed since the voice was set: it reads in the new one.
+  if (applied_ != game_.language()) {
+    sink_->apply(settings());
+    applied_ = game_.language();
+  }
   sink_->say(QString::fromStdString(text));
 }
 

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/language.h"
 #include "core/narration.h"
 #include "core/screen.h"
 
@@ -28,7 +29,10 @@ namespace vk::shell {
 
 // How the voice sounds, as the player set it ("voz/..." settings).
 struct VoiceSettings {
-  QString voice;   // a voice's name; empty: the engine's Spanish default
+  QString voice; // a voice's name; empty: the engine's default for the language
+  // The game's language: the engine reads in it (speechLocale), and a chosen
+  // voice of another language waits until the game is in its language again.
+  Language language = Language::Spanish;
   int rate = 0;    // -100 (slowest) .. 100 (fastest)
   int pitch = 0;   // -100 .. 100
   int volume = 80; // 0 .. 100
@@ -95,6 +99,7 @@ private:
   SinkMaker make_;
   bool canRetry_ = false; // an engine may answer again later
   bool lost_ = false;     // the player was told the voice stopped; no voice has answered since
+  Language applied_ = Language::Spanish; // the language the voice was last given
   QString unavailable_;
   QTimer retry_;
 };
@@ -127,9 +132,14 @@ using EngineMaker = std::function<std::unique_ptr<SpeechEngine>()>;
 // stuck in its engine (a new one would hang the same way).
 std::unique_ptr<SpeechSink> makeThreadedSink(EngineMaker make, QString &why, int noAnswerMs = 4000);
 
-// The language to read in, of those an engine offers: Spain's Spanish, whose
-// "vosotros" the texts use, else any Spanish; -1 when there is no Spanish.
-int spanishLocale(const QList<QLocale> &offered);
+// The language to read in, of those an engine offers: for Spanish, Spain's
+// Spanish, whose "vosotros" the texts use, else any Spanish; for English,
+// British English, whose spelling the texts use, else any English; -1 when
+// the language is not offered.
+int speechLocale(const QList<QLocale> &offered, Language language);
+inline int spanishLocale(const QList<QLocale> &offered) {
+  return speechLocale(offered, Language::Spanish);
+}
 
 // The Qt TextToSpeech voice, or nothing with the reason in `why`.
 std::unique_ptr<SpeechSink> makeEngineSink(QString &why);

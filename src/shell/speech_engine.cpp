@@ -177,14 +177,16 @@ std::unique_ptr<SpeechSink> makeThreadedSink(EngineMaker make, QString &why, int
   return std::make_unique<ThreadedSink>(std::move(make), noAnswerMs);
 }
 
-int spanishLocale(const QList<QLocale> &offered) {
+int speechLocale(const QList<QLocale> &offered, Language language) {
+  // Each language, and the country whose speech it prefers.
+  const bool english = language == Language::English;
+  const QLocale::Language wanted = english ? QLocale::English : QLocale::Spanish;
+  const QLocale::Territory home = english ? QLocale::UnitedKingdom : QLocale::Spain;
   int chosen = -1;
   for (int i = 0; i < offered.size(); ++i) {
     const QLocale &l = offered[i];
-    if (l.language() != QLocale::Spanish) continue;
-    if (chosen < 0 ||
-        (l.territory() == QLocale::Spain && offered[chosen].territory() != QLocale::Spain))
-      chosen = i;
+    if (l.language() != wanted) continue;
+    if (chosen < 0 || (l.territory() == home && offered[chosen].territory() != home)) chosen = i;
   }
   return chosen;
 }
@@ -193,12 +195,11 @@ int spanishLocale(const QList<QLocale> &offered) {
 
 namespace {
 
-// Qt TextToSpeech, reading in Spanish.
+// Qt TextToSpeech, reading in the game's language.
 class QtEngine : public SpeechEngine {
 public:
   explicit QtEngine(const QString &engine) : tts_(engine) {
-    const QList<QLocale> locales = tts_.availableLocales();
-    if (const int i = spanishLocale(locales); i >= 0) tts_.setLocale(locales[i]);
+    readIn(Language::Spanish);
     QObject::connect(&tts_, &QTextToSpeech::stateChanged, [this](QTextToSpeech::State st) {
       if (st == QTextToSpeech::Error && failed) failed(tts_.errorString());
     });
@@ -217,14 +218,22 @@ public:
     return names;
   }
   void apply(const VoiceSettings &settings) override {
+    readIn(settings.language);
+    // The chosen voice, when it speaks the language being read.
     for (const QVoice &v : tts_.availableVoices())
-      if (v.name() == settings.voice) tts_.setVoice(v);
+      if (v.name() == settings.voice && v.locale().language() == tts_.locale().language())
+        tts_.setVoice(v);
     tts_.setRate(settings.rate / 100.0);
     tts_.setPitch(settings.pitch / 100.0);
     tts_.setVolume(settings.volume / 100.0);
   }
 
 private:
+  void readIn(Language language) {
+    const QList<QLocale> locales = tts_.availableLocales();
+    if (const int i = speechLocale(locales, language); i >= 0 && tts_.locale() != locales[i])
+      tts_.setLocale(locales[i]);
+  }
   QTextToSpeech tts_;
 };
 

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include "core/catalog.h"
 #include "shell/speech.h"
 
 namespace vk::shell {
@@ -26,31 +27,36 @@ QSlider *slider(int lo, int hi, int value, const QString &name) {
 
 VoiceDialog::VoiceDialog(Speech &speech, QWidget *parent) : QDialog(parent), speech_(speech) {
   setObjectName(QStringLiteral("ajustesVoz"));
-  setWindowTitle(QStringLiteral("Ajustes de voz"));
   const VoiceSettings s = speech_.settings();
+  // The dialog's words, in the game's language.
+  const auto words = [language = s.language](const char *spanish) {
+    return QString::fromUtf8(catalog::inLanguage(language, spanish));
+  };
+  setWindowTitle(words(N_("Ajustes de voz")));
   voice_ = new QComboBox;
-  voice_->addItem(QStringLiteral("La voz española del sistema"), QString());
+  // The first item is the engine's voice for the game's language.
+  voice_->addItem(words(N_("La voz española del sistema")), QString());
   for (const QString &name : speech_.voices())
     voice_->addItem(name, name);
   voice_->setCurrentIndex(std::max(0, voice_->findData(s.voice)));
-  voice_->setAccessibleName(QStringLiteral("Voz"));
-  rate_ = slider(-100, 100, s.rate, QStringLiteral("Velocidad"));
-  pitch_ = slider(-100, 100, s.pitch, QStringLiteral("Tono"));
-  volume_ = slider(0, 100, s.volume, QStringLiteral("Volumen"));
+  voice_->setAccessibleName(words(N_("Voz")));
+  rate_ = slider(-100, 100, s.rate, words(N_("Velocidad")));
+  pitch_ = slider(-100, 100, s.pitch, words(N_("Tono")));
+  volume_ = slider(0, 100, s.volume, words(N_("Volumen")));
 
   auto *form = new QFormLayout(this);
-  form->addRow(QStringLiteral("&Voz:"), voice_);
-  form->addRow(QStringLiteral("V&elocidad:"), rate_);
-  form->addRow(QStringLiteral("&Tono:"), pitch_);
-  form->addRow(QStringLiteral("V&olumen:"), volume_);
+  form->addRow(words(N_("&Voz:")), voice_);
+  form->addRow(words(N_("V&elocidad:")), rate_);
+  form->addRow(words(N_("&Tono:")), pitch_);
+  form->addRow(words(N_("V&olumen:")), volume_);
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Aceptar"));
-  buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Cancelar"));
-  QPushButton *test = buttons->addButton(QStringLiteral("&Probar"), QDialogButtonBox::ActionRole);
+  buttons->button(QDialogButtonBox::Ok)->setText(words(N_("Aceptar")));
+  buttons->button(QDialogButtonBox::Cancel)->setText(words(N_("Cancelar")));
+  QPushButton *test = buttons->addButton(words(N_("&Probar")), QDialogButtonBox::ActionRole);
   form->addRow(buttons);
-  connect(test, &QPushButton::clicked, this, [this] {
+  connect(test, &QPushButton::clicked, this, [this, words] {
     keep();
-    speech_.test(QStringLiteral("Así leerá el juego en voz alta."));
+    speech_.test(words(N_("Así leerá el juego en voz alta.")));
   });
   connect(buttons, &QDialogButtonBox::accepted, this, [this] {
     keep();
@@ -65,6 +71,7 @@ VoiceDialog::VoiceDialog(Speech &speech, QWidget *parent) : QDialog(parent), spe
 
 void VoiceDialog::keep() {
   VoiceSettings s;
+  s.language = speech_.settings().language;
   s.voice = voice_->currentData().toString();
   s.rate = rate_->value();
   s.pitch = pitch_->value();

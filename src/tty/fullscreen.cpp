@@ -16,6 +16,7 @@
 
 #include "app/app.h"
 #include "app/ending.h"
+#include "core/catalog.h"
 #include "core/game_screen_panels.h"
 #include "core/text.h"
 #include "persistence/savegame.h"
@@ -123,6 +124,8 @@ private:
   bool tooSmall() const { return COLS < kMinCols || LINES < kMinRows; }
 
   Session &s_;
+  // A text of the terminal's own, in the game's language.
+  std::string tr(const char *spanish) const { return catalog::inLanguage(g_.language(), spanish); }
   Game &g_;
   PictureStore pictures_;
   ColourDepth depth_ = ColourDepth::None;
@@ -195,9 +198,9 @@ void FullScreen::showPicture(const Image &img, int y, int x, int cols, int rows)
 }
 
 void FullScreen::drawTooSmall() {
-  const std::string a = "La terminal es demasiado pequeña (" + std::to_string(COLS) + "x" +
+  const std::string a = tr(N_("La terminal es demasiado pequeña (")) + std::to_string(COLS) + "x" +
                         std::to_string(LINES) + ").";
-  const std::string b = "Agrándala hasta 80x24 como mínimo para seguir jugando.";
+  const std::string b = tr(N_("Agrándala hasta 80x24 como mínimo para seguir jugando."));
   block(0, 0, LINES, COLS, a + "\n" + b);
 }
 
@@ -223,8 +226,8 @@ void FullScreen::drawGame() {
   const int mid = LINES - 3 - actionRows; // rows 1 .. mid
   // Title and menu bar.
   put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
-  put(0, 1, g_.ui.win(W::GameScreen).title + "   F10: Archivo Acciones Opciones Ayuda", COLS - 2,
-      COLOR_PAIR(Title) | A_REVERSE);
+  put(0, 1, g_.ui.win(W::GameScreen).title + tr(N_("   F10: Archivo Acciones Opciones Ayuda")),
+      COLS - 2, COLOR_PAIR(Title) | A_REVERSE);
   for (int y = 1; y <= mid; ++y)
     mvaddstr(y, leftW, "│");
 
@@ -248,21 +251,21 @@ void FullScreen::drawGame() {
   block(y, 1, descRows, leftW - 2, g_.text(el::Description), scroll_);
   y += descRows;
   put(y, 0, rule(leftW), leftW);
-  put(y, 1, " Respuesta ", leftW - 2, A_BOLD);
+  put(y, 1, tr(N_(" Respuesta ")), leftW - 2, A_BOLD);
   block(y + 1, 1, answerRows, leftW - 2, g_.text(el::AnswerBox));
 
   // Right: dice, exits, character, inventory.
   int ry = 1;
   put(ry++, rx, g_.text(el::RollCaption) + " " + g_.text(el::RollKind), rightW, A_BOLD);
   // The die and the total, with "Tirar" beside them.
-  const std::string die = "Dado: " + g_.text(el::LastDie) + "   " + g_.text(el::DiceTotal);
+  const std::string die = tr(N_("Dado: ")) + g_.text(el::LastDie) + "   " + g_.text(el::DiceTotal);
   put(ry, rx, die, rightW);
   int bx = rx + charCount(die) + 1;
   button(ry++, bx, caption(g_.ui.el(W::GameScreen, el::RollButton)),
          g_.usable(W::GameScreen, el::RollButton), false);
   put(ry++, rx, g_.text(el::DiceLog), rightW);
   put(ry, rx, rule(rightW), rightW);
-  put(ry++, rx + 1, " Salidas ", rightW - 2, panel_ == Panel::Exits ? A_REVERSE : A_BOLD);
+  put(ry++, rx + 1, tr(N_(" Salidas ")), rightW - 2, panel_ == Panel::Exits ? A_REVERSE : A_BOLD);
   bx = rx;
   for (int i = 0; i < static_cast<int>(panels::kExitCount); ++i) {
     const Element &e = g_.ui.el(W::GameScreen, panels::kExits[i].element);
@@ -270,7 +273,8 @@ void FullScreen::drawGame() {
   }
   ++ry;
   put(ry, rx, rule(rightW), rightW);
-  put(ry++, rx + 1, " Personaje ", rightW - 2, panel_ == Panel::Character ? A_REVERSE : A_BOLD);
+  put(ry++, rx + 1, tr(N_(" Personaje ")), rightW - 2,
+      panel_ == Panel::Character ? A_REVERSE : A_BOLD);
   // The rows with a "+" button: caption, value and button; then the others,
   // caption and value.
   // Two rows without a button share a line where both fit.
@@ -313,7 +317,7 @@ void FullScreen::drawGame() {
   // many entries there are in its heading.
   if (count > rows) {
     const std::string many = "(" + std::to_string(first + 1) + "-" +
-                             std::to_string(std::min(count, first + rows)) + " de " +
+                             std::to_string(std::min(count, first + rows)) + tr(N_(" de ")) +
                              std::to_string(count) + ")";
     put(ry - 1, rx + rightW - charCount(many) - 2, " " + many + " ", charCount(many) + 2, A_BOLD);
     if (first > 0) put(ry, rx + rightW - 1, "↑", 1, A_BOLD);
@@ -323,7 +327,7 @@ void FullScreen::drawGame() {
   // Bottom: the command line, the buttons and the keys.
   const int cy = mid + 1;
   const Element &box = g_.ui.el(W::GameScreen, el::CommandBox);
-  const std::string prompt = "Orden> ";
+  const std::string prompt = tr(N_("Orden> "));
   put(cy, 0, prompt, COLS, A_BOLD);
   put(cy, charCount(prompt), box.text, COLS - charCount(prompt) - 1,
       box.enabled ? A_UNDERLINE : A_DIM);
@@ -332,8 +336,9 @@ void FullScreen::drawGame() {
     button(cy + 1 + places[static_cast<size_t>(i)].row, bx, actionName(g_, kActions[i]),
            g_.usable(W::GameScreen, kActions[i]), panel_ == Panel::Actions && actionSel_ == i);
   }
-  put(LINES - 1, 0, "Intro: Vale/Seguir/Tirar  Alt+flechas o Tab y flechas: caminar  F10: menú",
-      COLS, A_DIM);
+  put(LINES - 1, 0,
+      tr(N_("Intro: Vale/Seguir/Tirar  Alt+flechas o Tab y flechas: caminar  F10: menú")), COLS,
+      A_DIM);
   if (panel_ == Panel::Command && box.enabled) {
     move(cy, std::min(COLS - 1, charCount(prompt) + charCount(box.text)));
     curs_set(1);
@@ -417,15 +422,16 @@ void FullScreen::drawJournal() {
   if (total > journalTop_ + rows) put(LINES - 3, COLS - 1, "↓", 1, A_BOLD);
   if (journalTop_ > 0) put(1, COLS - 1, "↑", 1, A_BOLD);
   if (searching_) {
-    put(LINES - 2, 0, "Buscar: " + search_, COLS, A_BOLD);
+    put(LINES - 2, 0, tr(N_("Buscar: ")) + search_, COLS, A_BOLD);
     move(LINES - 2, std::min(COLS - 1, 8 + charCount(search_)));
     curs_set(1);
   } else {
     put(LINES - 2, 0, journalNote_, COLS, A_BOLD);
     curs_set(0);
   }
-  put(LINES - 1, 0, "Flechas, AvPág/RePág: leer  /: buscar  n/N: siguiente/anterior  Esc: volver",
-      COLS, A_DIM);
+  put(LINES - 1, 0,
+      tr(N_("Flechas, AvPág/RePág: leer  /: buscar  n/N: siguiente/anterior  Esc: volver")), COLS,
+      A_DIM);
 }
 
 int FullScreen::findInJournal(int from, int step) const {
@@ -446,7 +452,7 @@ void FullScreen::journalKey(wint_t ch, bool code, const std::string &chord) {
     } else if (chord == "Return") {
       searching_ = false;
       const int at = findInJournal(journalTop_, 1);
-      journalNote_ = at < 0 ? "No aparece «" + search_ + "»." : "";
+      journalNote_ = at < 0 ? tr(N_("No aparece «")) + search_ + tr(N_("».")) : "";
       if (at >= 0) journalTop_ = at;
     } else if (chord == "Backspace") {
       search_ = dropLastChar(search_);
@@ -480,18 +486,19 @@ void FullScreen::journalKey(wint_t ch, bool code, const std::string &chord) {
     if (at >= 0)
       journalTop_ = at;
     else
-      journalNote_ = search_.empty() ? "Escribe / para buscar." : "No hay más.";
+      journalNote_ = search_.empty() ? tr(N_("Escribe / para buscar.")) : tr(N_("No hay más."));
   }
 }
 
 void FullScreen::drawMap() {
-  const world::map::MapView view = world::map::mapView(g_.st);
+  const world::map::MapView view = world::map::mapView(g_.st, g_.language());
   // The player's level, again whenever the player changes level.
   if (view.currentLevel != mapPlayerLevel_ ||
       std::find(view.levels.begin(), view.levels.end(), mapLevel_) == view.levels.end())
     mapLevel_ = mapPlayerLevel_ = view.currentLevel;
   put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
-  put(0, 1, "Mapa: " + levelName(mapLevel_), COLS - 2, COLOR_PAIR(Title) | A_REVERSE);
+  put(0, 1, tr(N_("Mapa: ")) + levelName(mapLevel_, g_.language()), COLS - 2,
+      COLOR_PAIR(Title) | A_REVERSE);
   const TextMap map = textMap(view, mapLevel_);
   const int rows = LINES - 4, cols = COLS - 2;
   // The player's cell in the middle, unless moved with the arrows.
@@ -518,16 +525,17 @@ void FullScreen::drawMap() {
     if (c.current) here = c.description;
   put(LINES - 3, 1, here, COLS - 2, A_BOLD);
   std::string levels;
-  if (view.levels.size() > 1) levels = "  AvPág/RePág: otro nivel.";
-  put(LINES - 2, 0, "@: estás aquí  ▲ subir  ▼ bajar  ↕ subir y bajar  !: un monstruo", COLS,
-      A_DIM);
-  put(LINES - 1, 0, "Flechas: mover el mapa  Inicio: a ti." + levels + "  Esc: volver", COLS,
+  if (view.levels.size() > 1) levels = tr(N_("  AvPág/RePág: otro nivel."));
+  put(LINES - 2, 0, tr(N_("@: estás aquí  ▲ subir  ▼ bajar  ↕ subir y bajar  !: un monstruo")),
+      COLS, A_DIM);
+  put(LINES - 1, 0,
+      tr(N_("Flechas: mover el mapa  Inicio: a ti.")) + levels + tr(N_("  Esc: volver")), COLS,
       A_DIM);
   curs_set(0);
 }
 
 void FullScreen::mapKey(const std::string &chord) {
-  const world::map::MapView view = world::map::mapView(g_.st);
+  const world::map::MapView view = world::map::mapView(g_.st, g_.language());
   if (chord == "Escape" || chord == "F7") {
     view_ = View::Game;
     forcePicture_ = true;
@@ -570,8 +578,8 @@ void FullScreen::drawMainMenu() {
         : b.enabled   ? A_BOLD
                       : A_DIM);
   }
-  put(LINES - 1, 0, "Flechas y Intro, o el número.  AvPág/RePág: leer la introducción.", COLS,
-      A_DIM);
+  put(LINES - 1, 0, tr(N_("Flechas y Intro, o el número.  AvPág/RePág: leer la introducción.")),
+      COLS, A_DIM);
   curs_set(0);
 }
 
@@ -588,7 +596,7 @@ void FullScreen::drawPager(W w) {
   int bx = 1;
   button(LINES - 2, bx, caption(win.elements[app::instructions::Back]), true, true);
   put(LINES - 1, 0,
-      "Flechas, AvPág/RePág, Inicio/Fin: leer.  Intro o Esc: " +
+      tr(N_("Flechas, AvPág/RePág, Inicio/Fin: leer.  Intro o Esc: ")) +
           caption(win.elements[app::instructions::Back]),
       COLS, A_DIM);
   curs_set(0);
@@ -606,7 +614,7 @@ void FullScreen::drawDialog(W w) {
   put(0, 0, std::string(COLS, ' '), COLS, COLOR_PAIR(Title) | A_REVERSE);
   put(0, 1, win.title, COLS - 2, COLOR_PAIR(Title) | A_REVERSE);
   // Names as they may reach a terminal: no escape sequence, no line end.
-  put(1, 1, "Carpeta: " + text::shownName(win.elements[persistence::dialog::Folders].text),
+  put(1, 1, tr(N_("Carpeta: ")) + text::shownName(win.elements[persistence::dialog::Folders].text),
       COLS - 2, A_BOLD);
   std::vector<std::string> rows;
   for (const std::string &f : win.elements[persistence::dialog::Folders].entries)
@@ -619,8 +627,8 @@ void FullScreen::drawDialog(W w) {
   for (int i = 0; i < h && first + i < static_cast<int>(rows.size()); ++i)
     put(2 + i, 2, rows[first + i], COLS - 4,
         dialogList_ && first + i == listSel_ ? A_REVERSE : A_NORMAL);
-  if (rows.empty()) put(2, 2, "(ninguna partida)", COLS - 4, A_DIM);
-  const std::string label = "Nombre: ";
+  if (rows.empty()) put(2, 2, tr(N_("(ninguna partida)")), COLS - 4, A_DIM);
+  const std::string label = tr(N_("Nombre: "));
   const std::string &name = win.elements[persistence::dialog::NameBox].text;
   put(LINES - 4, 1, label, COLS, A_BOLD);
   put(LINES - 4, 1 + charCount(label), text::shownName(name), COLS - 10, A_UNDERLINE);
@@ -628,8 +636,9 @@ void FullScreen::drawDialog(W w) {
   button(LINES - 3, bx, caption(win.elements[persistence::dialog::Accept]), true, false);
   button(LINES - 3, bx, caption(win.elements[persistence::dialog::Cancel]), true, false);
   put(LINES - 1, 0,
-      "Tab: lista o nombre.  Intro: " + caption(win.elements[persistence::dialog::Accept]) +
-          " (en la lista: abrir).  Esc: " + caption(win.elements[persistence::dialog::Cancel]),
+      tr(N_("Tab: lista o nombre.  Intro: ")) + caption(win.elements[persistence::dialog::Accept]) +
+          tr(N_(" (en la lista: abrir).  Esc: ")) +
+          caption(win.elements[persistence::dialog::Cancel]),
       COLS, A_DIM);
   if (dialogList_) {
     curs_set(0);
@@ -1124,7 +1133,7 @@ void FullScreen::key(wint_t ch, bool code, const std::string &chord) {
 MsgAnswer FullScreen::box(const std::string &text, const std::string &title, MsgButtons buttons) {
   const std::vector<std::string> names = buttons == MsgButtons::Ok
                                              ? std::vector<std::string>{"Aceptar"}
-                                             : std::vector<std::string>{"Sí", "No"};
+                                             : std::vector<std::string>{tr(N_("Sí")), tr(N_("No"))};
   int chosen = buttons == MsgButtons::YesNoNoDefault ? 1 : 0;
   struct Over {
     std::function<void()> &slot;
@@ -1188,7 +1197,7 @@ int FullScreen::run() {
   s_.host.onShowMap = [this] {
     view_ = View::Map;
     mapDx_ = mapDy_ = 0;
-    mapLevel_ = mapPlayerLevel_ = world::map::mapView(g_.st).currentLevel;
+    mapLevel_ = mapPlayerLevel_ = world::map::mapView(g_.st, g_.language()).currentLevel;
   };
   journalListener_ = g_.journal.showRequested.add([this] {
     view_ = View::Journal;

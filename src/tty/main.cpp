@@ -15,6 +15,8 @@
 
 #include "app/app.h"
 #include "app/command_line.h"
+#include "core/catalog.h"
+#include "core/language.h"
 #include "tty/fullscreen.h"
 #include "tty/plain.h"
 #include "tty/session.h"
@@ -23,29 +25,35 @@
 namespace {
 
 const char *const kUsage =
-    "Uso: velmarok-tty [OPCIÓN]...\n"
-    "El Velmarok en una terminal: a pantalla completa, o en modo sencillo (una línea\n"
-    "por cada texto, para lectores de pantalla y tuberías).\n"
-    "\n"
-    "  --continue      sigue la última partida guardada automáticamente\n"
-    "  --plain         modo sencillo (también cuando la entrada o la salida no es\n"
-    "                  una terminal); /ayuda lista sus órdenes\n"
-    "  --no-pictures   sin dibujos\n"
-    "  --data-dir DIR  toma los dibujos y los documentos de DIR\n"
-    "                  (también la variable VELMAROK_DATA_DIR)\n"
-    "  --dice N,N,...  las primeras tiradas de la partida (para pruebas)\n"
-    "  --help          muestra esta ayuda y termina\n"
-    "  --lang es|en    juega en español o en inglés (si no, el idioma elegido en\n"
-    "                  Opciones, o el del sistema: LANGUAGE, LC_ALL, LANG...)\n"
-    "  --version       muestra la versión y termina\n"
-    "\n"
-    "Las partidas se guardan en la misma carpeta que las de la ventana,\n"
-    "$XDG_DATA_HOME/velmarok/partidas (~/.local/share/velmarok/partidas).\n";
+    N_("Uso: velmarok-tty [OPCIÓN]...\n"
+       "El Velmarok en una terminal: a pantalla completa, o en modo sencillo (una línea\n"
+       "por cada texto, para lectores de pantalla y tuberías).\n"
+       "\n"
+       "  --continue      sigue la última partida guardada automáticamente\n"
+       "  --plain         modo sencillo (también cuando la entrada o la salida no es\n"
+       "                  una terminal); /ayuda lista sus órdenes\n"
+       "  --no-pictures   sin dibujos\n"
+       "  --data-dir DIR  toma los dibujos y los documentos de DIR\n"
+       "                  (también la variable VELMAROK_DATA_DIR)\n"
+       "  --dice N,N,...  las primeras tiradas de la partida (para pruebas)\n"
+       "  --help          muestra esta ayuda y termina\n"
+       "  --lang es|en    juega en español o en inglés (si no, el idioma elegido en\n"
+       "                  Opciones, o el del sistema: LANGUAGE, LC_ALL, LANG...)\n"
+       "  --version       muestra la versión y termina\n"
+       "\n"
+       "Las partidas se guardan en la misma carpeta que las de la ventana,\n"
+       "$XDG_DATA_HOME/velmarok/partidas (~/.local/share/velmarok/partidas).\n");
 
-int fail(const std::string &message) {
-  std::fprintf(stderr, "velmarok-tty: %s\nPrueba «velmarok-tty --help» para más información.\n",
-               message.c_str());
+// The terminal's own errors come before the line's --lang is read: they are in
+// the locale's language.
+int fail(const std::string &message, vk::Language language = vk::languageOfEnvironment()) {
+  std::fprintf(stderr, "velmarok-tty: %s\n%s\n", message.c_str(),
+               vk::app::tryHelp("velmarok-tty", language).c_str());
   return 2;
+}
+
+std::string tr(const char *spanish) {
+  return vk::catalog::inLanguage(vk::languageOfEnvironment(), spanish);
 }
 
 // "6,6,3" (or "6 6 3"); nothing when a value is not a whole number.
@@ -84,28 +92,29 @@ int main(int argc, char **argv) {
     } else if (a == "--dice" || a.rfind("--dice=", 0) == 0) {
       std::string list;
       if (a == "--dice") {
-        if (i + 1 == argc) return fail("falta el argumento de --dice");
+        if (i + 1 == argc) return fail(tr(N_("falta el argumento de --dice")));
         list = argv[++i];
       } else {
         list = a.substr(7);
       }
       const auto dice = diceList(list);
-      if (!dice) return fail("--dice espera números separados por comas: " + list);
+      if (!dice) return fail(tr(N_("--dice espera números separados por comas: ")) + list);
       options.dice = *dice;
     } else {
       rest.push_back(a);
     }
   }
   const vk::app::CommandLine line = vk::app::parseGameArguments(rest);
+  const vk::Language language = line.language.value_or(vk::languageOfEnvironment());
   switch (line.action) {
   case vk::app::CommandLine::Action::Help:
-    std::fputs(kUsage, stdout);
+    std::fputs(vk::catalog::inLanguage(language, kUsage), stdout);
     return 0;
   case vk::app::CommandLine::Action::Version:
     std::printf("velmarok-tty %s\n", vk::app::version());
     return 0;
   case vk::app::CommandLine::Action::Error:
-    return fail(line.error);
+    return fail(vk::app::errorMessage(line, language), language);
   case vk::app::CommandLine::Action::Play:
     break;
   }

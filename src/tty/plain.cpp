@@ -11,6 +11,7 @@
 
 #include "app/app.h"
 #include "app/ending.h"
+#include "core/catalog.h"
 #include "core/text.h"
 #include "persistence/savegame.h"
 #include "tty/signals.h"
@@ -32,41 +33,41 @@ struct Slash {
 
 // clang-format off
 const Slash kSlashes[] = {
-  {"/norte",        "/n",   el::ExitNorth,               "ir al norte"},
-  {"/sur",          "/s",   el::ExitSouth,                 "ir al sur"},
-  {"/izquierda",    "/iz",  el::ExitLeft,           "ir a la izquierda"},
-  {"/derecha",      "/de",  el::ExitRight,             "ir a la derecha"},
-  {"/subir",        "/su",  el::ExitUp,               "subir"},
-  {"/bajar",        "/ba",  el::ExitDown,               "bajar"},
-  {"/vale",         "/v",   el::ConfirmButton,       "confirmar la orden escrita (Vale)"},
-  {"/borrar",       "/b",   el::ClearButton,         "borrar la orden (Borrar)"},
-  {"/seguir",       "/sg",  el::ContinueButton,      "confirmar la elección del encuentro (Seguir)"},
-  {"/tirar",        "/t",   el::RollButton,              "tirar los dados (Tirar)"},
-  {"/respuesta",    "/r",   el::RepeatAnswerButton,  "volver a ver la respuesta anterior"},
-  {"/orden",        "/o",   el::RepeatCommandButton, "recuperar la última orden"},
-  {"/fortaleza",    "/fo",  el::RaiseStrength,       "subir la fortaleza (+)"},
-  {"/destreza",     "/des", el::RaiseDexterity,      "subir la destreza (+)"},
-  {"/percepcion",   "/pe",  el::RaisePerception,     "subir la percepción (+)"},
-  {"/inteligencia", "/in",  el::RaiseIntelligence,   "subir la inteligencia (+)"},
-  {"/vida",         "/vi",  el::RaiseMaxLife,        "subir los puntos de vida (+)"},
-  {"/inventario",   "/inv", -1,                      "leer el inventario, numerado"},
-  {"/usar",         "/u",   -1,                      "usar ENTRADA del inventario (nombre o número), como un doble clic"},
-  {"/mirar",        "/m",   -1,                      "leer de nuevo todo lo que muestra la pantalla"},
-  {"/guardar",      "/g",   -1,                      "guardar la partida como NOMBRE"},
-  {"/cargar",       "/c",   -1,                      "cargar la partida NOMBRE"},
-  {"/partidas",     "/p",   -1,                      "leer la lista de partidas guardadas"},
-  {"/diario",       "/di",  el::JournalItem,         "leer el diario de la partida"},
-  {"/mapa",         "/ma",  el::MapItem,             "leer el mapa de las salas visitadas, nivel a nivel"},
-  {"/menu",         "",     el::BackToMenuItem,      "volver al menú"},
-  {"/instrucciones","/ins", el::InstructionsButton,  "leer las instrucciones"},
-  {"/acerca",       "",     el::AboutItem,           "acerca de El Velmarok"},
-  {"/color",        "",     el::BackgroundItem,      "cambiar el color de fondo"},
-  {"/lenta",        "",     el::SlowItem,            "velocidad de la lucha: lenta"},
-  {"/normal",       "",     el::NormalItem,          "velocidad de la lucha: normal"},
-  {"/rapida",       "",     el::FastItem,            "velocidad de la lucha: rápida"},
-  {"/cancelar",     "",     -1,                      "cerrar el diálogo de guardar o cargar"},
-  {"/salir",        "",     -1,                      "salir del juego (SALIR)"},
-  {"/ayuda",        "/?",   -1,                      "esta lista"},
+  {"/norte",        "/n",   el::ExitNorth,               N_("ir al norte")},
+  {"/sur",          "/s",   el::ExitSouth,                 N_("ir al sur")},
+  {"/izquierda",    "/iz",  el::ExitLeft,           N_("ir a la izquierda")},
+  {"/derecha",      "/de",  el::ExitRight,             N_("ir a la derecha")},
+  {"/subir",        "/su",  el::ExitUp,               N_("subir")},
+  {"/bajar",        "/ba",  el::ExitDown,               N_("bajar")},
+  {"/vale",         "/v",   el::ConfirmButton,       N_("confirmar la orden escrita (Vale)")},
+  {"/borrar",       "/b",   el::ClearButton,         N_("borrar la orden (Borrar)")},
+  {"/seguir",       "/sg",  el::ContinueButton,      N_("confirmar la elección del encuentro (Seguir)")},
+  {"/tirar",        "/t",   el::RollButton,              N_("tirar los dados (Tirar)")},
+  {"/respuesta",    "/r",   el::RepeatAnswerButton,  N_("volver a ver la respuesta anterior")},
+  {"/orden",        "/o",   el::RepeatCommandButton, N_("recuperar la última orden")},
+  {"/fortaleza",    "/fo",  el::RaiseStrength,       N_("subir la fortaleza (+)")},
+  {"/destreza",     "/des", el::RaiseDexterity,      N_("subir la destreza (+)")},
+  {"/percepcion",   "/pe",  el::RaisePerception,     N_("subir la percepción (+)")},
+  {"/inteligencia", "/in",  el::RaiseIntelligence,   N_("subir la inteligencia (+)")},
+  {"/vida",         "/vi",  el::RaiseMaxLife,        N_("subir los puntos de vida (+)")},
+  {"/inventario",   "/inv", -1,                      N_("leer el inventario, numerado")},
+  {"/usar",         "/u",   -1,                      N_("usar ENTRADA del inventario (nombre o número), como un doble clic")},
+  {"/mirar",        "/m",   -1,                      N_("leer de nuevo todo lo que muestra la pantalla")},
+  {"/guardar",      "/g",   -1,                      N_("guardar la partida como NOMBRE")},
+  {"/cargar",       "/c",   -1,                      N_("cargar la partida NOMBRE")},
+  {"/partidas",     "/p",   -1,                      N_("leer la lista de partidas guardadas")},
+  {"/diario",       "/di",  el::JournalItem,         N_("leer el diario de la partida")},
+  {"/mapa",         "/ma",  el::MapItem,             N_("leer el mapa de las salas visitadas, nivel a nivel")},
+  {"/menu",         "",     el::BackToMenuItem,      N_("volver al menú")},
+  {"/instrucciones","/ins", el::InstructionsButton,  N_("leer las instrucciones")},
+  {"/acerca",       "",     el::AboutItem,           N_("acerca de El Velmarok")},
+  {"/color",        "",     el::BackgroundItem,      N_("cambiar el color de fondo")},
+  {"/lenta",        "",     el::SlowItem,            N_("velocidad de la lucha: lenta")},
+  {"/normal",       "",     el::NormalItem,          N_("velocidad de la lucha: normal")},
+  {"/rapida",       "",     el::FastItem,            N_("velocidad de la lucha: rápida")},
+  {"/cancelar",     "",     -1,                      N_("cerrar el diálogo de guardar o cargar")},
+  {"/salir",        "",     -1,                      N_("salir del juego (SALIR)")},
+  {"/ayuda",        "/?",   -1,                      N_("esta lista")},
 };
 // clang-format on
 
@@ -88,6 +89,10 @@ const char *slashCommandFor(int element) {
   for (const Slash &x : kSlashes)
     if (x.element == element) return x.name;
   return "";
+}
+
+std::string PlainScreen::tr(const char *spanish) const {
+  return catalog::inLanguage(g_.language(), spanish);
 }
 
 PlainScreen::PlainScreen(Session &session, int input, std::FILE *output)
@@ -130,7 +135,7 @@ MsgAnswer PlainScreen::box(MsgButtons buttons) {
   boxWhileSaving_ = true;
   // The narration has told the box's title and text: only its choices are left.
   if (buttons == MsgButtons::Ok) return MsgAnswer::Ok;
-  say("1. Sí\n2. No");
+  say(tr(N_("1. Sí\n2. No")));
   while (true) {
     while (lines_.empty() && !eof_ && !hungUp())
       readInput(-1);
@@ -139,7 +144,7 @@ MsgAnswer PlainScreen::box(MsgButtons buttons) {
     lines_.pop_front();
     if (a == "1" || a == "s" || a == "si" || a == "sí") return MsgAnswer::Yes;
     if (a == "2" || a == "n" || a == "no") return MsgAnswer::No;
-    say("Responde 1 (Sí) o 2 (No).");
+    say(tr(N_("Responde 1 (Sí) o 2 (No).")));
   }
 }
 
@@ -185,16 +190,16 @@ void PlainScreen::runDue() { s_.runDue(); }
 
 void PlainScreen::readMap() {
   // Each level drawn in text, the player's first; then where the player is.
-  const world::map::MapView view = world::map::mapView(g_.st);
+  const world::map::MapView view = world::map::mapView(g_.st, g_.language());
   std::vector<int> levels{view.currentLevel};
   for (int l : view.levels)
     if (l != view.currentLevel) levels.push_back(l);
   for (int l : levels) {
-    say("Mapa, " + levelName(l) + ":");
+    say(tr(N_("Mapa, ")) + levelName(l, g_.language()) + ":");
     for (const std::string &line : textMap(view, l).lines)
       say(line);
   }
-  say("@: estás aquí  ▲ subir  ▼ bajar  ↕ subir y bajar  !: un monstruo");
+  say(tr(N_("@: estás aquí  ▲ subir  ▼ bajar  ↕ subir y bajar  !: un monstruo")));
 }
 
 void PlainScreen::listButtons(W w) {
@@ -215,8 +220,8 @@ void PlainScreen::listButtons(W w) {
 void PlainScreen::listFiles(W w) {
   const Element &files = g_.ui.el(w, persistence::dialog::Files);
   // Names as they may reach a terminal: no escape sequence, no line end.
-  say("Carpeta: " + text::shownName(g_.ui.el(w, persistence::dialog::Folders).text));
-  if (files.entries.empty()) say("(ninguna partida)");
+  say(tr(N_("Carpeta: ")) + text::shownName(g_.ui.el(w, persistence::dialog::Folders).text));
+  if (files.entries.empty()) say(tr(N_("(ninguna partida)")));
   for (size_t i = 0; i < files.entries.size(); ++i)
     say(std::to_string(i + 1) + ". " + text::shownName(files.entries[i]));
 }
@@ -255,9 +260,10 @@ void PlainScreen::announce(W top) {
   case W::LoadDialog:
     say("== " + win.title + " ==");
     listFiles(top);
-    say(top == W::SaveDialog ? "Escribe el nombre de la partida, el número de una de la lista "
-                               "para grabar encima, o /cancelar."
-                             : "Escribe el nombre o el número de la partida, o /cancelar.");
+    say(top == W::SaveDialog
+            ? tr(N_("Escribe el nombre de la partida, el número de una de la lista "
+                    "para grabar encima, o /cancelar."))
+            : tr(N_("Escribe el nombre o el número de la partida, o /cancelar.")));
     break;
   case W::Ending:
     say("== " + win.title + " ==");
@@ -285,11 +291,11 @@ void PlainScreen::notice() {
 }
 
 void PlainScreen::help() {
-  say("Órdenes con «/» (las demás líneas son órdenes para el juego; una línea vacía pulsa "
-      "Vale, Seguir o Tirar, el que esté activo):");
+  say(tr(N_("Órdenes con «/» (las demás líneas son órdenes para el juego; una línea vacía pulsa "
+            "Vale, Seguir o Tirar, el que esté activo):")));
   for (const Slash &x : kSlashes)
     say(std::string("  ") + x.name + (*x.shortName ? std::string(" (") + x.shortName + ")" : "") +
-        ": " + x.help);
+        ": " + tr(x.help));
 }
 
 void PlainScreen::runThenType(W w, const std::string &name) {
@@ -300,11 +306,11 @@ void PlainScreen::runThenType(W w, const std::string &name) {
 
 void PlainScreen::save(const std::string &name) {
   if (name.empty()) {
-    say("Falta el nombre: /guardar NOMBRE");
+    say(tr(N_("Falta el nombre: /guardar NOMBRE")));
     return;
   }
   if (g_.ui.topWindow() != W::SaveDialog && !g_.click(W::GameScreen, el::SaveButton)) {
-    say("Ahora no se puede guardar.");
+    say(tr(N_("Ahora no se puede guardar.")));
     return;
   }
   announced_ = W::SaveDialog; // no list to read: the name is given
@@ -321,7 +327,7 @@ void PlainScreen::saving(const std::string &name) {
 
 void PlainScreen::load(const std::string &name) {
   if (name.empty()) {
-    say("Falta el nombre: /cargar NOMBRE");
+    say(tr(N_("Falta el nombre: /cargar NOMBRE")));
     return;
   }
   const W top = g_.ui.topWindow();
@@ -329,7 +335,7 @@ void PlainScreen::load(const std::string &name) {
                     (top == W::MainMenu && g_.click(W::MainMenu, app::mainmenu::LoadGame)) ||
                     (top == W::GameScreen && g_.click(W::GameScreen, el::LoadButton));
   if (!open) {
-    say("Ahora no se puede cargar.");
+    say(tr(N_("Ahora no se puede cargar.")));
     return;
   }
   announced_ = W::LoadDialog;
@@ -337,7 +343,7 @@ void PlainScreen::load(const std::string &name) {
   if (g_.ui.topWindow() == W::LoadDialog) {
     // The game has said why; the dialog does not stay waiting for a name.
     g_.click(W::LoadDialog, persistence::dialog::Cancel);
-    say("No se ha cargado «" + name + "».");
+    say(tr(N_("No se ha cargado «")) + name + tr(N_("».")));
   }
 }
 
@@ -350,10 +356,11 @@ void PlainScreen::use(const std::string &what) {
   for (size_t i = 0; entry < 0 && !wanted.empty() && i < entries.size(); ++i)
     if (text::foldCase(text::decode(entries[i])).rfind(wanted, 0) == 0) entry = static_cast<int>(i);
   if (entry < 0) {
-    say("No tienes «" + what + "». Escribe /inventario para ver la lista.");
+    say(tr(N_("No tienes «")) + what + tr(N_("». Escribe /inventario para ver la lista.")));
     return;
   }
-  if (!g_.doubleClick(W::GameScreen, el::InventoryList, entry)) say("Ahora no se puede usar.");
+  if (!g_.doubleClick(W::GameScreen, el::InventoryList, entry))
+    say(tr(N_("Ahora no se puede usar.")));
 }
 
 bool PlainScreen::slash(const std::string &line) {
@@ -364,7 +371,7 @@ bool PlainScreen::slash(const std::string &line) {
   for (const Slash &x : kSlashes)
     if (word == x.name || (*x.shortName && word == x.shortName)) found = &x;
   if (!found) {
-    say("Orden desconocida: " + word + ". Escribe /ayuda para ver la lista.");
+    say(tr(N_("Orden desconocida: ")) + word + tr(N_(". Escribe /ayuda para ver la lista.")));
     return false;
   }
   const std::string name = found->name;
@@ -388,8 +395,8 @@ bool PlainScreen::slash(const std::string &line) {
       std::string folder = s_.host.savesFolder();
       if (folder.size() > 1 && folder.back() == '/') folder.pop_back(); // as the dialogs show it
       const std::vector<std::string> names = persistence::savedGames(g_, folder);
-      say("Carpeta: " + text::shownName(folder));
-      if (names.empty()) say("(ninguna partida)");
+      say(tr(N_("Carpeta: ")) + text::shownName(folder));
+      if (names.empty()) say(tr(N_("(ninguna partida)")));
       for (size_t i = 0; i < names.size(); ++i)
         say(std::to_string(i + 1) + ". " + text::shownName(names[i]));
     }
@@ -405,7 +412,7 @@ bool PlainScreen::slash(const std::string &line) {
     use(arg);
   } else if (found->element >= 0) {
     if (g_.ui.topWindow() != W::GameScreen || !g_.click(W::GameScreen, found->element))
-      say("Ahora no se puede: " + name + ".");
+      say(tr(N_("Ahora no se puede: ")) + name + ".");
   }
   return true;
 }
@@ -415,7 +422,7 @@ bool PlainScreen::numbered(W w, const std::string &line) {
   if (!n) return false;
   for (const Session::NumberedButton &b : s_.buttonsShown(w))
     if (b.number == *n) {
-      if (!g_.click(w, b.element)) say("Ahora no se puede.");
+      if (!g_.click(w, b.element)) say(tr(N_("Ahora no se puede.")));
       return true;
     }
   return false;
@@ -443,7 +450,7 @@ void PlainScreen::gameLine(const std::string &line) {
   if (!line.empty() && g_.enabled(el::CommandBox) && g_.shown(el::CommandBox))
     g_.typeText(W::GameScreen, el::CommandBox, line);
   if (!s_.press(W::GameScreen, "Return")) {
-    say("Ahora no se puede hacer nada con eso.");
+    say(tr(N_("Ahora no se puede hacer nada con eso.")));
   }
 }
 
@@ -468,7 +475,7 @@ void PlainScreen::handleLine(const std::string &raw) {
     break;
   default:
     if (!numbered(top, line)) {
-      say("Elige un número de la lista.");
+      say(tr(N_("Elige un número de la lista.")));
       buttonsShown_.clear();
       listButtons(top);
     }
@@ -487,7 +494,7 @@ int PlainScreen::run() {
     if (s_.ended()) break;
     notice();
     if (!savingAs_.empty() && !s_.timers.isArmed(Timer::SaveWriter)) {
-      if (!boxWhileSaving_) say("Partida guardada: " + savingAs_ + ".");
+      if (!boxWhileSaving_) say(tr(N_("Partida guardada: ")) + savingAs_ + ".");
       savingAs_.clear();
     }
     if (s_.settled()) {

@@ -59,6 +59,8 @@ private:
   void readInput(int timeoutMs);
 
   Session &s_;
+  // A text of the terminal's own, in the game's language.
+  std::string tr(const char *spanish) const;
   Game &g_;
   int in_;
   std::FILE *out_;

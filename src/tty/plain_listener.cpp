@@ -5,6 +5,7 @@
 
 #include <utility>
 
+#include "core/catalog.h"
 #include "core/game_screen_panels.h"
 
 namespace vk::tty {
@@ -73,7 +74,7 @@ void PlainListener::exits(bool always) {
   const std::string now = exitsInWords(g_);
   if (!always && now == exits_) return;
   exits_ = now;
-  say_("Salidas: " + now + ".");
+  say_(catalog::inLanguage(g_.language(), N_("Salidas: ")) + now + ".");
 }
 
 void PlainListener::raises() {
@@ -81,7 +82,7 @@ void PlainListener::raises() {
   const std::string now = raisesInWords(g_);
   if (now == raises_) return;
   raises_ = now;
-  if (!now.empty()) say_("Puedes subir: " + now + ".");
+  if (!now.empty()) say_(catalog::inLanguage(g_.language(), N_("Puedes subir: ")) + now + ".");
 }
 
 void PlainListener::readAll() {
@@ -99,7 +100,8 @@ void PlainListener::readAll() {
   }
   say_(sheet);
   raises_ = raisesInWords(g_);
-  if (!raises_.empty()) say_("Puedes subir: " + raises_ + ".");
+  if (!raises_.empty())
+    say_(catalog::inLanguage(g_.language(), N_("Puedes subir: ")) + raises_ + ".");
   std::string items;
   for (const std::string &item : g_.ui.el(W::GameScreen, el::InventoryList).entries)
     items += (items.empty() ? "" : ", ") + item;

@@ -76,10 +76,8 @@ TextMap textMap(const world::map::MapView &view, int level) {
   return out;
 }
 
-std::string levelName(int level) {
-  if (level == 0) return "Nivel 0";
-  return level > 0 ? "Nivel +" + std::to_string(level) + " (arriba)"
-                   : "Nivel " + std::to_string(level) + " (abajo)";
+std::string levelName(int level, Language language) {
+  return world::map::levelName(level, language);
 }
 
 } // namespace vk::tty

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "world/map.h"
 
 namespace vk::tty {
@@ -22,6 +23,6 @@ struct TextMap {
 // Level `level` of the map.
 TextMap textMap(const world::map::MapView &view, int level);
 // "Nivel 0", "Nivel +1 (arriba)", "Nivel -1 (abajo)", as the map window names them.
-std::string levelName(int level);
+std::string levelName(int level, Language language = Language::Spanish);
 
 } // namespace vk::tty

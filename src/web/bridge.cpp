@@ -45,15 +45,7 @@ std::string colour(uint32_t rgb) {
   return text;
 }
 
-// The window's tooltip of a game-screen element: the exits and the picture buttons have one.
-std::string tooltipOf(W w, int e) {
-  if (w != W::GameScreen) return "";
-  if (const panels::Exit *x = panels::exitOf(e)) return x->tip;
-  if (const panels::PictureButton *b = panels::pictureButtonOf(e)) return panels::tipOf(*b);
-  return "";
-}
-
-void writeElement(Json &j, W w, const Window &win, int index) {
+void writeElement(Json &j, W w, const Window &win, int index, Language language) {
   const Element &e = win.elements[static_cast<size_t>(index)];
   const AccessibleText *a = accessibleText(win.name, e.name);
   j.beginObject()
@@ -70,9 +62,9 @@ void writeElement(Json &j, W w, const Window &win, int index) {
       .member("parent", e.parent)
       .member("shortcut", e.shortcut)
       .member("maxLength", e.maxLength)
-      .member("accessibleName", a ? a->name : "")
-      .member("accessibleDescription", a ? a->description : "")
-      .member("tooltip", tooltipOf(w, index));
+      .member("accessibleName", a ? nameIn(*a, language) : "")
+      .member("accessibleDescription", a ? descriptionIn(*a, language) : "")
+      .member("tooltip", panels::tooltipOf(w, index, language));
   j.endObject();
 }
 
@@ -166,9 +158,13 @@ std::string Bridge::write(bool everything) {
     const Window &win = ui.win(static_cast<W>(w));
     for (int e = 0; e < static_cast<int>(win.elements.size()); ++e)
       if (everything || changedElements_.contains({w, e}))
-        writeElement(j, static_cast<W>(w), win, e);
+        writeElement(j, static_cast<W>(w), win, e, game_->language());
   }
-  j.endArray().member("told", told_).member("ended", game_->ended()).endObject();
+  j.endArray()
+      .member("told", told_)
+      .member("language", std::string(languageCode(game_->language())))
+      .member("ended", game_->ended())
+      .endObject();
   changedElements_.clear();
   told_.clear();
   return j.text();
@@ -261,7 +257,7 @@ void Bridge::leaving() {
 std::string Bridge::journal() const { return game_->journal.text(); }
 
 std::string Bridge::map() const {
-  const world::map::MapView v = world::map::mapView(game_->st);
+  const world::map::MapView v = world::map::mapView(game_->st, game_->language());
   Json j;
   j.beginObject().key("cells").beginArray();
   for (const world::map::Cell &c : v.cells) {

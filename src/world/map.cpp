@@ -20,8 +20,8 @@ namespace {
 // clang-format off
 constexpr Region kRegions[] = {
   // name         text                                                              first last
-  {"Laberinto", N_("Un laberinto de caminos en todas direcciones: no tiene un mapa fijo."), 222, 241},
-  {"Desierto",  N_("Un desierto muy grande donde es fácil perderse: no tiene un mapa fijo."), 293, 313},
+  {N_("Laberinto"), N_("Un laberinto de caminos en todas direcciones: no tiene un mapa fijo."), 222, 241},
+  {N_("Desierto"),  N_("Un desierto muy grande donde es fácil perderse: no tiene un mapa fijo."), 293, 313},
 };
 // clang-format on
 
@@ -194,7 +194,16 @@ unsigned openExits(const GameState &at) {
 
 } // namespace
 
-MapView mapView(const GameState &s) {
+std::string levelName(int level, Language language) {
+  const auto tr = [language](const char *spanish) {
+    return catalog::inLanguage(language, spanish);
+  };
+  if (level == 0) return tr(N_("Nivel 0"));
+  return level > 0 ? tr(N_("Nivel +")) + std::to_string(level) + tr(N_(" (arriba)"))
+                   : tr(N_("Nivel ")) + std::to_string(level) + tr(N_(" (abajo)"));
+}
+
+MapView mapView(const GameState &s, Language language) {
   const Layout &layout = worldLayout();
   const monsters::Lairs lairs = world::lairs();
   MapView view;
@@ -218,11 +227,11 @@ MapView mapView(const GameState &s) {
       c.room = n;
       if (const Region *r = regionOf(regions(), room)) {
         c.region = true;
-        c.caption = r->name;
-        c.description = r->text;
+        c.caption = catalog::inLanguage(language, r->name);
+        c.description = catalog::inLanguage(language, r->text);
       } else {
         c.caption = std::to_string(room);
-        c.description = roomDescription(room);
+        c.description = catalog::inLanguage(language, roomDescription(room));
       }
       view.cells.push_back(c);
       levels.insert(p->level);

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "world/room_graph.h"
 
 namespace vk {
@@ -77,7 +78,10 @@ struct MapView {
   std::vector<int> levels; // the levels that hold a cell, lowest first
   int currentLevel = 0;    // the level of the player's room
 };
-MapView mapView(const GameState &s);
+// A level's name in `language`: "Nivel 0", "Nivel +1 (arriba)", "Nivel -1 (abajo)".
+std::string levelName(int level, Language language = Language::Spanish);
+// The captions and descriptions in `language`.
+MapView mapView(const GameState &s, Language language = Language::Spanish);
 
 // The description a room shows first (its first display row that sets one).
 std::string roomDescription(int room);

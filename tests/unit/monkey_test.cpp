@@ -1088,9 +1088,13 @@ private:
       return fail("Tirar and the command box are both enabled");
     if (on(el::RollButton)) {
       const std::string &announced = game.text(el::RollKind);
-      if (announced.find("1º") == std::string::npos &&
-          announced.find("Atacar") == std::string::npos &&
-          announced.find("Escapar") == std::string::npos)
+      // In either language: the game may have been switched to English.
+      const auto says = [&](const char *spanish) {
+        return announced.find(spanish) != std::string::npos ||
+               announced.find(vk::catalog::inLanguage(vk::Language::English, spanish)) !=
+                   std::string::npos;
+      };
+      if (!says("1ºAtaque (") && !says("Atacar (") && !says("Escapar ("))
         return fail("Tirar is enabled and no roll is announced (\"" + announced + "\")");
     }
     checkEncounter();

@@ -161,6 +161,27 @@ private slots:
     }
   }
 
+  // In English, the names, descriptions and tooltips are the catalog's, at
+  // once when the language changes, and back again.
+  void namesFollowTheLanguage() {
+    p->game().click(W::MainMenu, app::mainmenu::NewGame);
+    QTRY_VERIFY(p->shown(W::GameScreen));
+    QWidget *north = p->window(W::GameScreen)->widgetOf(el::ExitNorth);
+    QWidget *save = p->window(W::GameScreen)->widgetOf(el::SaveButton);
+    auto *iface = QAccessible::queryAccessibleInterface(north);
+    QVERIFY(iface);
+    const QString spanishTip = north->toolTip(), spanishSaveTip = save->toolTip();
+    QVERIFY(!spanishTip.isEmpty());
+    p->shell->run([this] { p->game().setLanguage(Language::English); });
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("North"));
+    QVERIFY(north->toolTip() != spanishTip);
+    QVERIFY(save->toolTip() != spanishSaveTip);
+    p->shell->run([this] { p->game().setLanguage(Language::Spanish); });
+    QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Norte"));
+    QCOMPARE(north->toolTip(), spanishTip);
+    QCOMPARE(save->toolTip(), spanishSaveTip);
+  }
+
   // A label the game writes to is named for what it is, and gives what it
   // says as its value and its text.
   void labelsGiveTheirText() {

@@ -299,6 +299,24 @@ private slots:
       locales << QLocale(name);
     QCOMPARE(shell::spanishLocale(locales), chosen);
   }
+  void englishLocale_data() {
+    QTest::addColumn<QStringList>("offered");
+    QTest::addColumn<int>("chosen");
+    // clang-format off
+    QTest::newRow("Britain's after America's")     << QStringList{"es_ES", "en_US", "en_GB"} << 2;
+    QTest::newRow("Britain's before Australia's")  << QStringList{"en_GB", "en_AU"}          << 0;
+    QTest::newRow("only America's")                << QStringList{"es_ES", "en_US"}          << 1;
+    QTest::newRow("no English")                    << QStringList{"es_ES", "fr_FR"}          << -1;
+    // clang-format on
+  }
+  void englishLocale() {
+    QFETCH(QStringList, offered);
+    QFETCH(int, chosen);
+    QList<QLocale> locales;
+    for (const QString &name : offered)
+      locales << QLocale(name);
+    QCOMPARE(shell::speechLocale(locales, Language::English), chosen);
+  }
 
   void journalWindow() {
     say("hola");

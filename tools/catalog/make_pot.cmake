@@ -5,7 +5,8 @@
 #   cmake -DCATALOG=velmarok-catalog -DSOURCE=<source dir> -DWORK=<dir> -DOUT=velmarok.pot -P make_pot.cmake
 # The tables' texts come from velmarok-catalog, which walks the game's own
 # tables; the texts marked N_() and NC_() in the code come from xgettext; msgcat
-# joins the two, the tables' entries first.
+# joins the two, the tables' entries first. The game formats no text with
+# printf, so a "%" in a marked text is only a per cent sign (no-c-format).
 cmake_minimum_required(VERSION 3.25)
 find_program(XGETTEXT xgettext REQUIRED)
 find_program(MSGCAT msgcat REQUIRED)
@@ -15,7 +16,8 @@ file(GLOB_RECURSE sources RELATIVE "${SOURCE}" "${SOURCE}/src/*.cpp" "${SOURCE}/
 list(SORT sources)
 execute_process(
   COMMAND "${XGETTEXT}" --language=C++ --from-code=UTF-8 --no-wrap --add-location=file
-          --sort-by-file -k -kN_ -kNC_:1c,2 --package-name=velmarok
+          --sort-by-file -k -kN_ -kNC_:1c,2 --flag=N_:1:no-c-format
+          --flag=NC_:2:no-c-format --package-name=velmarok
           -o "${WORK}/marked.pot" ${sources}
   WORKING_DIRECTORY "${SOURCE}" COMMAND_ERROR_IS_FATAL ANY)
 set(inputs "${WORK}/tables.pot")

@@ -55,6 +55,7 @@ export interface Changes {
   windows: WindowState[];
   elements: ElementState[];
   told: string[]; // what the narration told, in order: each new text once
+  language: 'es' | 'en'; // the game's language now: the one to read the texts in
   ended: boolean; // the program has ended (quit)
 }
 

@@ -120,7 +120,7 @@ class Page {
       p.textContent = text;
       this.live.append(p);
       while (this.live.childElementCount > 20) this.live.firstElementChild?.remove();
-      if (speaking) speak(text);
+      if (speaking) speak(text, changes.language);
     }
     if (!speaking && changes.told.length) stopSpeaking();
     if (changes.ended) {

@@ -1,9 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// "Leer en voz alta" with the browser's speech synthesis: a voice of Spain's
-// Spanish when there is one, with the voice, rate, pitch and volume kept in
-// the browser.
+// "Leer en voz alta" with the browser's speech synthesis, in the game's
+// language: a voice of Spain's Spanish, or of British English, when there is
+// one, with the voice, rate, pitch and volume kept in the browser.
 
 import { el, modal } from './dialog.js';
 import { loadSetting, saveSetting } from './storage.js';
@@ -30,14 +30,19 @@ export function voiceSettings(): VoiceSettings {
   };
 }
 
-// Spain's Spanish first, then any Spanish, then the browser's default.
-export function preferredVoice(voices: readonly SpeechSynthesisVoice[], wanted: string): SpeechSynthesisVoice | null {
+export type Language = 'es' | 'en';
+
+// The language's own country first (Spain's Spanish, British English), then
+// any of the language, then the browser's default. The chosen voice, when it
+// speaks the language.
+export function preferredVoice(voices: readonly SpeechSynthesisVoice[], wanted: string, language: Language = 'es'): SpeechSynthesisVoice | null {
+  const home = language === 'en' ? 'en-gb' : 'es-es';
   const rank = (v: SpeechSynthesisVoice): number => {
-    if (wanted && v.name === wanted) return 0;
     const lang = v.lang.toLowerCase().replace('_', '-');
-    if (lang === 'es-es') return 1;
-    if (lang.startsWith('es')) return 2;
-    return 3;
+    if (!lang.startsWith(language)) return 3;
+    if (wanted && v.name === wanted) return 0;
+    if (lang === home) return 1;
+    return 2;
   };
   let best: SpeechSynthesisVoice | null = null;
   for (const v of voices) if (rank(v) < 3 && (!best || rank(v) < rank(best))) best = v;
@@ -48,14 +53,14 @@ function synth(): SpeechSynthesis | null {
   return 'speechSynthesis' in window ? window.speechSynthesis : null;
 }
 
-export function speak(text: string): void {
+export function speak(text: string, language: Language = 'es'): void {
   const s = synth();
   if (!s || !text.trim()) return;
   const settings = voiceSettings();
   const u = new SpeechSynthesisUtterance(text);
-  const voice = preferredVoice(s.getVoices(), settings.voice);
+  const voice = preferredVoice(s.getVoices(), settings.voice, language);
   if (voice) u.voice = voice;
-  u.lang = voice?.lang ?? 'es-ES';
+  u.lang = voice?.lang ?? (language === 'en' ? 'en-GB' : 'es-ES');
   u.rate = settings.rate;
   u.pitch = settings.pitch;
   u.volume = settings.volume;

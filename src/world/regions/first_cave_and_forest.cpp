@@ -345,14 +345,14 @@ constexpr shops::Shop kMerchant = {
     .looks = N_("El vendedor ambulante parece feliz.Entre los productos que vende están"),
     .looksEnd = ".",
     .priceTag = N_(" ({} Mon. oro)"),
-    .offerEnd = ".´",
+    .offerEnd = N_(".´"),
     .goods = kMerchantGoods,
     .offerOrder = kMerchantOffer,
 };
 
 // Looking at the merchant, and asking him what he sells.
-void merchantSeen(Ctx &c) { c.answer(shops::described(kMerchant, c.st)); }
-void merchantStock(Ctx &c) { c.answer(shops::offered(kMerchant, c.st)); }
+void merchantSeen(Ctx &c) { c.answer(shops::described(kMerchant, c.st, c.g.language())); }
+void merchantStock(Ctx &c) { c.answer(shops::offered(kMerchant, c.st, c.g.language())); }
 
 // The four small stones of room 15: the first ordinal named together with a
 // stone picks the stone, which goes in (1) or comes out again (0).

@@ -42,35 +42,44 @@ std::string inStockTest(const Good &g) { return g.stock + std::string(tests(g).i
 std::string soldOutTest(const Good &g) { return g.stock + std::string(tests(g).soldOut); }
 
 // The price as the shop's offer writes it.
-std::string priceTag(const Shop &shop, int price) {
-  std::string tag = shop.priceTag;
-  return tag.replace(tag.find("{}"), 2, std::to_string(price));
+std::string priceTag(const Shop &shop, int price, Language language) {
+  std::string tag = catalog::inLanguage(language, shop.priceTag);
+  const auto at = tag.find("{}");
+  return at == std::string::npos ? tag : tag.replace(at, 2, std::to_string(price));
 }
 
 } // namespace
 
-std::string described(const Shop &shop, const GameState &s) {
-  std::string text = shop.looks;
+std::string described(const Shop &shop, const GameState &s, Language language) {
+  std::string text = catalog::inLanguage(language, shop.looks);
   bool any = false;
   for (const Good &g : shop.goods)
     if (inStock(g, s)) {
-      text += "," + std::string(g.seen);
+      text += ",";
+      catalog::appendIn(language, text, g.seen);
       any = true;
     }
-  return any ? text + shop.looksEnd : N_("No le queda nada que vender.");
+  if (!any) return catalog::inLanguage(language, N_("No le queda nada que vender."));
+  catalog::appendIn(language, text, shop.looksEnd);
+  return text;
 }
 
-std::string offered(const Shop &shop, const GameState &s) {
-  std::string text = N_("Te dice:´Tengo unos productos muy buenos para vender.Está");
+std::string offered(const Shop &shop, const GameState &s, Language language) {
+  std::string text = catalog::inLanguage(
+      language, N_("Te dice:´Tengo unos productos muy buenos para vender.Está"));
   const auto name = [&](const Good &g) {
-    if (inStock(g, s)) text += "," + std::string(g.seen) + priceTag(shop, g.price);
+    if (!inStock(g, s)) return;
+    text += ",";
+    catalog::appendIn(language, text, g.seen);
+    text += priceTag(shop, g.price, language);
   };
   if (shop.offerOrder.empty())
     for (const Good &g : shop.goods)
       name(g);
   for (int i : shop.offerOrder)
     name(shop.goods[static_cast<size_t>(i)]);
-  return text + shop.offerEnd;
+  catalog::appendIn(language, text, shop.offerEnd);
+  return text;
 }
 
 const char *soldOutCondition(const Shop &shop) {

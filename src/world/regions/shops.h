@@ -89,8 +89,9 @@ struct Shop {
 };
 
 // What the shopkeeper says when looked at, and when asked for his goods.
-std::string described(const Shop &shop, const GameState &s);
-std::string offered(const Shop &shop, const GameState &s);
+// Both in `language`, each piece from the catalog, joined by catalog::append.
+std::string described(const Shop &shop, const GameState &s, Language language);
+std::string offered(const Shop &shop, const GameState &s, Language language);
 
 // The condition that holds when every good of the shop is sold out.
 const char *soldOutCondition(const Shop &shop);

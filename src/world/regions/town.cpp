@@ -154,10 +154,10 @@ constexpr shops::Shop kUlok = {
 };
 
 // Looking at the shopkeeper, and asking him what he sells.
-void nachoSeen(Ctx &c) { c.answer(shops::described(kNacho, c.st)); }
-void nachoOffers(Ctx &c) { c.answer(shops::offered(kNacho, c.st)); }
-void ulokSeen(Ctx &c) { c.answer(shops::described(kUlok, c.st)); }
-void ulokOffers(Ctx &c) { c.answer(shops::offered(kUlok, c.st)); }
+void nachoSeen(Ctx &c) { c.answer(shops::described(kNacho, c.st, c.g.language())); }
+void nachoOffers(Ctx &c) { c.answer(shops::offered(kNacho, c.st, c.g.language())); }
+void ulokSeen(Ctx &c) { c.answer(shops::described(kUlok, c.st, c.g.language())); }
+void ulokOffers(Ctx &c) { c.answer(shops::offered(kUlok, c.st, c.g.language())); }
 
 // The poor houses of the town.
 const char *const kHouses = "67, 68, 69, 70, 71, 77, 80, 84, 88, 89, 94, 96, 99, 104";

@@ -79,17 +79,17 @@ struct Remark {
 };
 constexpr Remark kGuideRemarks[] = {
   // rooms                      first    second
-  {{293, 296},                  "sur",   "norte"},
-  {{294},                       "norte", "este"},
-  {{295, 308, 312},             "sur",   "oeste"},
-  {{297},                       "norte", "oeste"},
-  {{298, 301, 304, 310, 311},   "este",  "oeste"},
-  {{299},                       "sur",   "este"},
-  {{300},                       "oeste", "norte"},
-  {{302, 307, 309},             "este",  "norte"},
-  {{303},                       "oeste", "sur"},
-  {{305},                       "este",  "sur"},
-  {{306, 313},                  "norte", "sur"},
+  {{293, 296},                  N_("sur"),   N_("norte")},
+  {{294},                       N_("norte"), N_("este")},
+  {{295, 308, 312},             N_("sur"),   N_("oeste")},
+  {{297},                       N_("norte"), N_("oeste")},
+  {{298, 301, 304, 310, 311},   N_("este"),  N_("oeste")},
+  {{299},                       N_("sur"),   N_("este")},
+  {{300},                       N_("oeste"), N_("norte")},
+  {{302, 307, 309},             N_("este"),  N_("norte")},
+  {{303},                       N_("oeste"), N_("sur")},
+  {{305},                       N_("este"),  N_("sur")},
+  {{306, 313},                  N_("norte"), N_("sur")},
 };
 // clang-format on
 
@@ -104,8 +104,8 @@ void randomDesert(Game &g) {
   if (s.anillodevuelto == 1)
     for (const Remark &r : kGuideRemarks)
       if (r.rooms.has(s.sala))
-        g.appendDescription(std::string(N_("El guía te dice:´Podemos ir hacia el ")) + r.first +
-                            N_(",o hacia el ") + r.second + ".");
+        g.appendDescription(g.tr(N_("El guía te dice:´Podemos ir hacia el ")) + g.tr(r.first) +
+                            g.tr(N_(",o hacia el ")) + g.tr(r.second) + ".");
   // Every way looks the same in the sand.
   openExits(g, norte | sur | izquierda | derecha);
   s.encuentro = 0;
