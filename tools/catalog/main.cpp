@@ -64,8 +64,11 @@ public:
     if (w.size() < 4 && std::find(w.begin(), w.end(), where) == w.end()) w.push_back(where);
   }
   void print(std::ostream &out) const {
+    // The template carries the project's licence header, like every file.
+    // REUSE-IgnoreStart
     out << "# SPDX-FileCopyrightText: 2026 The El Velmarok developers\n"
            "# SPDX-License-Identifier: GPL-3.0-or-later\n"
+           // REUSE-IgnoreEnd
            "msgid \"\"\nmsgstr \"\"\n"
            "\"Project-Id-Version: El Velmarok\\n\"\n"
            "\"MIME-Version: 1.0\\n\"\n"
