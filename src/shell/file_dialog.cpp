@@ -16,6 +16,7 @@
 
 #include <algorithm>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "persistence/savegame.h"
 #include "shell/accessible_names.h"
@@ -107,18 +108,19 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   auto *hidden = new QLineEdit(top);
   bind(dlg::ProgramFolder, hidden);
 
-  auto caption = [](const char *text) {
-    auto *l = new QLabel(QString::fromUtf8(text));
+  auto caption = [this](const char *text) {
+    auto *l = new QLabel;
     l->setTextFormat(Qt::PlainText);
+    captions_.push_back({l, text});
     return l;
   };
-  g->addWidget(caption("Nombre del archivo:"), 0, 0);
+  g->addWidget(caption(N_("Nombre del archivo:")), 0, 0);
   g->addWidget(name, 1, 0);
   g->addWidget(files, 2, 0, 3, 1);
-  g->addWidget(caption("Carpeta:"), 0, 1);
+  g->addWidget(caption(N_("Carpeta:")), 0, 1);
   g->addWidget(folder_, 1, 1);
   g->addWidget(folders, 2, 1);
-  g->addWidget(caption("Unidad:"), 3, 1);
+  g->addWidget(caption(N_("Unidad:")), 3, 1);
   g->addWidget(drives_, 4, 1);
   auto *buttons = new QVBoxLayout;
   buttons->addWidget(ok);
@@ -126,6 +128,7 @@ FileDialogWindow::FileDialogWindow(Shell &shell, W w) : WindowBinding(shell, w) 
   buttons->addStretch(1);
   g->addLayout(buttons, 1, 2, 4, 1);
   g->setRowStretch(2, 1);
+  useLanguage();
   elementChanged(dlg::Drives, Prop::Entries);
   elementChanged(dlg::Folders, Prop::Text);
   Canvas *canvas = makeCanvas(top, top->sizeHint().expandedTo(QSize(560, 300)));
@@ -155,6 +158,17 @@ void FileDialogWindow::elementChanged(int e, Prop p) {
       for (int i = 0; i < list->count(); ++i)
         list->item(i)->setIcon(icon);
     }
+}
+
+void FileDialogWindow::useLanguage() {
+  shownIn_ = game().language();
+  for (const auto &[label, spanish] : captions_)
+    label->setText(QString::fromUtf8(catalog::inLanguage(shownIn_, spanish)));
+}
+
+void FileDialogWindow::windowChanged() {
+  if (shownIn_ != game().language()) useLanguage();
+  WindowBinding::windowChanged();
 }
 
 bool FileDialogWindow::keyPreview(QWidget *receiver, QKeyEvent *key) {

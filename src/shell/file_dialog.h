@@ -5,6 +5,9 @@
 // folder list and the drive list, "Aceptar" and "Cancelar".
 #pragma once
 
+#include <utility>
+#include <vector>
+
 #include "shell/binding.h"
 
 class QComboBox;
@@ -18,6 +21,7 @@ public:
   FileDialogWindow(Shell &shell, W w);
 
   void elementChanged(int e, Prop p) override;
+  void windowChanged() override;
   bool keyPreview(QWidget *receiver, QKeyEvent *key) override;
   void activated() override;
 
@@ -25,6 +29,10 @@ protected:
   void showTop(bool on) override;
 
 private:
+  // The captions over the lists, in the game's language.
+  void useLanguage();
+  std::vector<std::pair<QLabel *, const char *>> captions_; // with their Spanish
+  Language shownIn_ = Language::Spanish;
   QComboBox *drives_ = nullptr;
   QLabel *folder_ = nullptr;
 };

@@ -495,7 +495,10 @@ void GameWindow::windowChanged() {
     p.setColor(QPalette::WindowText, rgb(app::readableText(bg, kLightText.rgb() & 0xFFFFFF)));
     central->setPalette(p);
   }
+  const bool newLanguage = described_ != game().language();
   WindowBinding::windowChanged();
+  // The voice's tooltips are in the game's language.
+  if (newLanguage) speechAvailabilityChanged();
   // Full screen, or the window as it was.
   if (top_->isVisible() && model().fullScreen != top_->isFullScreen()) applyFullScreen();
 }

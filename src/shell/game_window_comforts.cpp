@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 
+#include "core/catalog.h"
 #include "core/game.h"
 #include "shell/canvas.h"
 #include "shell/game_window.h"
@@ -58,15 +59,17 @@ void GameWindow::removeComforts() {
 
 void GameWindow::speechAvailabilityChanged() {
   const QString why = shell_.speech().unavailable();
-  const QString speak = why.isEmpty()
-                            ? QStringLiteral("Lee en voz alta la descripción, las respuestas y los "
-                                             "avisos del juego.")
-                            : why;
+  const auto words = [this](const char *spanish) {
+    return QString::fromUtf8(catalog::inLanguage(game().language(), spanish));
+  };
+  const QString speak = why.isEmpty() ? words(N_("Lee en voz alta la descripción, las respuestas "
+                                                 "y los avisos del juego."))
+                                      : why;
   for (int e : {el::SpeechItem, el::VoiceItem})
     if (QAction *a = actionOf(e)) {
       a->setToolTip(e == el::SpeechItem || !why.isEmpty()
                         ? speak
-                        : QStringLiteral("La voz, su velocidad, su tono y su volumen."));
+                        : words(N_("La voz, su velocidad, su tono y su volumen.")));
       a->setStatusTip(a->toolTip());
     }
 }

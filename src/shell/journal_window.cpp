@@ -152,12 +152,12 @@ bool JournalWindow::saveTo(const QString &path) {
   // The game's one writer, as for saved games.
   if (files::writeWhole(QFile::encodeName(path).toStdString(), game_.journal.text())) return true;
   const QString why = QString::fromLocal8Bit(std::strerror(errno));
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Guardar diario"),
-                  QStringLiteral("No se pudo guardar el diario en «%1»: %2.\nEl diario sigue aquí; "
-                                 "prueba en otra carpeta.")
+  QMessageBox box(QMessageBox::Warning, words(N_("Guardar diario")),
+                  words(N_("No se pudo guardar el diario en «%1»: %2.\nEl diario sigue aquí; "
+                           "prueba en otra carpeta."))
                       .arg(QDir::toNativeSeparators(path), why),
                   QMessageBox::Ok, this);
-  box.button(QMessageBox::Ok)->setText(QStringLiteral("Aceptar"));
+  box.button(QMessageBox::Ok)->setText(words(N_("Aceptar")));
   scaleMessageBox(&box);
   box.exec();
   return false;

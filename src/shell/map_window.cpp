@@ -142,6 +142,11 @@ void MapCanvas::paintEvent(QPaintEvent *) {
   }
 }
 
+void MapCanvas::setMarks(const QString &here, const QString &monster) {
+  hereMark_ = here;
+  monsterMark_ = monster;
+}
+
 bool MapCanvas::event(QEvent *e) {
   if (e->type() == QEvent::ToolTip) {
     auto *help = static_cast<QHelpEvent *>(e);
@@ -149,8 +154,8 @@ bool MapCanvas::event(QEvent *e) {
     if (i >= 0) {
       const auto &c = view_->cells[i];
       QString tip = QString::fromStdString(c.description);
-      if (c.current) tip += QStringLiteral("\n(Estás aquí)");
-      if (c.monster) tip += QStringLiteral("\n(Aquí te espera un monstruo)");
+      if (c.current) tip += '\n' + hereMark_;
+      if (c.monster) tip += '\n' + monsterMark_;
       QToolTip::showText(help->globalPos(), tip, this, cellRect(i));
     } else {
       QToolTip::hideText();
@@ -235,6 +240,7 @@ void MapWindow::useLanguage() {
   close_->setText(words(N_("&Cerrar")));
   legend_->setText(words(N_("Verde: estás aquí · Punto rojo: monstruo vivo · "
                             "▲ ▼: se puede subir o bajar")));
+  canvas_->setMarks(words(N_("(Estás aquí)")), words(N_("(Aquí te espera un monstruo)")));
 }
 
 void MapWindow::fillLevels() {

@@ -63,6 +63,8 @@ class MapCanvas : public QWidget {
 public:
   explicit MapCanvas(QWidget *parent = nullptr);
   void display(const world::map::MapView *view, int level);
+  // What a cell's tooltip adds for the player's room and for a living monster.
+  void setMarks(const QString &here, const QString &monster);
   void setCellSize(int px);
   int cellSize() const { return cell_; }
   // The cell under a point of the canvas, or -1.
@@ -79,6 +81,7 @@ private:
   int level_ = 0;
   int cell_ = 64;
   int minX_ = 0, minY_ = 0;
+  QString hereMark_, monsterMark_;
 };
 
 } // namespace vk::shell

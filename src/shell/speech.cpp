@@ -74,9 +74,11 @@ bool Speech::ensureSink() {
   return true;
 }
 
+QString Speech::unavailable() const { return troubleIn(game_.language(), unavailable_); }
+
 void Speech::breakDown(const QString &why) {
   // The voice stops; the game goes on, and the menu says why.
-  unavailable_ = why.isEmpty() ? QStringLiteral("El motor de voz dejó de funcionar.") : why;
+  unavailable_ = why.isEmpty() ? QString::fromUtf8(trouble::kStopped) : why;
   game_.narration.setSpeechAvailable(false);
   if (availabilityChanged) availabilityChanged();
   // The player hears no more, so a box says so once, after the sink's call
@@ -84,8 +86,9 @@ void Speech::breakDown(const QString &why) {
   // until a voice has answered again.
   if (!lost_) {
     lost_ = true;
-    QTimer::singleShot(0, this, [this, why = unavailable_.toStdString()] {
-      game_.messageBox(why, "El Velmarok", MsgIcon::Exclamation, MsgButtons::Ok);
+    QTimer::singleShot(0, this, [this] {
+      game_.messageBox(unavailable().toStdString(), "El Velmarok", MsgIcon::Exclamation,
+                       MsgButtons::Ok);
     });
   }
   // An engine that stopped answering (its server hung, or was restarted) is

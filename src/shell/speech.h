@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/catalog.h"
 #include "core/language.h"
 #include "core/narration.h"
 #include "core/screen.h"
@@ -61,8 +62,8 @@ public:
   explicit Speech(Game &game);
   ~Speech() override;
 
-  // Why the window cannot speak (empty: it can).
-  QString unavailable() const { return unavailable_; }
+  // Why the voice is silent, in the game's language (empty: it is not).
+  QString unavailable() const;
   // Replaces the voice (the window tests record what would be spoken).
   void setSink(std::unique_ptr<SpeechSink> sink);
   // Where new voices come from, in place of the speech engine's: the first
@@ -150,5 +151,25 @@ QStringList speechEngines();
 std::unique_ptr<SpeechSink> makeQtSink(const QString &engine, QString &why, int noAnswerMs = 4000);
 // Why no engine can be started at all, without starting one (empty: one may).
 QString engineMissing();
+// Why the voice is silent, as the game says it in Spanish; %1 stands for the
+// engine's own words or the platform's name.
+namespace trouble {
+inline constexpr const char *kStopped = N_("El motor de voz dejó de funcionar.");
+inline constexpr const char *kFailed = N_("El motor de voz falló.");
+inline constexpr const char *kFailedSaying = N_("El motor de voz falló: %1.");
+inline constexpr const char *kNoAnswer =
+    N_("El motor de voz no responde y la lectura en voz alta se ha desactivado; volverá cuando "
+       "el motor responda de nuevo.");
+inline constexpr const char *kStillNoAnswer = N_("El motor de voz sigue sin responder.");
+inline constexpr const char *kNoScreenVoice = N_("No hay voz en esta pantalla (plataforma «%1»).");
+inline constexpr const char *kNoEngine = N_("No hay ningún motor de voz instalado (por ejemplo, "
+                                            "el de speech-dispatcher con espeak-ng).");
+inline constexpr const char *kBuiltWithout =
+    N_("Este programa se construyó sin voz (Qt TextToSpeech).");
+} // namespace trouble
+// The reasons above and those a voice gives when it breaks down are written in
+// Spanish; this is one of them in `language` (the engine's own words and the
+// platform's name that it quotes stay as they are).
+QString troubleIn(Language language, const QString &spanish);
 
 } // namespace vk::shell

@@ -40,7 +40,8 @@ struct Shared {
 };
 
 QString failure(const QString &e) {
-  return QStringLiteral("El motor de voz falló") + (e.isEmpty() ? QString() : ": " + e) + '.';
+  return e.isEmpty() ? QString::fromUtf8(trouble::kFailed)
+                     : QString::fromUtf8(trouble::kFailedSaying).arg(e);
 }
 
 // Every call is posted to the voice's thread and counted back when it
@@ -139,8 +140,7 @@ private:
     // has); a text that is not read soon means the engine hangs.
     const int limit = answered == 0 ? std::max(noAnswerMs_, kStartMs) : noAnswerMs_;
     if (why.isEmpty() && answered < sent_ && since_.elapsed() > limit)
-      why = QStringLiteral("El motor de voz no responde y la lectura en voz alta se ha "
-                           "desactivado; volverá cuando el motor responda de nuevo.");
+      why = QString::fromUtf8(trouble::kNoAnswer);
     if (answered == sent_ || answered > seen_) since_.start();
     seen_ = answered;
     if (why.isEmpty()) {
@@ -170,7 +170,7 @@ private:
 
 std::unique_ptr<SpeechSink> makeThreadedSink(EngineMaker make, QString &why, int noAnswerMs) {
   if (stuckEngines > 0) {
-    why = QStringLiteral("El motor de voz sigue sin responder.");
+    why = QString::fromUtf8(trouble::kStillNoAnswer);
     return nullptr;
   }
   why.clear();
@@ -189,6 +189,26 @@ int speechLocale(const QList<QLocale> &offered, Language language) {
     if (chosen < 0 || (l.territory() == home && offered[chosen].territory() != home)) chosen = i;
   }
   return chosen;
+}
+
+QString troubleIn(Language language, const QString &spanish) {
+  using namespace trouble;
+  for (const char *row : {kStopped, kFailed, kFailedSaying, kNoAnswer, kStillNoAnswer,
+                          kNoScreenVoice, kNoEngine, kBuiltWithout}) {
+    const QString text = QString::fromUtf8(row);
+    const QString shown = QString::fromUtf8(catalog::inLanguage(language, row));
+    const qsizetype slot = text.indexOf(QLatin1String("%1"));
+    if (slot < 0) {
+      if (spanish == text) return shown;
+      continue;
+    }
+    // The words quoted in the slot are kept.
+    const QString before = text.left(slot), after = text.mid(slot + 2);
+    if (spanish.size() >= before.size() + after.size() && spanish.startsWith(before) &&
+        spanish.endsWith(after))
+      return shown.arg(spanish.mid(before.size(), spanish.size() - before.size() - after.size()));
+  }
+  return spanish;
 }
 
 #if VELMAROK_SPEECH
@@ -243,10 +263,8 @@ QString engineMissing() {
   // The offscreen and minimal platforms (tests, servers) have no one to hear.
   const QString platform = QGuiApplication::platformName();
   if (platform == QLatin1String("offscreen") || platform == QLatin1String("minimal"))
-    return QStringLiteral("No hay voz en esta pantalla (plataforma «%1»).").arg(platform);
-  if (QTextToSpeech::availableEngines().isEmpty())
-    return QStringLiteral("No hay ningún motor de voz instalado (por ejemplo, el de "
-                          "speech-dispatcher con espeak-ng).");
+    return QString::fromUtf8(trouble::kNoScreenVoice).arg(platform);
+  if (QTextToSpeech::availableEngines().isEmpty()) return QString::fromUtf8(trouble::kNoEngine);
   return {};
 }
 
@@ -268,9 +286,7 @@ std::unique_ptr<SpeechSink> makeQtSink(const QString &engine, QString &why, int 
 
 #else
 
-QString engineMissing() {
-  return QStringLiteral("Este programa se construyó sin voz (Qt TextToSpeech).");
-}
+QString engineMissing() { return QString::fromUtf8(trouble::kBuiltWithout); }
 
 std::unique_ptr<SpeechSink> makeEngineSink(QString &why) {
   why = engineMissing();

@@ -23,9 +23,12 @@ namespace vk::tty {
 
 namespace {
 
-// The slash commands: the window's buttons and menu items, with their short forms.
+// The slash commands: the window's buttons and menu items, with their short
+// forms. The English edition also takes each command's English name and lists
+// it in its help; the Spanish names and the short forms work in both.
 struct Slash {
-  const char *name;
+  const char *name;      // the Spanish name, which the code below goes by
+  const char *english;   // "" when none
   const char *shortName; // "" when none
   int element;           // the game-screen element it clicks, or -1
   const char *help;
@@ -33,41 +36,41 @@ struct Slash {
 
 // clang-format off
 const Slash kSlashes[] = {
-  {"/norte",        "/n",   el::ExitNorth,               N_("ir al norte")},
-  {"/sur",          "/s",   el::ExitSouth,                 N_("ir al sur")},
-  {"/izquierda",    "/iz",  el::ExitLeft,           N_("ir a la izquierda")},
-  {"/derecha",      "/de",  el::ExitRight,             N_("ir a la derecha")},
-  {"/subir",        "/su",  el::ExitUp,               N_("subir")},
-  {"/bajar",        "/ba",  el::ExitDown,               N_("bajar")},
-  {"/vale",         "/v",   el::ConfirmButton,       N_("confirmar la orden escrita (Vale)")},
-  {"/borrar",       "/b",   el::ClearButton,         N_("borrar la orden (Borrar)")},
-  {"/seguir",       "/sg",  el::ContinueButton,      N_("confirmar la elección del encuentro (Seguir)")},
-  {"/tirar",        "/t",   el::RollButton,              N_("tirar los dados (Tirar)")},
-  {"/respuesta",    "/r",   el::RepeatAnswerButton,  N_("volver a ver la respuesta anterior")},
-  {"/orden",        "/o",   el::RepeatCommandButton, N_("recuperar la última orden")},
-  {"/fortaleza",    "/fo",  el::RaiseStrength,       N_("subir la fortaleza (+)")},
-  {"/destreza",     "/des", el::RaiseDexterity,      N_("subir la destreza (+)")},
-  {"/percepcion",   "/pe",  el::RaisePerception,     N_("subir la percepción (+)")},
-  {"/inteligencia", "/in",  el::RaiseIntelligence,   N_("subir la inteligencia (+)")},
-  {"/vida",         "/vi",  el::RaiseMaxLife,        N_("subir los puntos de vida (+)")},
-  {"/inventario",   "/inv", -1,                      N_("leer el inventario, numerado")},
-  {"/usar",         "/u",   -1,                      N_("usar ENTRADA del inventario (nombre o número), como un doble clic")},
-  {"/mirar",        "/m",   -1,                      N_("leer de nuevo todo lo que muestra la pantalla")},
-  {"/guardar",      "/g",   -1,                      N_("guardar la partida como NOMBRE")},
-  {"/cargar",       "/c",   -1,                      N_("cargar la partida NOMBRE")},
-  {"/partidas",     "/p",   -1,                      N_("leer la lista de partidas guardadas")},
-  {"/diario",       "/di",  el::JournalItem,         N_("leer el diario de la partida")},
-  {"/mapa",         "/ma",  el::MapItem,             N_("leer el mapa de las salas visitadas, nivel a nivel")},
-  {"/menu",         "",     el::BackToMenuItem,      N_("volver al menú")},
-  {"/instrucciones","/ins", el::InstructionsButton,  N_("leer las instrucciones")},
-  {"/acerca",       "",     el::AboutItem,           N_("acerca de El Velmarok")},
-  {"/color",        "",     el::BackgroundItem,      N_("cambiar el color de fondo")},
-  {"/lenta",        "",     el::SlowItem,            N_("velocidad de la lucha: lenta")},
-  {"/normal",       "",     el::NormalItem,          N_("velocidad de la lucha: normal")},
-  {"/rapida",       "",     el::FastItem,            N_("velocidad de la lucha: rápida")},
-  {"/cancelar",     "",     -1,                      N_("cerrar el diálogo de guardar o cargar")},
-  {"/salir",        "",     -1,                      N_("salir del juego (SALIR)")},
-  {"/ayuda",        "/?",   -1,                      N_("esta lista")},
+  {"/norte",        "/north",        "/n",   el::ExitNorth,           N_("ir al norte")},
+  {"/sur",          "/south",        "/s",   el::ExitSouth,           N_("ir al sur")},
+  {"/izquierda",    "/left",         "/iz",  el::ExitLeft,            N_("ir a la izquierda")},
+  {"/derecha",      "/right",        "/de",  el::ExitRight,           N_("ir a la derecha")},
+  {"/subir",        "/up",           "/su",  el::ExitUp,              N_("subir")},
+  {"/bajar",        "/down",         "/ba",  el::ExitDown,            N_("bajar")},
+  {"/vale",         "/ok",           "/v",   el::ConfirmButton,       N_("confirmar la orden escrita (Vale)")},
+  {"/borrar",       "/clear",        "/b",   el::ClearButton,         N_("borrar la orden (Borrar)")},
+  {"/seguir",       "/continue",     "/sg",  el::ContinueButton,      N_("confirmar la elección del encuentro (Seguir)")},
+  {"/tirar",        "/roll",         "/t",   el::RollButton,          N_("tirar los dados (Tirar)")},
+  {"/respuesta",    "/answer",       "/r",   el::RepeatAnswerButton,  N_("volver a ver la respuesta anterior")},
+  {"/orden",        "/command",      "/o",   el::RepeatCommandButton, N_("recuperar la última orden")},
+  {"/fortaleza",    "/strength",     "/fo",  el::RaiseStrength,       N_("subir la fortaleza (+)")},
+  {"/destreza",     "/dexterity",    "/des", el::RaiseDexterity,      N_("subir la destreza (+)")},
+  {"/percepcion",   "/perception",   "/pe",  el::RaisePerception,     N_("subir la percepción (+)")},
+  {"/inteligencia", "/intelligence", "/in",  el::RaiseIntelligence,   N_("subir la inteligencia (+)")},
+  {"/vida",         "/life",         "/vi",  el::RaiseMaxLife,        N_("subir los puntos de vida (+)")},
+  {"/inventario",   "/inventory",    "/inv", -1,                      N_("leer el inventario, numerado")},
+  {"/usar",         "/use",          "/u",   -1,                      N_("usar ENTRADA del inventario (nombre o número), como un doble clic")},
+  {"/mirar",        "/look",         "/m",   -1,                      N_("leer de nuevo todo lo que muestra la pantalla")},
+  {"/guardar",      "/save",         "/g",   -1,                      N_("guardar la partida como NOMBRE")},
+  {"/cargar",       "/load",         "/c",   -1,                      N_("cargar la partida NOMBRE")},
+  {"/partidas",     "/saves",        "/p",   -1,                      N_("leer la lista de partidas guardadas")},
+  {"/diario",       "/journal",      "/di",  el::JournalItem,         N_("leer el diario de la partida")},
+  {"/mapa",         "/map",          "/ma",  el::MapItem,             N_("leer el mapa de las salas visitadas, nivel a nivel")},
+  {"/menu",         "",              "",     el::BackToMenuItem,      N_("volver al menú")},
+  {"/instrucciones","/instructions", "/ins", el::InstructionsButton,  N_("leer las instrucciones")},
+  {"/acerca",       "/about",        "",     el::AboutItem,           N_("acerca de El Velmarok")},
+  {"/color",        "/colour",       "",     el::BackgroundItem,      N_("cambiar el color de fondo")},
+  {"/lenta",        "/slow",         "",     el::SlowItem,            N_("velocidad de la lucha: lenta")},
+  {"/normal",       "",              "",     el::NormalItem,          N_("velocidad de la lucha: normal")},
+  {"/rapida",       "/fast",         "",     el::FastItem,            N_("velocidad de la lucha: rápida")},
+  {"/cancelar",     "/cancel",       "",     -1,                      N_("cerrar el diálogo de guardar o cargar")},
+  {"/salir",        "/quit",         "",     -1,                      N_("salir del juego (SALIR)")},
+  {"/ayuda",        "/help",         "/?",   -1,                      N_("esta lista")},
 };
 // clang-format on
 
@@ -85,9 +88,39 @@ std::optional<int> number(const std::string &s) {
 
 } // namespace
 
-const char *slashCommandFor(int element) {
+namespace {
+
+// The name a command goes by in `language`.
+const char *shownName(const Slash &x, Language language) {
+  return language == Language::English && *x.english ? x.english : x.name;
+}
+
+// The answers to a box's Yes and No. The English edition takes its own as well.
+struct Answer {
+  const char *word;
+  MsgAnswer answer;
+  bool englishOnly;
+};
+
+// clang-format off
+const Answer kAnswers[] = {
+  {"1",   MsgAnswer::Yes, false},
+  {"s",   MsgAnswer::Yes, false},
+  {"si",  MsgAnswer::Yes, false},
+  {"sí",  MsgAnswer::Yes, false},
+  {"y",   MsgAnswer::Yes, true},
+  {"yes", MsgAnswer::Yes, true},
+  {"2",   MsgAnswer::No,  false},
+  {"n",   MsgAnswer::No,  false},
+  {"no",  MsgAnswer::No,  false},
+};
+// clang-format on
+
+} // namespace
+
+const char *slashCommandFor(int element, Language language) {
   for (const Slash &x : kSlashes)
-    if (x.element == element) return x.name;
+    if (x.element == element) return shownName(x, language);
   return "";
 }
 
@@ -142,8 +175,9 @@ MsgAnswer PlainScreen::box(MsgButtons buttons) {
     if (lines_.empty()) return MsgAnswer::No;
     const std::string a = text::encode(text::foldCase(text::decode(trimmed(lines_.front()))));
     lines_.pop_front();
-    if (a == "1" || a == "s" || a == "si" || a == "sí") return MsgAnswer::Yes;
-    if (a == "2" || a == "n" || a == "no") return MsgAnswer::No;
+    const bool english = g_.language() == Language::English;
+    for (const Answer &x : kAnswers)
+      if (a == x.word && (english || !x.englishOnly)) return x.answer;
     say(tr(N_("Responde 1 (Sí) o 2 (No).")));
   }
 }
@@ -294,8 +328,8 @@ void PlainScreen::help() {
   say(tr(N_("Órdenes con «/» (las demás líneas son órdenes para el juego; una línea vacía pulsa "
             "Vale, Seguir o Tirar, el que esté activo):")));
   for (const Slash &x : kSlashes)
-    say(std::string("  ") + x.name + (*x.shortName ? std::string(" (") + x.shortName + ")" : "") +
-        ": " + tr(x.help));
+    say(std::string("  ") + shownName(x, g_.language()) +
+        (*x.shortName ? std::string(" (") + x.shortName + ")" : "") + ": " + tr(x.help));
 }
 
 void PlainScreen::runThenType(W w, const std::string &name) {
@@ -368,8 +402,11 @@ bool PlainScreen::slash(const std::string &line) {
   const std::string word = text::encode(text::foldCase(text::decode(line.substr(0, blank))));
   const std::string arg = blank == std::string::npos ? "" : trimmed(line.substr(blank + 1));
   const Slash *found = nullptr;
+  const bool english = g_.language() == Language::English;
   for (const Slash &x : kSlashes)
-    if (word == x.name || (*x.shortName && word == x.shortName)) found = &x;
+    if (word == x.name || (english && *x.english && word == x.english) ||
+        (*x.shortName && word == x.shortName))
+      found = &x;
   if (!found) {
     say(tr(N_("Orden desconocida: ")) + word + tr(N_(". Escribe /ayuda para ver la lista.")));
     return false;
@@ -412,7 +449,7 @@ bool PlainScreen::slash(const std::string &line) {
     use(arg);
   } else if (found->element >= 0) {
     if (g_.ui.topWindow() != W::GameScreen || !g_.click(W::GameScreen, found->element))
-      say(tr(N_("Ahora no se puede: ")) + name + ".");
+      say(tr(N_("Ahora no se puede: ")) + shownName(*found, g_.language()) + ".");
   }
   return true;
 }

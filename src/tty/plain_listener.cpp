@@ -13,7 +13,6 @@ namespace vk::tty {
 namespace {
 
 using panels::CharacterRow;
-using panels::exitsInWords;
 using panels::kCharacter;
 
 // The "+" choices open now, "/fortaleza +, /vida +"; empty when none is.
@@ -21,9 +20,18 @@ std::string raisesInWords(const Game &g) {
   std::string out;
   for (const CharacterRow &r : kCharacter)
     if (r.raise >= 0 && g.usable(W::GameScreen, r.raise))
-      out += std::string(out.empty() ? "" : ", ") + slashCommandFor(r.raise) + " " +
+      out += std::string(out.empty() ? "" : ", ") + slashCommandFor(r.raise, g.language()) + " " +
              g.ui.el(W::GameScreen, r.raise).text;
   return out;
+}
+
+// The exits open now, "norte, sur" ("north, south" in English), or "ninguna".
+std::string exitsInWords(const Game &g) {
+  std::string out;
+  for (const panels::Exit &x : panels::kExits)
+    if (g.enabled(x.element) && g.shown(x.element))
+      out += std::string(out.empty() ? "" : ", ") + catalog::inLanguage(g.language(), x.word);
+  return out.empty() ? catalog::inLanguage(g.language(), N_("ninguna")) : out;
 }
 
 bool gameScreenShown(const Game &g) { return g.ui.win(W::GameScreen).visible; }

@@ -43,8 +43,9 @@ private:
   std::string exits_, raises_; // as last read
 };
 
-// The slash command that clicks a game-screen element ("/fortaleza"), from the
-// plain screen's own table (plain.cpp); "" when none does.
-const char *slashCommandFor(int element);
+// The slash command that clicks a game-screen element ("/fortaleza"), as it is
+// named in `language`, from the plain screen's own table (plain.cpp); "" when
+// none does.
+const char *slashCommandFor(int element, Language language);
 
 } // namespace vk::tty

@@ -69,6 +69,22 @@ not_echoed a
 printf '1\n/zzz\nexam\377inar\001 cartel\n' | "$tty" --plain >"$out" 2>&1 || fail "exit status $?"
 has "Orden desconocida: /zzz."
 
+# The English edition takes the commands' English names and lists them in its
+# help, with the exits named as it names them; the Spanish names and the short
+# forms still work. The Spanish edition knows nothing of the English names.
+printf '%s\n' 1 /help /north /sur /n '/save english' /saves /inventory /zzz /quit |
+  "$tty" --plain --lang en >"$out" 2>&1 || fail "exit status $?"
+has "  /north (/n): go north"
+has "  /save (/g): save the game as NAME"
+has "  /help (/?): this list"
+[ "$(grep -cF "Exits: north, south." "$out")" -ge 3 ] || fail "the walk in English did not go"
+[ -f "$work/data/velmarok/partidas/english.sav" ] || fail "english.sav was not saved"
+has ". english.sav"
+has "1. Bread"
+has "Unknown command: /zzz. Type /help to see the list."
+printf '1\n/north\n' | "$tty" --plain >"$out" 2>&1 || fail "exit status $?"
+has "Orden desconocida: /north. Escribe /ayuda para ver la lista."
+
 # Saves cross over: the game saved above loads from the main menu.
 printf '/cargar prueba\n/inventario\n' | "$tty" --plain >"$out" 2>&1 || fail "exit status $?"
 has "1. Carne"
