@@ -66,6 +66,25 @@ private slots:
     p->game().click(W::SaveDialog, dlg::Cancel);
   }
 
+  // The captions over the lists are in the game's language, and follow it.
+  void captionsFollowTheLanguage() {
+    QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::SaveButton), Qt::LeftButton);
+    p->settle();
+    const auto captions = [this] {
+      QStringList out;
+      for (QLabel *l : p->shell->widget(W::SaveDialog)->findChildren<QLabel *>())
+        if (l->toolTip().isEmpty() && !l->text().isEmpty()) out << l->text();
+      out.sort();
+      return out;
+    };
+    QCOMPARE(captions(), (QStringList{"Carpeta:", "Nombre del archivo:", "Unidad:"}));
+    p->shell->run([this] { p->game().setLanguage(Language::English); });
+    QCOMPARE(captions(), (QStringList{"Drive:", "File name:", "Folder:"}));
+    p->shell->run([this] { p->game().setLanguage(Language::Spanish); });
+    QCOMPARE(captions(), (QStringList{"Carpeta:", "Nombre del archivo:", "Unidad:"}));
+    p->game().click(W::SaveDialog, dlg::Cancel);
+  }
+
   void saveThenLoad() {
     // Save: the dialog over a game screen that waits for it.
     QTest::mouseClick(p->widget<QWidget>(W::GameScreen, el::SaveButton), Qt::LeftButton);

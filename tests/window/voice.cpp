@@ -318,6 +318,41 @@ private slots:
     QCOMPARE(shell::speechLocale(locales, Language::English), chosen);
   }
 
+  // The reasons the voice is silent are written in Spanish and read in the
+  // game's language; the words they quote stay as they are.
+  void troubleInLanguage_data() {
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("spanish");
+    QTest::addColumn<QString>("shown");
+    const int es = static_cast<int>(Language::Spanish), en = static_cast<int>(Language::English);
+    // clang-format off
+    QTest::newRow("a plain reason")        << en << "El motor de voz sigue sin responder."             << "The speech engine is still not responding.";
+    QTest::newRow("the engine's words")    << en << "El motor de voz falló: sin audio."                << "The speech engine failed: sin audio.";
+    QTest::newRow("no words")              << en << "El motor de voz falló."                           << "The speech engine failed.";
+    QTest::newRow("the platform's name")   << en << "No hay voz en esta pantalla (plataforma «xcb»)." << "There is no voice on this display (platform \"xcb\").";
+    QTest::newRow("Spanish as it is")      << es << "El motor de voz falló: sin audio."                << "El motor de voz falló: sin audio.";
+    QTest::newRow("no reason of the game") << en << "Algo pasó."                                       << "Algo pasó.";
+    // clang-format on
+  }
+  void troubleInLanguage() {
+    QFETCH(int, language);
+    QFETCH(QString, spanish);
+    QFETCH(QString, shown);
+    QCOMPARE(shell::troubleIn(static_cast<Language>(language), spanish), shown);
+  }
+
+  // In English the voice's tooltips say why in English, and back in Spanish.
+  void reasonsFollowTheLanguage() {
+    const QString spanish = action(el::SpeechItem)->toolTip();
+    QVERIFY(spanish.startsWith("No hay voz en esta pantalla"));
+    p->shell->run([this] { p->game().setLanguage(Language::English); });
+    QCOMPARE(action(el::SpeechItem)->toolTip(),
+             QStringLiteral("There is no voice on this display (platform \"offscreen\")."));
+    QCOMPARE(p->shell->speech().unavailable(), action(el::SpeechItem)->toolTip());
+    p->shell->run([this] { p->game().setLanguage(Language::Spanish); });
+    QCOMPARE(action(el::SpeechItem)->toolTip(), spanish);
+  }
+
   void journalWindow() {
     say("hola");
     QTest::keyClick(p->shell->widget(W::GameScreen), Qt::Key_F2);
@@ -364,6 +399,12 @@ private slots:
     j->close();
     QTest::keyClick(p->shell->widget(W::GameScreen), Qt::Key_L, Qt::ControlModifier);
     QTRY_VERIFY(j->isVisible());
+
+    // The box of an unwritable place, in English.
+    p->shell->run([this] { p->game().setLanguage(Language::English); });
+    QVERIFY(!j->saveTo(out.filePath("no/such/folder/diario.txt")));
+    QVERIFY(p->boxes.texts.back().startsWith("The journal could not be saved"));
+    p->shell->run([this] { p->game().setLanguage(Language::Spanish); });
 
     // The picture of the journal goes to VELMAROK_SHOTS when it is set; never
     // beside the program, whose folder the package takes its pictures from.
