@@ -36,8 +36,9 @@ std::string exitsInWords(const Game &g) {
   std::string out;
   for (const Exit &x : kExits)
     if (g.enabled(x.element) && g.shown(x.element))
-      out += (out.empty() ? "" : ", ") + std::string(x.word);
-  return out.empty() ? "ninguna" : out;
+      out +=
+          (out.empty() ? "" : ", ") + catalog::inLanguage(g.language(), std::string_view(x.word));
+  return out.empty() ? catalog::inLanguage(g.language(), std::string_view(N_("ninguna"))) : out;
 }
 
 std::span<const int> raiseButtons() { return kRaises; }

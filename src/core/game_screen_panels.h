@@ -56,8 +56,8 @@ constexpr std::array<int, kExitCount> exitElements() {
 // The row of an exit button, or nullptr.
 const Exit *exitOf(int element);
 
-// The exits open now (enabled and shown), in words: "norte, sur", or
-// "ninguna" when there is none.
+// The exits open now (enabled and shown), in words in the game's language:
+// "norte, sur" ("north, south"), or "ninguna" ("none") when there is none.
 std::string exitsInWords(const Game &g);
 
 // ---- The character panel --------------------------------------------------------

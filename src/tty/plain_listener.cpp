@@ -25,15 +25,6 @@ std::string raisesInWords(const Game &g) {
   return out;
 }
 
-// The exits open now, "norte, sur" ("north, south" in English), or "ninguna".
-std::string exitsInWords(const Game &g) {
-  std::string out;
-  for (const panels::Exit &x : panels::kExits)
-    if (g.enabled(x.element) && g.shown(x.element))
-      out += std::string(out.empty() ? "" : ", ") + catalog::inLanguage(g.language(), x.word);
-  return out.empty() ? catalog::inLanguage(g.language(), N_("ninguna")) : out;
-}
-
 bool gameScreenShown(const Game &g) { return g.ui.win(W::GameScreen).visible; }
 
 } // namespace
@@ -79,7 +70,7 @@ void PlainListener::look() {
 
 void PlainListener::exits(bool always) {
   if (!gameScreenShown(g_)) return;
-  const std::string now = exitsInWords(g_);
+  const std::string now = panels::exitsInWords(g_);
   if (!always && now == exits_) return;
   exits_ = now;
   say_(catalog::inLanguage(g_.language(), N_("Salidas: ")) + now + ".");
