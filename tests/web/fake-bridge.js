@@ -202,6 +202,11 @@ class FakeGame {
   journal() {
     return 'Estás en una cueva húmeda.\n> mirar\nVes una cueva húmeda.';
   }
+  document(name, bytes) {
+    calls.push(['document', name]);
+    const text = new TextDecoder().decode(bytes);
+    return { paragraphs: text.split('\n').map((line) => ({ align: 'left', runs: line ? [{ text: line, bold: false, italic: false, underline: false, halfPoints: 24 }] : [] })) };
+  }
   map() {
     return {
       cells: [

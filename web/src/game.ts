@@ -72,6 +72,20 @@ export interface MessageBoxAnswer {
   ticked: boolean;
 }
 
+// A document the game shows for reading, as the game reads its file: each
+// paragraph with its alignment and its runs of text in one format.
+export interface DocumentRun {
+  text: string; // '\n' breaks the line inside the paragraph, '\t' a tab
+  bold: boolean;
+  italic: boolean;
+  underline: boolean;
+  halfPoints: number; // font size in half points
+  colour?: string; // "#rrggbb"; none: the reader's own colour
+}
+export interface GameDocument {
+  paragraphs: { align: 'left' | 'center' | 'right' | 'justify'; runs: DocumentRun[] }[];
+}
+
 // What the page provides to the game (set before start()).
 export interface PageHooks {
   // A modal message box; the game waits for the answer.
@@ -115,6 +129,9 @@ export interface Game {
   leaving(): Promise<void>;
   journal(): string;
   map(): unknown;
+  // A document file's bytes (a richtext element's text names the file under
+  // the site's docs/) read as the game reads it.
+  document(name: string, bytes: Uint8Array): GameDocument;
   // Saved games kept in the browser, byte for byte as on the desktop.
   exportSave(path: string): Uint8Array | null;
   importSave(name: string, bytes: Uint8Array): Promise<boolean>;

@@ -15,6 +15,7 @@ import { anyModalOpen, messageBox, notice, showJournal, showMap } from './dialog
 import { editVoiceSettings, speak, stopSpeaking } from './speech.js';
 import { askToKeepGames } from './storage.js';
 import { downloadBytes, pickFile, type PickedFile } from './files.js';
+import { documentOf } from './documents.js';
 
 interface GameModule {
   loadGame(progress: (fraction: number) => void): Promise<Game>;
@@ -60,6 +61,7 @@ class Page {
       focusGained: (w, e) => act((g) => g.focusGained(w, e)),
       closeWindow: (w) => act((g) => g.closeWindow(w)),
       activated: (w) => act((g) => g.activated(w)),
+      document: (name) => (this.game ? documentOf(this.game, name) : Promise.reject(new Error('sin juego'))),
     };
     this.view = new ScreenView(screen, input);
   }

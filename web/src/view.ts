@@ -6,10 +6,10 @@
 // a double-click, a choice in a list, typing and focus go back to the game as
 // they are; what they mean is the game's business.
 
-import type { Changes, ElementState, WindowState } from './game.js';
+import type { Changes, ElementState, GameDocument, WindowState } from './game.js';
 import { kPlaces } from './places.js';
 import { iconUrl, showPicture } from './pictures.js';
-import { documentText } from './documents.js';
+import { drawDocument } from './documents.js';
 
 // The input calls of the game, one at a time (the page queues them).
 export interface Input {
@@ -20,6 +20,8 @@ export interface Input {
   focusGained(window: string, element: string): void;
   closeWindow(window: string): void;
   activated(window: string): void;
+  // The document a richtext element names, as the game reads it.
+  document(name: string): Promise<GameDocument>;
 }
 
 const kGameScreen = 'Form2';
@@ -323,12 +325,12 @@ export class ScreenView {
         break;
       case 'richtext':
         if (fresh || old.text !== s.text) {
-          control.textContent = '';
-          documentText(s.text).then(
-            (text) => {
-              if (e && e.state.text === s.text) control.textContent = text;
+          control.replaceChildren();
+          this.input.document(s.text).then(
+            (doc) => {
+              if (e && e.state.text === s.text) drawDocument(control, doc);
             },
-            () => {},
+            (err: unknown) => console.error(err),
           );
         }
         break;
