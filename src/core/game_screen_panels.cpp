@@ -47,4 +47,10 @@ const PictureButton *pictureButtonOf(int element) {
   return nullptr;
 }
 
+const PictureOver *pictureOverOf(int element) {
+  for (const PictureOver &p : kPicturesOver)
+    if (p.element == element) return &p;
+  return nullptr;
+}
+
 } // namespace vk::panels

@@ -74,6 +74,20 @@ void writeElement(Json &j, W w, const Window &win, int index) {
       .member("accessibleName", a ? a->name : "")
       .member("accessibleDescription", a ? a->description : "")
       .member("tooltip", tooltipOf(w, index));
+  // A picture over the room picture: where it stands, and its layer (later
+  // rows in front).
+  if (const panels::PictureOver *p = w == W::GameScreen ? panels::pictureOverOf(index) : nullptr) {
+    static const char *const kAnchors[] = {"bottom", "centre", "top"};
+    j.key("over")
+        .beginObject()
+        .member("x", p->x)
+        .member("y", p->y)
+        .member("w", p->w)
+        .member("h", p->h)
+        .member("anchor", kAnchors[static_cast<int>(p->anchor)])
+        .member("layer", static_cast<int>(p - panels::kPicturesOver));
+    j.endObject();
+  }
   j.endObject();
 }
 
@@ -86,8 +100,8 @@ const char *alignName(rich::Align a) {
 } // namespace
 
 std::string documentJson(const std::string &name, const std::string &bytes) {
-  const bool rtf = rich::isRtf(bytes) || (name.size() >= 4 && (name.ends_with(".rtf") ||
-                                                               name.ends_with(".RTF")));
+  const bool rtf = rich::isRtf(bytes) ||
+                   (name.size() >= 4 && (name.ends_with(".rtf") || name.ends_with(".RTF")));
   rich::Document doc;
   if (rtf) {
     doc = rich::readRtf(bytes);

@@ -61,6 +61,7 @@ export async function gameOf(createVelmarok, options = {}) {
     activated: (w) => async('velmarok_activated', null, ['string'], [w]),
     run: () => async('velmarok_run', 'number', [], []),
     leaving: () => async('velmarok_leaving', null, [], []),
+    keepsSaves: () => m.velmarokPersistent === true,
     journal: () => m.UTF8ToString(m._velmarok_journal()),
     document(name, bytes) {
       const p = m._malloc(Math.max(1, bytes.length));

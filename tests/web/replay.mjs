@@ -93,6 +93,11 @@ describe('the real game through its page', () => {
     await node(page, 'Form2', 'norte').click();
     await page.waitForFunction((d) => document.querySelector('[data-window=Form2] [data-element=Label21]').textContent !== d, start);
     assert.match(await description(page), /hombre muy raro/);
+    // The strange man stands where the game's table puts him over the room.
+    const man = node(page, 'Form2', 'eru');
+    assert.ok(await man.isVisible());
+    assert.deepEqual(await man.evaluate((n) => [n.style.left, n.style.top, n.style.width, n.style.height]), ['56%', '20%', '30%', '76%']);
+    await page.screenshot({ path: join(screens, 'real-room2-1280x720.png') });
     // Alt+Down walks back south and the browser does not go back a page.
     const url = page.url();
     await node(page, 'Form2', 'Text2').focus();

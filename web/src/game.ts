@@ -36,6 +36,9 @@ export interface ElementState {
   accessibleName: string; // from the game's one table ("" when the caption says it)
   accessibleDescription: string;
   tooltip: string;
+  // A picture over the room picture: its box as fractions of the room's
+  // frame, the edge it keeps to inside it, and its layer (higher in front).
+  over?: { x: number; y: number; w: number; h: number; anchor: 'bottom' | 'centre' | 'top'; layer: number };
 }
 
 export interface WindowState {
@@ -127,6 +130,9 @@ export interface Game {
   run(): Promise<number>;
   // The page is going away or hidden: keep the game in progress.
   leaving(): Promise<void>;
+  // Whether the saves folder is kept in the browser (false: in memory only,
+  // and the game has told the player so).
+  keepsSaves(): boolean;
   journal(): string;
   map(): unknown;
   // A document file's bytes (a richtext element's text names the file under

@@ -7,7 +7,6 @@
 // they are; what they mean is the game's business.
 
 import type { Changes, ElementState, GameDocument, WindowState } from './game.js';
-import { kPlaces } from './places.js';
 import { iconUrl, showPicture } from './pictures.js';
 import { drawDocument } from './documents.js';
 
@@ -474,17 +473,14 @@ export class ScreenView {
     } else {
       into = this.panel(view, s.parent);
     }
-    if (s.parent === 'pictures' && s.kind === 'picture') {
-      const row = kPlaces.findIndex((p) => p[0] === s.name);
-      const p = kPlaces[row];
-      if (p) {
-        node.classList.add('over', `anchor-${p[5]}`);
-        node.style.left = `${p[1] * 100}%`;
-        node.style.top = `${p[2] * 100}%`;
-        node.style.width = `${p[3] * 100}%`;
-        node.style.height = `${p[4] * 100}%`;
-        node.style.zIndex = String(2 + row);
-      }
+    const p = s.over;
+    if (p) {
+      node.classList.add('over', `anchor-${p.anchor}`);
+      node.style.left = `${p.x * 100}%`;
+      node.style.top = `${p.y * 100}%`;
+      node.style.width = `${p.w * 100}%`;
+      node.style.height = `${p.h * 100}%`;
+      node.style.zIndex = String(2 + p.layer);
     }
     const after = [...into.children].find((c) => Number((c as HTMLElement).dataset['index'] ?? -1) > s.index);
     into.insertBefore(node, after ?? null);
