@@ -224,6 +224,62 @@ describe('the real game through its page', () => {
     await context.close();
   });
 
+  test('a plain reload keeps the game left, even when IndexedDB never finishes writing', async () => {
+    const { context, page, errors } = await open();
+    await newGame(page);
+    const d = await description(page);
+    await node(page, 'Form2', 'sur').click();
+    await page.waitForFunction((x) => document.querySelector('[data-window=Form2] [data-element=Label21]').textContent !== x, d);
+    const room = await description(page);
+    // From now on IndexedDB takes writes and never ends them: only the
+    // journal in local storage can keep what the page leaves.
+    await page.evaluate(() => {
+      const transaction = IDBDatabase.prototype.transaction;
+      IDBDatabase.prototype.transaction = function (stores, mode) {
+        const t = transaction.call(this, stores, mode);
+        if (mode === 'readwrite') {
+          t.objectStore = () => ({ put: () => ({}), delete: () => ({}), get: () => ({}) });
+          Object.defineProperty(t, 'oncomplete', { set() {} });
+        }
+        return t;
+      };
+    });
+    await page.reload(); // pagehide alone, no visibilitychange
+    await shown(page, 'Form1');
+    await page.waitForSelector('[data-window=Form1] [data-element=continuar]:not([hidden])');
+    await node(page, 'Form1', 'continuar').click();
+    await shown(page, 'Form2');
+    assert.equal(await description(page), room);
+    // Once IndexedDB has it, the journal is gone.
+    await page.waitForFunction(() => localStorage.getItem('velmarok/journal') === null);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
+  test('without IndexedDB the game goes on in memory, told once', async () => {
+    const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
+    await context.addInitScript(() => Object.defineProperty(window, 'indexedDB', { value: undefined }));
+    const { page, errors } = await open({ context });
+    await page.waitForSelector('#notices .notice');
+    await page.waitForTimeout(300);
+    const notices = await page.locator('#notices .notice p').allTextContents();
+    assert.equal(notices.length, 1, JSON.stringify(notices));
+    assert.match(notices[0], /no deja guardar nada.*solo mientras la página siga abierta/);
+    await newGame(page);
+    await node(page, 'Form2', 'archivo').locator('button').first().click();
+    await node(page, 'Form2', 'salvar').click();
+    await shown(page, 'Form5');
+    await node(page, 'Form5', 'Text1').fill('memoria');
+    await node(page, 'Form5', 'Command1').click();
+    await page.waitForSelector('[data-window=Form5][hidden]', { state: 'attached' });
+    await node(page, 'Form2', 'archivo').locator('button').first().click();
+    await node(page, 'Form2', 'cargar').click();
+    await shown(page, 'Form6');
+    assert.deepEqual(await node(page, 'Form6', 'File1').locator('[role=option]').allTextContents(), ['memoria.sav']);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+
   test('a damaged saved game brought in gives the error box, then the main menu', async () => {
     const { context, page } = await open();
     await newGame(page);
