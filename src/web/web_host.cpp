@@ -164,7 +164,6 @@ EM_ASYNC_JS(int, velmarok_mount_saves, (const char *lost), {
 });
 // clang-format on
 
-
 namespace vk::web {
 
 namespace {
