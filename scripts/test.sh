@@ -4,7 +4,8 @@
 
 # Installs what is missing, checks that every file has its licence (reuse
 # lint), builds with the strict warnings (every warning stops the build), runs
-# every test, the web page's in Chromium (scripts/web-test.sh), and checks the
+# every test, the web page's in Chromium (scripts/web-test.sh, and the real
+# game through it: scripts/web-replay.sh), and checks the
 # Debian package (tests/package/check.sh); then every
 # test again, the window's and the terminal's included, under the address and
 # undefined-behaviour sanitizers (in build-asan), and each fuzzer for half a
@@ -26,6 +27,8 @@ reuse lint --quiet || { reuse lint; exit 1; }
 ./scripts/web.sh
 ./tests/web/scripts.sh
 node --no-experimental-fetch tests/web/bridge.mjs build-web build/bin/velmarok-script
+# The real game played through its page in Chromium (the site just built).
+./scripts/web-replay.sh
 
 # The sanitizer build optimises less (-O1: quicker to build, whole stacks in
 # its reports), takes the pictures the build above painted, and leaves out the

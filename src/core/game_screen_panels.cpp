@@ -62,4 +62,10 @@ std::string tooltipOf(W w, int element, Language language) {
   return "";
 }
 
+const PictureOver *pictureOverOf(int element) {
+  for (const PictureOver &p : kPicturesOver)
+    if (p.element == element) return &p;
+  return nullptr;
+}
+
 } // namespace vk::panels

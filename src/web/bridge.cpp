@@ -9,6 +9,7 @@
 #include "assembly/assemble.h"
 #include "core/accessible_texts.h"
 #include "core/game_screen_panels.h"
+#include "core/rich_text.h"
 #include "persistence/savegame.h"
 #include "web/json.h"
 #include "world/map.h"
@@ -65,10 +66,75 @@ void writeElement(Json &j, W w, const Window &win, int index, Language language)
       .member("accessibleName", a ? nameIn(*a, language) : "")
       .member("accessibleDescription", a ? descriptionIn(*a, language) : "")
       .member("tooltip", panels::tooltipOf(w, index, language));
+  // A picture over the room picture: where it stands, and its layer (later
+  // rows in front).
+  if (const panels::PictureOver *p = w == W::GameScreen ? panels::pictureOverOf(index) : nullptr) {
+    static const char *const kAnchors[] = {"bottom", "centre", "top"};
+    j.key("over")
+        .beginObject()
+        .member("x", p->x)
+        .member("y", p->y)
+        .member("w", p->w)
+        .member("h", p->h)
+        .member("anchor", kAnchors[static_cast<int>(p->anchor)])
+        .member("layer", static_cast<int>(p - panels::kPicturesOver));
+    j.endObject();
+  }
   j.endObject();
 }
 
+// The alignments as the page writes them (CSS text-align), in the order of rich::Align.
+const char *alignName(rich::Align a) {
+  static const char *const kNames[] = {"left", "center", "right", "justify"};
+  return kNames[static_cast<int>(a)];
+}
+
 } // namespace
+
+std::string documentJson(const std::string &name, const std::string &bytes) {
+  const bool rtf = rich::isRtf(bytes) ||
+                   (name.size() >= 4 && (name.ends_with(".rtf") || name.ends_with(".RTF")));
+  rich::Document doc;
+  if (rtf) {
+    doc = rich::readRtf(bytes);
+  } else {
+    // A plain text: a paragraph a line, in the reader's own format.
+    const std::string text = rich::decodePlainText(bytes);
+    size_t from = 0;
+    for (;;) {
+      const size_t end = text.find('\n', from);
+      std::string line = text.substr(from, end == std::string::npos ? end : end - from);
+      if (!line.empty() && line.back() == '\r') line.pop_back();
+      rich::Paragraph p;
+      if (!line.empty()) p.runs.push_back({.text = std::move(line)});
+      doc.paragraphs.push_back(std::move(p));
+      if (end == std::string::npos) break;
+      from = end + 1;
+    }
+  }
+  Json j;
+  j.beginObject().key("paragraphs").beginArray();
+  for (const rich::Paragraph &p : doc.paragraphs) {
+    j.beginObject().member("align", alignName(p.align)).key("runs").beginArray();
+    for (const rich::Run &r : p.runs) {
+      j.beginObject()
+          .member("text", r.text)
+          .member("bold", r.bold)
+          .member("italic", r.italic)
+          .member("underline", r.underline)
+          .member("halfPoints", r.halfPoints);
+      if (r.colour) {
+        const uint32_t rgb = static_cast<uint32_t>(r.colour->red) << 16 |
+                             static_cast<uint32_t>(r.colour->green) << 8 | r.colour->blue;
+        j.member("colour", colour(rgb));
+      }
+      j.endObject();
+    }
+    j.endArray().endObject();
+  }
+  j.endArray().endObject();
+  return j.text();
+}
 
 std::vector<std::string> toldTexts(const Game &g, const Tellings &t) {
   std::vector<std::string> out;

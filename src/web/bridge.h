@@ -84,6 +84,11 @@ private:
   std::vector<std::string> told_;
 };
 
+// A document the game shows for reading (the introduction, the instructions),
+// from its file's bytes, as the windows read it (core/rich_text.h): its
+// paragraphs, each with its alignment and its runs of text in one format.
+std::string documentJson(const std::string &name, const std::string &bytes);
+
 // What the page reads aloud of a telling: each text once, never the player's
 // own command.
 std::vector<std::string> toldTexts(const Game &g, const Tellings &t);

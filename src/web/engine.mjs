@@ -61,7 +61,17 @@ export async function gameOf(createVelmarok, options = {}) {
     activated: (w) => async('velmarok_activated', null, ['string'], [w]),
     run: () => async('velmarok_run', 'number', [], []),
     leaving: () => async('velmarok_leaving', null, [], []),
+    keepsSaves: () => m.velmarokPersistent === true,
     journal: () => m.UTF8ToString(m._velmarok_journal()),
+    document(name, bytes) {
+      const p = m._malloc(Math.max(1, bytes.length));
+      m.HEAPU8.set(bytes, p);
+      try {
+        return withText(name, (n) => JSON.parse(m.UTF8ToString(m._velmarok_document(n, p, bytes.length))));
+      } finally {
+        m._free(p);
+      }
+    },
     map: () => text('velmarok_map'),
     exportSave(path) {
       return withText(path, (name) => {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,14 @@ public:
     return *this;
   }
   Json &value(int n) { return value(static_cast<int64_t>(n)); }
+  // A fraction or measure, to four significant digits.
+  Json &value(double d) {
+    comma();
+    char text[32];
+    std::snprintf(text, sizeof text, "%.4g", d);
+    out_ += text;
+    return *this;
+  }
   Json &value(const std::vector<std::string> &list) {
     beginArray();
     for (const std::string &s : list)

@@ -71,6 +71,10 @@ EMSCRIPTEN_KEEPALIVE const char *velmarok_export_save(const char *name) {
   if (!bytes) return nullptr;
   return give(*bytes);
 }
+// A document's paragraphs and runs from its file's bytes (web/src/game.ts: Document).
+EMSCRIPTEN_KEEPALIVE const char *velmarok_document(const char *name, const char *bytes, int size) {
+  return give(vk::web::documentJson(name, std::string(bytes, static_cast<size_t>(size))));
+}
 EMSCRIPTEN_KEEPALIVE int velmarok_returned_size() { return static_cast<int>(returned.size()); }
 EMSCRIPTEN_KEEPALIVE int velmarok_import_save(const char *name, const char *bytes, int size) {
   return bridge->importSave(name, std::string(bytes, static_cast<size_t>(size))) ? 1 : 0;

@@ -31,17 +31,12 @@ EM_JS(void, velmarok_show_map, (), { Module.velmarokHooks.showMap(); });
 EM_JS(void, velmarok_quit, (), { Module.velmarokEnded = true; });
 
 // Writes the saves folder back to IndexedDB, one write-back at a time (a
-// write during one is written back after it).
+// write during one is written back after it). IndexedDB writes asynchronously
+// and a page torn down at once (a plain reload) may never finish one, so what
+// changed since the last write-back is first kept synchronously in local
+// storage, as a journal that the next visit replays (velmarok_mount_saves).
 EM_JS(void, velmarok_keep_saves, (), {
-  const state = Module.velmarokSaves || (Module.velmarokSaves = {busy: false, again: false});
-  if (!Module.velmarokPersistent) return;
-  if (state.busy) { state.again = true; return; }
-  state.busy = true;
-  FS.syncfs(false, function(err) {
-    state.busy = false;
-    if (err) Module.velmarokHooks.notice(Module.velmarokStorageLost);
-    if (state.again) { state.again = false; _velmarok_keep_saves_again(); }
-  });
+  if (Module.velmarokPersistent) Module.velmarokKeep();
 });
 
 EM_JS(char *, velmarok_setting, (const char *key), {
@@ -68,12 +63,73 @@ EM_ASYNC_JS(char *, velmarok_pick_file, (), {
   return allocateUTF8(f.name);
 });
 // The saves folder: the browser's IndexedDB when it lets us keep files,
-// else memory only (and the page tells the player).
+// else memory only (and the page tells the player). The journal a page torn
+// down left in local storage is replayed into it first.
 EM_ASYNC_JS(int, velmarok_mount_saves, (const char *lost), {
   Module.velmarokStorageLost = UTF8ToString(lost);
+  const kJournal = 'velmarok/journal';
+  // Every file under /saves: path -> bytes.
+  Module.velmarokFolder = function() {
+    const out = new Map();
+    const walk = function(dir) {
+      for (const name of FS.readdir(dir)) {
+        if (name === '.' || name === '..') continue;
+        const path = dir + '/' + name;
+        const mode = FS.stat(path).mode;
+        if (FS.isDir(mode)) walk(path);
+        else if (FS.isFile(mode)) out.set(path, FS.readFile(path));
+      }
+    };
+    walk('/saves');
+    return out;
+  };
+  const same = function(a, b) {
+    if (!a || !b || a.length !== b.length) return false;
+    for (let i = 0; i < a.length; i++) if (a[i] !== b[i]) return false;
+    return true;
+  };
+  const base64 = function(bytes) {
+    let text = "";
+    for (let i = 0; i < bytes.length; i += 0x8000)
+      text += String.fromCharCode.apply(null, bytes.subarray(i, i + 0x8000));
+    return btoa(text);
+  };
+  // What differs from the last write-back: path -> base64 bytes, or null when removed.
+  Module.velmarokWriteJournal = function() {
+    const now = Module.velmarokFolder(), synced = Module.velmarokSaves.synced, journal = {};
+    let any = false;
+    now.forEach(function(bytes, path) {
+      if (!same(bytes, synced.get(path))) { journal[path] = base64(bytes); any = true; }
+    });
+    synced.forEach(function(bytes, path) {
+      if (!now.has(path)) { journal[path] = null; any = true; }
+    });
+    try {
+      if (any) localStorage.setItem(kJournal, JSON.stringify(journal));
+      else localStorage.removeItem(kJournal);
+    } catch (e) { /* no room: IndexedDB alone keeps them */ }
+  };
+  Module.velmarokSaves = {busy: false, again: false, synced: new Map()};
+  Module.velmarokKeep = function() {
+    const state = Module.velmarokSaves;
+    Module.velmarokWriteJournal();
+    if (state.busy) { state.again = true; return; }
+    state.busy = true;
+    const snapshot = Module.velmarokFolder();
+    FS.syncfs(false, function(err) {
+      state.busy = false;
+      if (err) {
+        Module.velmarokHooks.notice(Module.velmarokStorageLost);
+      } else {
+        state.synced = snapshot;
+        Module.velmarokWriteJournal();
+      }
+      if (state.again) { state.again = false; Module.velmarokKeep(); }
+    });
+  };
   FS.mkdirTree('/saves');
   let ok = false;
-  if (typeof indexedDB !== 'undefined' && !Module.velmarokNoStorage) {
+  if (typeof indexedDB !== 'undefined' && indexedDB && !Module.velmarokNoStorage) {
     try {
       FS.mount(IDBFS, {}, '/saves');
       ok = await new Promise(function(done) { FS.syncfs(true, function(err) { done(!err); }); });
@@ -83,12 +139,30 @@ EM_ASYNC_JS(int, velmarok_mount_saves, (const char *lost), {
     if (!ok) { try { FS.unmount('/saves'); } catch (e) { /* it was never mounted */ } }
   }
   Module.velmarokPersistent = ok;
-  if (!ok) Module.velmarokHooks.notice(Module.velmarokStorageLost);
-  return ok ? 1 : 0;
+  if (!ok) {
+    Module.velmarokHooks.notice(Module.velmarokStorageLost);
+    return 0;
+  }
+  Module.velmarokSaves.synced = Module.velmarokFolder();
+  let journal = null;
+  try { journal = JSON.parse(localStorage.getItem(kJournal) || 'null'); } catch (e) { journal = null; }
+  if (journal && typeof journal === 'object') {
+    for (const path of Object.keys(journal)) {
+      if (!path.startsWith('/saves/')) continue;
+      try {
+        const text = journal[path];
+        if (text === null) { FS.unlink(path); continue; }
+        const raw = atob(text), bytes = new Uint8Array(raw.length);
+        for (let i = 0; i < raw.length; i++) bytes[i] = raw.charCodeAt(i);
+        FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
+        FS.writeFile(path, bytes);
+      } catch (e) { /* a broken entry: the rest still comes back */ }
+    }
+    Module.velmarokKeep();
+  }
+  return 1;
 });
 // clang-format on
-
-extern "C" EMSCRIPTEN_KEEPALIVE void velmarok_keep_saves_again() { velmarok_keep_saves(); }
 
 namespace vk::web {
 

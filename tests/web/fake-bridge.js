@@ -25,7 +25,7 @@ function makeModel() {
     ['Form1', 'Command1', 'button', { text: '&Nueva partida' }],
     ['Form1', 'Command2', 'button', { text: '&Continuar partida', enabled: false }],
     ['Form2', 'Image1', 'roompicture', { picture: '9/3', parent: 'pictures', accessibleName: 'Imagen del lugar' }],
-    ['Form2', 'lobo', 'picture', { picture: 'lobo', parent: 'pictures', visible: false }],
+    ['Form2', 'lobo', 'picture', { picture: 'lobo', parent: 'pictures', visible: false, over: { x: 0.26, y: 0.28, w: 0.48, h: 0.68, anchor: 'bottom', layer: 55 } }],
     ['Form2', 'Label21', 'label', { text: 'Estás en una cueva húmeda. Al norte se ve luz.', parent: 'description' }],
     ['Form2', 'Label22', 'label', { text: 'Tirada:', parent: 'dice' }],
     ['Form2', 'Label11', 'label', { parent: 'dice' }],
@@ -151,7 +151,6 @@ class FakeGame {
   }
   confirm() {
     const command = this.el('Form2', 'Text2').text;
-    this.told.push(command); // the narration tells the confirmed command too
     this.set('Form2', 'Text2', { text: '' });
     this.answer(command === 'mirar' ? 'Ves una cueva húmeda.' : 'No entiendo.');
   }
@@ -199,8 +198,16 @@ class FakeGame {
   async leaving() {
     calls.push(['leaving']);
   }
+  keepsSaves() {
+    return true;
+  }
   journal() {
     return 'Estás en una cueva húmeda.\n> mirar\nVes una cueva húmeda.';
+  }
+  document(name, bytes) {
+    calls.push(['document', name]);
+    const text = new TextDecoder().decode(bytes);
+    return { paragraphs: text.split('\n').map((line) => ({ align: 'left', runs: line ? [{ text: line, bold: false, italic: false, underline: false, halfPoints: 24 }] : [] })) };
   }
   map() {
     return {

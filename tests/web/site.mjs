@@ -67,3 +67,25 @@ export async function startSite({ serviceWorker = null, extra = {} } = {}) {
   const { port } = server.address();
   return { url: `http://127.0.0.1:${port}/`, requests, close: () => new Promise((r) => server.close(r)) };
 }
+
+// Serves a built site (build-web/site) as it is, on 127.0.0.1, never from
+// the browser's cache.
+export async function serveFolder(root) {
+  const server = createServer(async (req, res) => {
+    let path = normalize(decodeURIComponent(new URL(req.url, 'http://x').pathname));
+    if (path.endsWith('/')) path += 'index.html';
+    const file = join(root, path);
+    try {
+      if (!file.startsWith(root)) throw new Error('outside');
+      const bytes = await readFile(file);
+      res.writeHead(200, { 'content-type': kTypes[extname(file)] ?? 'application/octet-stream', 'cache-control': 'no-store' });
+      res.end(bytes);
+    } catch {
+      res.writeHead(404, { 'content-type': 'text/plain' });
+      res.end('not found');
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  const { port } = server.address();
+  return { url: `http://127.0.0.1:${port}/`, close: () => new Promise((r) => server.close(r)) };
+}

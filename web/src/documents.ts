@@ -2,50 +2,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The documents the game shows for reading (the introduction, the
-// instructions), fetched from the site's docs/ folder as plain text: a rich
-// text file loses its formatting here and keeps its words and paragraphs.
+// instructions): their files come from the site's docs/ folder, the game reads
+// them (Game.document, as the window and the terminal read them) and the page
+// draws its paragraphs and runs, every text through textContent.
 
-const cache = new Map<string, Promise<string>>();
+import type { Game, GameDocument } from './game.js';
 
-// The words of a rich text file, paragraph by paragraph.
-export function rtfToText(rtf: string): string {
-  const cp1252 = new TextDecoder('windows-1252');
-  let out = '';
-  let depth = 0;
-  let skipFrom = -1; // a group that holds no text (fonts, colours, \*)
-  const re = /\\'([0-9a-fA-F]{2})|\\([a-z]+)(-?\d+)? ?|\\([^a-z])|([{}])|([^\\{}\r\n]+)/g;
-  for (let m = re.exec(rtf); m; m = re.exec(rtf)) {
-    const [, hex, word, , symbol, brace, text] = m;
-    if (brace === '{') {
-      depth++;
-      if (skipFrom < 0 && /^\{\\(fonttbl|colortbl|stylesheet|info|\*)/.test(rtf.slice(m.index, m.index + 12))) skipFrom = depth;
-      continue;
-    }
-    if (brace === '}') {
-      if (depth === skipFrom) skipFrom = -1;
-      depth--;
-      continue;
-    }
-    if (skipFrom >= 0) continue;
-    if (hex) out += cp1252.decode(new Uint8Array([parseInt(hex, 16)]));
-    else if (word === 'par' || word === 'line') out += '\n';
-    else if (word === 'tab') out += '\t';
-    else if (symbol) out += symbol === '~' ? '\u00a0' : symbol === '\\' || symbol === '{' || symbol === '}' ? symbol : '';
-    else if (text) out += text;
-  }
-  return out.replace(/\n{3,}/g, '\n\n').trim();
-}
+const cache = new Map<string, Promise<GameDocument>>();
 
-export function documentText(name: string): Promise<string> {
+export function documentOf(game: Game, name: string): Promise<GameDocument> {
   let known = cache.get(name);
   if (!known) {
     known = fetch(`docs/${encodeURIComponent(name)}`)
       .then((r) => (r.ok ? r.arrayBuffer() : Promise.reject(new Error(r.statusText))))
-      .then((buffer) => {
-        if (/\.rtf$/i.test(name)) return rtfToText(new TextDecoder('windows-1252').decode(buffer));
-        return new TextDecoder('utf-8').decode(buffer);
-      });
+      .then((buffer) => game.document(name, new Uint8Array(buffer)));
     cache.set(name, known);
   }
   return known;
+}
+
+// Fills `into` with the document's paragraphs.
+export function drawDocument(into: HTMLElement, doc: GameDocument): void {
+  into.replaceChildren();
+  for (const p of doc.paragraphs) {
+    const para = document.createElement('p');
+    para.style.textAlign = p.align;
+    for (const r of p.runs) {
+      const span = document.createElement('span');
+      span.textContent = r.text;
+      if (r.bold) span.style.fontWeight = 'bold';
+      if (r.italic) span.style.fontStyle = 'italic';
+      if (r.underline) span.style.textDecoration = 'underline';
+      span.style.fontSize = `${r.halfPoints / 2}pt`;
+      if (r.colour) span.style.color = r.colour;
+      para.append(span);
+    }
+    if (!p.runs.length) para.append(document.createElement('br'));
+    into.append(para);
+  }
 }

@@ -36,6 +36,9 @@ export interface ElementState {
   accessibleName: string; // from the game's one table ("" when the caption says it)
   accessibleDescription: string;
   tooltip: string;
+  // A picture over the room picture: its box as fractions of the room's
+  // frame, the edge it keeps to inside it, and its layer (higher in front).
+  over?: { x: number; y: number; w: number; h: number; anchor: 'bottom' | 'centre' | 'top'; layer: number };
 }
 
 export interface WindowState {
@@ -71,6 +74,20 @@ export interface MessageBoxRequest {
 export interface MessageBoxAnswer {
   answer: 'ok' | 'yes' | 'no';
   ticked: boolean;
+}
+
+// A document the game shows for reading, as the game reads its file: each
+// paragraph with its alignment and its runs of text in one format.
+export interface DocumentRun {
+  text: string; // '\n' breaks the line inside the paragraph, '\t' a tab
+  bold: boolean;
+  italic: boolean;
+  underline: boolean;
+  halfPoints: number; // font size in half points
+  colour?: string; // "#rrggbb"; none: the reader's own colour
+}
+export interface GameDocument {
+  paragraphs: { align: 'left' | 'center' | 'right' | 'justify'; runs: DocumentRun[] }[];
 }
 
 // What the page provides to the game (set before start()).
@@ -114,8 +131,14 @@ export interface Game {
   run(): Promise<number>;
   // The page is going away or hidden: keep the game in progress.
   leaving(): Promise<void>;
+  // Whether the saves folder is kept in the browser (false: in memory only,
+  // and the game has told the player so).
+  keepsSaves(): boolean;
   journal(): string;
   map(): unknown;
+  // A document file's bytes (a richtext element's text names the file under
+  // the site's docs/) read as the game reads it.
+  document(name: string, bytes: Uint8Array): GameDocument;
   // Saved games kept in the browser, byte for byte as on the desktop.
   exportSave(path: string): Uint8Array | null;
   importSave(name: string, bytes: Uint8Array): Promise<boolean>;

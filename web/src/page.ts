@@ -15,6 +15,7 @@ import { anyModalOpen, messageBox, notice, showJournal, showMap } from './dialog
 import { editVoiceSettings, speak, stopSpeaking } from './speech.js';
 import { askToKeepGames } from './storage.js';
 import { downloadBytes, pickFile, type PickedFile } from './files.js';
+import { documentOf } from './documents.js';
 
 interface GameModule {
   loadGame(progress: (fraction: number) => void): Promise<Game>;
@@ -39,7 +40,6 @@ class Page {
   private game: Game | null = null;
   private queue: Promise<void> = Promise.resolve();
   private timer = 0;
-  private lastCommand = '';
   private readonly view: ScreenView;
   private readonly live: HTMLElement;
 
@@ -53,13 +53,11 @@ class Page {
       click: (w, e) => act((g) => g.click(w, e)),
       doubleClick: (w, e, i) => act((g) => g.doubleClick(w, e, i)),
       select: (w, e, i) => act((g) => g.select(w, e, i)),
-      typeText: (w, e, t) => {
-        if (w === 'Form2') this.lastCommand = t;
-        act((g) => g.typeText(w, e, t));
-      },
+      typeText: (w, e, t) => act((g) => g.typeText(w, e, t)),
       focusGained: (w, e) => act((g) => g.focusGained(w, e)),
       closeWindow: (w) => act((g) => g.closeWindow(w)),
       activated: (w) => act((g) => g.activated(w)),
+      document: (name) => (this.game ? documentOf(this.game, name) : Promise.reject(new Error('sin juego'))),
     };
     this.view = new ScreenView(screen, input);
   }
@@ -88,7 +86,7 @@ class Page {
     document.getElementById('boot')?.remove();
     this.apply(game.all());
     this.listen();
-    void askToKeepGames(notice);
+    if (game.keepsSaves()) void askToKeepGames(notice);
     this.arm(0);
   }
 
@@ -114,8 +112,9 @@ class Page {
     this.view.apply(changes);
     const speaking = this.view.element('Form2', 'vozalta')?.getAttribute('aria-checked') === 'true';
     for (const text of changes.told) {
-      // The live region reads what the game says, never the player's own words.
-      if (!text.trim() || text.trim() === this.lastCommand.trim()) continue;
+      // The live region reads what the game tells (never the player's own
+      // command: the game does not tell it).
+      if (!text.trim()) continue;
       const p = document.createElement('p');
       p.textContent = text;
       this.live.append(p);

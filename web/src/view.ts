@@ -6,10 +6,9 @@
 // a double-click, a choice in a list, typing and focus go back to the game as
 // they are; what they mean is the game's business.
 
-import type { Changes, ElementState, WindowState } from './game.js';
-import { kPlaces } from './places.js';
+import type { Changes, ElementState, GameDocument, WindowState } from './game.js';
 import { iconUrl, showPicture } from './pictures.js';
-import { documentText } from './documents.js';
+import { drawDocument } from './documents.js';
 
 // The input calls of the game, one at a time (the page queues them).
 export interface Input {
@@ -20,6 +19,8 @@ export interface Input {
   focusGained(window: string, element: string): void;
   closeWindow(window: string): void;
   activated(window: string): void;
+  // The document a richtext element names, as the game reads it.
+  document(name: string): Promise<GameDocument>;
 }
 
 const kGameScreen = 'Form2';
@@ -323,12 +324,12 @@ export class ScreenView {
         break;
       case 'richtext':
         if (fresh || old.text !== s.text) {
-          control.textContent = '';
-          documentText(s.text).then(
-            (text) => {
-              if (e && e.state.text === s.text) control.textContent = text;
+          control.replaceChildren();
+          this.input.document(s.text).then(
+            (doc) => {
+              if (e && e.state.text === s.text) drawDocument(control, doc);
             },
-            () => {},
+            (err: unknown) => console.error(err),
           );
         }
         break;
@@ -472,17 +473,14 @@ export class ScreenView {
     } else {
       into = this.panel(view, s.parent);
     }
-    if (s.parent === 'pictures' && s.kind === 'picture') {
-      const row = kPlaces.findIndex((p) => p[0] === s.name);
-      const p = kPlaces[row];
-      if (p) {
-        node.classList.add('over', `anchor-${p[5]}`);
-        node.style.left = `${p[1] * 100}%`;
-        node.style.top = `${p[2] * 100}%`;
-        node.style.width = `${p[3] * 100}%`;
-        node.style.height = `${p[4] * 100}%`;
-        node.style.zIndex = String(2 + row);
-      }
+    const p = s.over;
+    if (p) {
+      node.classList.add('over', `anchor-${p.anchor}`);
+      node.style.left = `${p.x * 100}%`;
+      node.style.top = `${p.y * 100}%`;
+      node.style.width = `${p.w * 100}%`;
+      node.style.height = `${p.h * 100}%`;
+      node.style.zIndex = String(2 + p.layer);
     }
     const after = [...into.children].find((c) => Number((c as HTMLElement).dataset['index'] ?? -1) > s.index);
     into.insertBefore(node, after ?? null);
