@@ -8,6 +8,7 @@
 
 #include "assembly/assemble.h"
 #include "core/accessible_texts.h"
+#include "core/catalog.h"
 #include "core/game_screen_panels.h"
 #include "core/rich_text.h"
 #include "persistence/savegame.h"
@@ -39,6 +40,35 @@ const char *pointerName(Pointer p) {
   }
   return "default";
 }
+
+// The page's own words: its message boxes' buttons, its voice settings and
+// its notices. The page shows them in the game's language like every other
+// text, so they are the game's, one row each.
+struct PageText {
+  const char *id;      // what the page asks for
+  const char *spanish; // the text, translated through the catalog
+};
+// The notice of a browser that may not keep the saved games.
+constexpr const char *kStorageAtRisk =
+    N_("El navegador no garantiza conservar las partidas guardadas si le falta espacio. Usa "
+       "\"Exportar...\" para llevarte una copia de tus partidas.");
+constexpr PageText kPageTexts[] = {
+    {"ok",             N_("Aceptar")                     },
+    {"yes",            N_("Sí")                         },
+    {"no",             N_("No")                          },
+    {"cancel",         N_("Cancelar")                    },
+    {"close",          N_("Cerrar")                      },
+    {"understood",     N_("Entendido")                   },
+    {"voiceSettings",  N_("Ajustes de voz")              },
+    {"voiceAutomatic", N_("La voz española del sistema")},
+    {"voice",          N_("Voz")                         },
+    {"rate",           N_("Velocidad")                   },
+    {"pitch",          N_("Tono")                        },
+    {"volume",         N_("Volumen")                     },
+    {"tryVoice",       N_("Probar")                      },
+    {"welcome",        N_("Bienvenido a El Velmarok.")   },
+    {"storageAtRisk",  kStorageAtRisk                    },
+};
 
 std::string colour(uint32_t rgb) {
   char text[8];
@@ -229,8 +259,11 @@ std::string Bridge::write(bool everything) {
   j.endArray()
       .member("told", told_)
       .member("language", std::string(languageCode(game_->language())))
-      .member("ended", game_->ended())
-      .endObject();
+      .key("texts")
+      .beginObject();
+  for (const PageText &t : kPageTexts)
+    j.member(t.id, catalog::inLanguage(game_->language(), std::string_view(t.spanish)));
+  j.endObject().member("ended", game_->ended()).endObject();
   changedElements_.clear();
   told_.clear();
   return j.text();

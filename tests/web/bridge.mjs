@@ -27,7 +27,9 @@ const { gameOf } = await import(join(root, 'src/web/engine.mjs'));
 const windows = new Map();
 const elements = new Map();
 let told = [];
+let texts = {};
 const take = (c) => {
+  texts = c.texts;
   for (const w of c.windows) windows.set(w.name, w);
   for (const e of c.elements) elements.set(`${e.window}/${e.name}`, e);
   told.push(...c.told);
@@ -145,6 +147,16 @@ assert.ok(el('Form6', 'File1').entries.includes('partida.sav'), 'the saved game 
 await game.click('Form6', 'Command2');
 await settle();
 assert.equal(top(), 'Form2');
+
+// The page's own words come in the game's language, and follow it.
+assert.equal(texts.ok, 'Aceptar');
+await game.click('Form2', 'idioma');
+await settle();
+assert.equal(texts.ok, 'OK');
+assert.equal(texts.storageAtRisk.startsWith('The browser'), true);
+await game.click('Form2', 'idioma');
+await settle();
+assert.equal(texts.understood, 'Entendido');
 
 // The desktop's driver writes the same bytes for the same game.
 const scratch = mkdtempSync(join(tmpdir(), 'velmarok-web-'));

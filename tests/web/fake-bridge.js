@@ -1,6 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The El Velmarok developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The page's own words, as the game sends them with every change (Spanish).
+const kTexts = {
+  ok: 'Aceptar', yes: 'Sí', no: 'No', cancel: 'Cancelar', close: 'Cerrar', understood: 'Entendido',
+  voiceSettings: 'Ajustes de voz', voiceAutomatic: 'La voz española del sistema', voice: 'Voz',
+  rate: 'Velocidad', pitch: 'Tono', volume: 'Volumen', tryVoice: 'Probar',
+  welcome: 'Bienvenido a El Velmarok.',
+  storageAtRisk: 'El navegador no garantiza conservar las partidas guardadas si le falta espacio. ' +
+    'Usa "Exportar..." para llevarte una copia de tus partidas.',
+};
+
 // A stand-in for the game in WebAssembly, for testing the page alone: the
 // Game interface of web/src/game.ts over a tiny fixed screen model. It keeps
 // every call it gets in window.__calls and the page's hooks in window.__hooks.
@@ -113,7 +123,7 @@ class FakeGame {
     this.dirtyWindows.clear();
     const told = this.told;
     this.told = [];
-    return { windows: structuredClone(this.model.windows), elements: structuredClone(this.model.elements), told, ended: false };
+    return { windows: structuredClone(this.model.windows), elements: structuredClone(this.model.elements), told, language: 'es', texts: kTexts, ended: false };
   }
   changes() {
     const elements = [...this.dirtyElements].map((k) => structuredClone(this.el(...k.split('/'))));
@@ -122,7 +132,7 @@ class FakeGame {
     this.dirtyWindows.clear();
     const told = this.told;
     this.told = [];
-    return { windows, elements, told, ended: this.ended };
+    return { windows, elements, told, language: 'es', texts: kTexts, ended: this.ended };
   }
   answer(text) {
     this.set('Form2', 'Text1', { text });

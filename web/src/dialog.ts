@@ -5,6 +5,7 @@
 // journal; and the notices the program gives about itself.
 
 import type { MessageBoxAnswer, MessageBoxRequest, MsgIcon } from './game.js';
+import { word } from './words.js';
 
 const kIcons: Record<MsgIcon, string> = {
   none: '',
@@ -88,10 +89,10 @@ export function messageBox(r: MessageBoxRequest): Promise<MessageBoxAnswer> {
         b.addEventListener('click', () => settle({ answer, ticked }));
         row.append(b);
       };
-      if (r.buttons === 'ok') button('Aceptar', 'ok', true);
+      if (r.buttons === 'ok') button(word('ok'), 'ok', true);
       else {
-        button('Sí', 'yes', r.buttons === 'yesno');
-        button('No', 'no', r.buttons === 'yesno-nodefault');
+        button(word('yes'), 'yes', r.buttons === 'yesno');
+        button(word('no'), 'no', r.buttons === 'yesno-nodefault');
       }
       return row;
     },
@@ -101,7 +102,7 @@ export function messageBox(r: MessageBoxRequest): Promise<MessageBoxAnswer> {
 
 function closeRow(settle: (v: void) => void): HTMLElement {
   const row = el('div', 'buttons');
-  const b = el('button', 'default', 'Cerrar');
+  const b = el('button', 'default', word('close'));
   b.type = 'button';
   b.autofocus = true;
   b.addEventListener('click', () => settle());
@@ -229,7 +230,7 @@ export function notice(text: string): void {
   const item = el('div', 'notice');
   item.setAttribute('role', 'alert');
   const p = el('p', '', text);
-  const close = el('button', '', 'Entendido');
+  const close = el('button', '', word('understood'));
   close.type = 'button';
   close.addEventListener('click', () => item.remove());
   item.append(p, close);

@@ -59,6 +59,7 @@ export interface Changes {
   elements: ElementState[];
   told: string[]; // what the narration told, in order: each new text once
   language: 'es' | 'en'; // the game's language now: the one to read the texts in
+  texts: Record<string, string>; // the page's own words in that language (src/web/bridge.cpp)
   ended: boolean; // the program has ended (quit)
 }
 

@@ -16,6 +16,7 @@ import { editVoiceSettings, speak, stopSpeaking } from './speech.js';
 import { askToKeepGames } from './storage.js';
 import { downloadBytes, pickFile, type PickedFile } from './files.js';
 import { documentOf } from './documents.js';
+import { setWords } from './words.js';
 
 interface GameModule {
   loadGame(progress: (fraction: number) => void): Promise<Game>;
@@ -109,6 +110,7 @@ class Page {
   }
 
   private apply(changes: Changes): void {
+    setWords(changes.texts, changes.language);
     this.view.apply(changes);
     const speaking = this.view.element('Form2', 'vozalta')?.getAttribute('aria-checked') === 'true';
     for (const text of changes.told) {

@@ -7,6 +7,7 @@
 
 import { el, modal } from './dialog.js';
 import { loadSetting, saveSetting } from './storage.js';
+import { gameLanguage, word } from './words.js';
 
 export interface VoiceSettings {
   voice: string; // a voice's name; "" for the preferred one
@@ -76,13 +77,13 @@ export function editVoiceSettings(): Promise<void> {
   const current = voiceSettings();
   return modal<void>(
     'voice',
-    'Ajustes de voz',
+    word('voiceSettings'),
     (body, settle) => {
       const voices = synth()?.getVoices() ?? [];
       const form = el('div', 'voice-form');
       const select = el('select');
       select.id = 'voice-name';
-      const auto = el('option', '', 'Automática (español de España)');
+      const auto = el('option', '', word('voiceAutomatic'));
       auto.value = '';
       select.append(auto);
       for (const v of voices) {
@@ -108,7 +109,7 @@ export function editVoiceSettings(): Promise<void> {
       const rate = range(0.5, 2, current.rate);
       const pitch = range(0, 2, current.pitch);
       const volume = range(0, 1, current.volume);
-      form.append(label('Voz', select), label('Velocidad', rate), label('Tono', pitch), label('Volumen', volume));
+      form.append(label(word('voice'), select), label(word('rate'), rate), label(word('pitch'), pitch), label(word('volume'), volume));
       body.append(form);
       const read = (): VoiceSettings => ({ voice: select.value, rate: Number(rate.value), pitch: Number(pitch.value), volume: Number(volume.value) });
       const row = el('div', 'buttons');
@@ -119,22 +120,22 @@ export function editVoiceSettings(): Promise<void> {
         b.addEventListener('click', action);
         row.append(b);
       };
-      add('Probar', () => {
+      add(word('tryVoice'), () => {
         const before = voiceSettings();
         saveSetting(kKey, read());
         stopSpeaking();
-        speak('Bienvenido a El Velmarok.');
+        speak(word('welcome'), gameLanguage());
         saveSetting(kKey, before);
       });
       add(
-        'Aceptar',
+        word('ok'),
         () => {
           saveSetting(kKey, read());
           settle();
         },
         true,
       );
-      add('Cancelar', () => settle());
+      add(word('cancel'), () => settle());
       return row;
     },
     undefined,

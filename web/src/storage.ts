@@ -5,6 +5,8 @@
 // request that the browser keep the site's storage, saved games included.
 // A browser that refuses says so once, and the game goes on.
 
+import { word } from './words.js';
+
 const kPrefix = 'velmarok.';
 
 export function loadSetting<T>(key: string): T | null {
@@ -34,10 +36,7 @@ export async function askToKeepGames(notice: (text: string) => void): Promise<vo
     if (await storage.persisted()) return;
     if (!(await storage.persist()) && !loadSetting<boolean>('persistencia-avisada')) {
       saveSetting('persistencia-avisada', true);
-      notice(
-        'El navegador no garantiza conservar las partidas guardadas si le falta espacio. ' +
-          'Usa "Exportar..." para llevarte una copia de tus partidas.',
-      );
+      notice(word('storageAtRisk'));
     }
   } catch {
     // Without the storage manager the games are kept as the browser keeps them.
