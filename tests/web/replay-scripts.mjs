@@ -28,16 +28,31 @@ const repo = fileURLToPath(new URL('../..', import.meta.url));
 class Failure extends Error {}
 const cannot = (number, what) => new Failure(`${number}: error: the replay cannot ${what}`);
 
-// Every file under `folder` (its path below it, and its bytes).
-async function filesOf(folder, under = folder) {
+// Every file under `folder`, with where it goes in the page (under `to`), and its bytes.
+async function filesOf(folder, to, under = folder) {
   const out = [];
   for (const name of await readdir(folder)) {
     const path = join(folder, name);
     const s = await stat(path);
-    if (s.isDirectory()) out.push(...(await filesOf(path, under)));
-    else if (s.isFile() && s.size < 4 << 20) out.push({ path: relative(under, path), bytes: [...(await readFile(path))] });
+    if (s.isDirectory()) out.push(...(await filesOf(path, to, under)));
+    else if (s.isFile() && s.size < 4 << 20)
+      out.push({ path: `${to}/${relative(under, path)}`, bytes: [...(await readFile(path))] });
   }
   return out;
+}
+
+// The script's own folder as the page's saves folder (/saves), and the
+// folders beside it that the script reaches ("@/../persistence/files") where
+// "/saves/../persistence" leads.
+async function fixturesOf(file, text) {
+  const folder = dirname(file);
+  const files = await filesOf(folder, '/saves');
+  const beside = new Set([...text.matchAll(/@\/\.\.\/([^/\s]+)/g)].map((m) => m[1]));
+  for (const name of beside) {
+    const path = join(folder, '..', name);
+    if ((await stat(path).catch(() => null))?.isDirectory()) files.push(...(await filesOf(path, `/${name}`)));
+  }
+  return files;
 }
 
 // The driver's key names as Playwright presses them ("Alt+PgUp" is "Alt+PageUp").
@@ -67,22 +82,31 @@ function keyOf(chord) {
 // One script through the page; throws a Failure at its first failing line.
 async function replay(browser, site, file) {
   const text = await readFile(file, 'utf8');
-  const files = await filesOf(dirname(file));
+  const files = await fixturesOf(file, text);
   const context = await browser.newContext({ viewport: { width: 1280, height: 720 }, serviceWorkers: 'block' });
   try {
+    // The files go in at the first start only: a `restart` finds the folder
+    // as the script left it.
     await context.addInitScript((f) => {
+      if (sessionStorage.getItem('velmarok-replay')) return;
+      sessionStorage.setItem('velmarok-replay', '1');
       window.velmarokReplayFiles = f;
     }, files);
     const page = await context.newPage();
     const errors = [];
     page.on('pageerror', (e) => errors.push(String(e)));
-    await page.goto(`${site.url}?replay`);
-    await page.waitForFunction(() => window.velmarokReplay, null, { timeout: 20000 });
     const told = (result) => {
       if (result) throw new Failure(result);
       if (errors.length) throw new Failure(`page error: ${errors[0]}`);
     };
-    told(await page.evaluate(() => window.velmarokReplay.started));
+    // The program starts (again): the loading window's work done.
+    const start = async (answers = []) => {
+      await page.waitForFunction(() => window.velmarokReplay, null, { timeout: 20000 });
+      await page.evaluate((a) => window.velmarokReplay.answers.push(...a), answers);
+      told(await page.evaluate(() => window.velmarokReplay.started));
+    };
+    await page.goto(`${site.url}?replay`);
+    await start();
     const call = (f, ...args) => page.evaluate(f, args);
     const windowOf = (name) => call(([n]) => window.velmarokReplay.windowOf(n), name);
     // A click as the player makes it: through the menus above a menu item.
@@ -244,8 +268,22 @@ async function replay(browser, site, file) {
           await call(([a]) => window.velmarokReplay.answers.push(a), rest);
           continue;
         case 'key':
-        case 'dialog-drive':
-        case 'restart':
+          // A key the game has no use for: the window's look at every key.
+          await page.keyboard.press('Shift');
+          break;
+        case 'dialog-drive': {
+          needRest();
+          const w = await dialog(number, verb);
+          await entry(number, w, 'Drive1', rest, false);
+          break;
+        }
+        case 'restart': {
+          // The program ends and starts afresh; the queued answers are kept.
+          const answers = await page.evaluate(() => window.velmarokReplay.answers);
+          await page.reload();
+          await start(answers);
+          continue;
+        }
         case 'folder':
         case 'screen-height':
           throw cannot(number, `perform '${verb}'`);

@@ -41,7 +41,7 @@ const kPortrait = '(orientation: portrait) and (max-width: 760px)';
 const kReplaying = new URLSearchParams(location.search).has('replay');
 
 interface ReplayFile {
-  path: string; // under the script's folder ("partida.sav", "sub/x.sav")
+  path: string; // where it goes ("/saves/partida.sav": the script's own folder is /saves)
   bytes: number[];
 }
 
@@ -255,6 +255,8 @@ class Page {
       if (!(ev.target instanceof Element && ev.target.closest('.menu'))) this.view.closeAllMenus();
     });
     const leave = (): void => {
+      // A replayed script's `restart` ends the program as the driver does.
+      if (kReplaying) return;
       // A game waiting for a message box cannot be called into: it leaves
       // when the box is answered.
       this.act((g) => g.leaving());
@@ -306,9 +308,8 @@ function writeFixtures(fs: unknown): void {
   const files = (window as unknown as { velmarokReplayFiles?: ReplayFile[] }).velmarokReplayFiles ?? [];
   const FS = fs as { mkdirTree(path: string): void; writeFile(path: string, bytes: Uint8Array): void };
   for (const f of files) {
-    const path = `/saves/${f.path}`;
-    FS.mkdirTree(path.slice(0, path.lastIndexOf('/')));
-    FS.writeFile(path, new Uint8Array(f.bytes));
+    FS.mkdirTree(f.path.slice(0, f.path.lastIndexOf('/')));
+    FS.writeFile(f.path, new Uint8Array(f.bytes));
   }
 }
 
