@@ -128,6 +128,7 @@ void Replay::perform(const script::ScriptLine &l, int number) {
   } else if (verb == "remove") {
     if (!script::removeFile(path(rest)))
       throw ScriptError{number, "'" + path(rest) + "' cannot be removed", true};
+    host_.keep();
     return;
   } else if (verb == "dialog-folder") {
     const std::string p = path(rest);
@@ -135,6 +136,7 @@ void Replay::perform(const script::ScriptLine &l, int number) {
     if (top != W::SaveDialog && top != W::LoadDialog)
       throw ScriptError{number, "'dialog-folder' needs a file dialog in front", true};
     if (!script::makeFolder(p)) throw ScriptError{number, "no folder '" + p + "'", true};
+    host_.keep();
     persistence::goToFolder(g, top, p);
   } else if (verb == "language") {
     const std::optional<Language> lang = languageOfCode(rest);

@@ -63,8 +63,8 @@ public:
   bool exportFile(const std::string &path) override;
   std::optional<PickedFile> pickFile() override;
 
-private:
-  // The saves folder goes to the browser's storage.
+  // The saves folder goes to the browser's storage (after each write, and
+  // after a replayed script's own changes to it).
   void keep();
 };
 

@@ -303,10 +303,13 @@ class Page {
   }
 }
 
-// The replayed script's folder, into the saves folder before the game starts.
+// The replayed script's folder, into the saves folder before the game starts;
+// the saves folder is the program's working folder, as the script's own
+// folder is the driver's.
 function writeFixtures(fs: unknown): void {
   const files = (window as unknown as { velmarokReplayFiles?: ReplayFile[] }).velmarokReplayFiles ?? [];
-  const FS = fs as { mkdirTree(path: string): void; writeFile(path: string, bytes: Uint8Array): void };
+  const FS = fs as { mkdirTree(path: string): void; writeFile(path: string, bytes: Uint8Array): void; chdir(path: string): void };
+  FS.chdir('/saves');
   for (const f of files) {
     FS.mkdirTree(f.path.slice(0, f.path.lastIndexOf('/')));
     FS.writeFile(f.path, new Uint8Array(f.bytes));
