@@ -47,8 +47,7 @@ EMSCRIPTEN_KEEPALIVE void velmarok_start() {
   if (replaying) velmarok_replay_files();
   // Replayed, the clock is virtual: it stands still but for `wait` and `settle`.
   bridge = std::make_unique<vk::web::Bridge>(
-      host,
-      [] { return replaying ? int64_t{0} : static_cast<int64_t>(emscripten_get_now()); },
+      host, [] { return replaying ? int64_t{0} : static_cast<int64_t>(emscripten_get_now()); },
       replaying ? &dice : nullptr);
   if (replaying) replay = std::make_unique<vk::web::Replay>(*bridge, host, dice);
   bridge->showJournal = [] { velmarok_show_journal(); };

@@ -268,8 +268,13 @@ async function replay(browser, site, file) {
           await call(([a]) => window.velmarokReplay.answers.push(a), rest);
           continue;
         case 'key':
-          // A key the game has no use for: the window's look at every key.
-          await page.keyboard.press('Shift');
+          // A key the game has no use for (F13, which the page passes on as
+          // every key of the game's kind; a modifier pressed alone it keeps),
+          // where the focus is: the window's look at every key.
+          await call(() => {
+            const at = document.activeElement ?? document.body;
+            at.dispatchEvent(new KeyboardEvent('keydown', { key: 'F13', code: 'F13', bubbles: true, cancelable: true }));
+          });
           break;
         case 'dialog-drive': {
           needRest();

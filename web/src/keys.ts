@@ -22,16 +22,9 @@ const kNamed: Record<string, string> = {
   ' ': 'Space',
 };
 
-// A modifier pressed alone: no chord of the game, but a key the window looks
-// at as it looks at every key (as on the desktop).
-const kAlone: Record<string, string> = { Shift: 'Shift', Control: 'Ctrl', Alt: 'Alt' };
-
-// The chord of a keydown ("Shift", "Ctrl" or "Alt" for those pressed alone),
-// or "" for another key that is no key of the game's.
+// The chord of a keydown, or "" for a modifier pressed alone.
 export function chordOf(e: KeyboardEvent): string {
-  const alone = kAlone[e.key];
-  if (alone !== undefined) return e.repeat ? '' : alone;
-  if (['Meta', 'AltGraph', 'CapsLock'].includes(e.key)) return '';
+  if (['Control', 'Alt', 'Shift', 'Meta', 'AltGraph', 'CapsLock'].includes(e.key)) return '';
   let key = kNamed[e.key];
   if (key === undefined) {
     if (/^F\d{1,2}$/.test(e.key)) key = e.key;
