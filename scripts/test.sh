@@ -27,8 +27,15 @@ reuse lint --quiet || { reuse lint; exit 1; }
 ./scripts/web.sh
 ./tests/web/scripts.sh
 node --no-experimental-fetch tests/web/bridge.mjs build-web build/bin/velmarok-script
-# The real game played through its page in Chromium (the site just built).
-./scripts/web-replay.sh
+# The real game played through its page in Chromium (the site just built):
+# the scripts of whole games, of keys, of the dialogs and of saved games
+# through the page's DOM, then the page's own cases. Left out: keys/tab.vks
+# (the page's Tab order is not the game's yet) and persistence/save_dialog.vks
+# (it walks to the drive "/", and the browser has only its saves folder).
+./scripts/web-replay.sh tests/scripts/playthrough/*.vks \
+  $(ls tests/scripts/keys/*.vks | grep -v '/tab\.vks$') \
+  $(ls tests/scripts/persistence/*.vks | grep -v '/save_dialog\.vks$') \
+  tests/scripts/app/main_menu.vks
 
 # The sanitizer build optimises less (-O1: quicker to build, whole stacks in
 # its reports), takes the pictures the build above painted, and leaves out the

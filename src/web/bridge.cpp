@@ -192,8 +192,8 @@ std::vector<std::string> toldTexts(const Game &g, const Tellings &t) {
   return out;
 }
 
-Bridge::Bridge(Host &host, RealClock::Source clock) {
-  game_ = assembledGame(timers_, random_, host);
+Bridge::Bridge(Host &host, RealClock::Source clock, Random *random) {
+  game_ = assembledGame(timers_, random ? *random : random_, host);
   clock_ = std::make_unique<RealClock>(*game_, std::move(clock));
   game_->ui.addObserver(this);
   listener_ = game_->narration.told.add([this](const Tellings &t) {

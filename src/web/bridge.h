@@ -23,7 +23,8 @@ namespace vk::web {
 
 class Bridge : public ScreenObserver {
 public:
-  Bridge(Host &host, RealClock::Source clock);
+  // `random`: the draws of the dice (none: the clock's generator).
+  Bridge(Host &host, RealClock::Source clock, Random *random = nullptr);
   ~Bridge() override;
   Bridge(const Bridge &) = delete;
   Bridge &operator=(const Bridge &) = delete;
@@ -66,6 +67,7 @@ public:
   bool importSave(const std::string &name, const std::string &bytes);
 
   Game &game() { return *game_; }
+  RealClock &clock() { return *clock_; }
 
   void changed(W window, int element, Prop prop) override;
 

@@ -79,6 +79,15 @@ export async function gameOf(createVelmarok, options = {}) {
         return p ? m.HEAPU8.slice(p, p + m._velmarok_returned_size()) : null;
       });
     },
+    // The replay of a script through the page (web/src/game.ts: ReplayCalls).
+    replay: {
+      begin: () => m._velmarok_replay_begin(),
+      startUp: () => async('velmarok_replay_start_up', 'string', [], []),
+      line: (text, number) => async('velmarok_replay_line', 'string', ['string', 'number'], [text, number]),
+      settle: (number) => async('velmarok_replay_settle', 'string', ['number'], [number]),
+      windowOf: (name) => withText(name, (p) => m.UTF8ToString(m._velmarok_replay_window_of(p))),
+      top: () => m.UTF8ToString(m._velmarok_replay_top()),
+    },
     importSave(name, bytes) {
       return inTurn(async () => {
         const p = m._malloc(Math.max(1, bytes.length));

@@ -184,6 +184,7 @@ MsgAnswer WebHost::messageBox(const std::string &text, const std::string &title,
 
 MsgAnswer WebHost::messageBoxWithCheck(const std::string &text, const std::string &title,
                                        MsgIcon icon, MsgButtons buttons, Check &check) {
+  record.boxes.push_back({text, title, check.caption, icon, buttons});
   const int a = velmarok_message_box(text.c_str(), title.c_str(), static_cast<int>(icon),
                                      static_cast<int>(buttons), check.caption.c_str());
   check.ticked = !check.caption.empty() && (a & 4) != 0;
@@ -197,9 +198,15 @@ MsgAnswer WebHost::messageBoxWithCheck(const std::string &text, const std::strin
   }
 }
 
-void WebHost::beep() { velmarok_beep(); }
+void WebHost::beep() {
+  ++record.beeps;
+  velmarok_beep();
+}
 void WebHost::notice(const std::string &text) { velmarok_notice(text.c_str()); }
-void WebHost::quit() { velmarok_quit(); }
+void WebHost::quit() {
+  record.ended = true;
+  velmarok_quit();
+}
 void WebHost::showMap() { velmarok_show_map(); }
 
 bool WebHost::mountSaves() {

@@ -10,6 +10,8 @@
 // the game stands still meanwhile, as under a modal box on the desktop.
 #pragma once
 
+#include <vector>
+
 #include "core/standard_files.h"
 
 namespace vk::web {
@@ -44,11 +46,25 @@ public:
   void showMap() override;
 
   bool exchangesFiles() override { return true; }
+
+  // What a replayed script's expectations look at: each message box as the
+  // game asked for it, the beeps, the program's end (web/replay.h).
+  struct Record {
+    struct Box {
+      std::string text, title, check;
+      MsgIcon icon;
+      MsgButtons buttons;
+    };
+    std::vector<Box> boxes;
+    int beeps = 0;
+    bool ended = false;
+  };
+  Record record;
   bool exportFile(const std::string &path) override;
   std::optional<PickedFile> pickFile() override;
 
-private:
-  // The saves folder goes to the browser's storage.
+  // The saves folder goes to the browser's storage (after each write, and
+  // after a replayed script's own changes to it).
   void keep();
 };
 

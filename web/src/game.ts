@@ -109,6 +109,21 @@ export interface PageHooks {
   // The game's "Importar...": ask the player for a file (`accept`: ".sav";
   // null: none chosen).
   pickFile(accept: string): Promise<{ name: string; bytes: Uint8Array } | null>;
+  // A replayed script only: puts its folder's files into the saves folder
+  // (the module's file system) before the game starts.
+  fixtures?(fs: unknown): void;
+}
+
+// A script replayed through the page (scripts/web-replay.sh): what no player
+// does, and the expectations, go to the driver's own tables in the module.
+// Each returns "" when the line went well, else "LINE: MESSAGE".
+export interface ReplayCalls {
+  begin(): void; // before start(): the clock becomes virtual
+  startUp(): Promise<string>; // the loading window's work
+  line(text: string, number: number): Promise<string>;
+  settle(number: number): Promise<string>; // what is due now runs
+  windowOf(element: string): string; // the window a line's element name means
+  top(): string; // the window in front
 }
 
 // The calls into the game. Every input call may open a message box, so each
@@ -143,4 +158,5 @@ export interface Game {
   // Saved games kept in the browser, byte for byte as on the desktop.
   exportSave(path: string): Uint8Array | null;
   importSave(name: string, bytes: Uint8Array): Promise<boolean>;
+  replay?: ReplayCalls; // the real module has them; a stand-in may not
 }

@@ -36,9 +36,33 @@ const kBridge = new URL('../game/velmarok.js', import.meta.url).href;
 const kWidth = 800;
 const kHeight = 600;
 const kPortrait = '(orientation: portrait) and (max-width: 760px)';
+// A script replayed through the page (scripts/web-replay.sh, tests/web/replay-scripts.mjs):
+// the page's address says ?replay, and the replay has put the script folder's
+// files in window.velmarokReplayFiles before the page loaded.
+const kReplaying = new URLSearchParams(location.search).has('replay');
+
+interface ReplayFile {
+  path: string; // where it goes ("/saves/partida.sav": the script's own folder is /saves)
+  bytes: number[];
+}
+
+// What the replay calls in the page (window.velmarokReplay).
+export interface PageReplay {
+  started: Promise<string>; // the loading window's work done: "" or a failure
+  answers: ('yes' | 'no')[]; // answers queued for Yes/No boxes
+  problems: string[]; // what went wrong while the page answered boxes
+  // Runs a line that is no player's doing, then what is due; answers the
+  // boxes that come up meanwhile.
+  line(text: string, number: number): Promise<string>;
+  // After a line done on the DOM: waits for the game, answering boxes, then runs what is due.
+  settle(number: number): Promise<string>;
+  windowOf(element: string): string;
+  top(): string;
+}
 
 class Page {
   private game: Game | null = null;
+  private replayed: Game | null = null; // a replayed game, even once ended
   private queue: Promise<void> = Promise.resolve();
   private timer = 0;
   private readonly view: ScreenView;
@@ -70,6 +94,10 @@ class Page {
       if (bar) bar.value = Math.round(Math.min(1, Math.max(0, fraction)) * 100);
     });
     this.game = game;
+    if (kReplaying) {
+      game.replay?.begin();
+      this.replayed = game;
+    }
     const hooks: PageServices = {
       messageBox: (r: MessageBoxRequest): Promise<MessageBoxAnswer> => {
         this.refresh();
@@ -83,12 +111,84 @@ class Page {
       download: downloadBytes,
       pickFile,
     };
+    if (kReplaying) hooks.fixtures = writeFixtures;
     await game.start(hooks);
     document.getElementById('boot')?.remove();
     this.apply(game.all());
     this.listen();
+    if (kReplaying) {
+      this.offerReplay(game);
+      return;
+    }
     if (game.keepsSaves()) void askToKeepGames(notice);
     this.arm(0);
+  }
+
+  // Runs `f` after the inputs before it; its result once done.
+  private inTurn<T>(f: (g: Game) => Promise<T>): Promise<T> {
+    const game = this.game ?? this.replayed;
+    if (!game) return Promise.reject(new Error('el programa ha terminado'));
+    const done = this.queue.then(() => f(game));
+    this.queue = done.then(
+      () => this.refresh(),
+      (e: unknown) => console.error(e),
+    );
+    return done;
+  }
+
+  // Until every input passed in has been done, answering each message box
+  // that comes up with the answers the script queued.
+  private async idle(replay: PageReplay): Promise<void> {
+    for (;;) {
+      const queue = this.queue;
+      const done = await Promise.race([queue.then(() => true), new Promise<boolean>((r) => window.setTimeout(() => r(false), 15))]);
+      if (done && queue === this.queue) return;
+      if (done) continue;
+      const box = document.querySelector<HTMLDialogElement>('dialog.message-box[open]');
+      if (!box) continue;
+      const buttons = [...box.querySelectorAll<HTMLButtonElement>('.buttons button')];
+      const named = (caption: string): HTMLButtonElement | undefined => buttons.find((b) => b.textContent === caption);
+      let button = named('Aceptar') ?? named('OK');
+      if (!button) {
+        const answer = replay.answers.shift();
+        if (!answer) replay.problems.push(`a Yes/No box asked "${box.querySelector('p')?.textContent ?? ''}" and no answer was queued`);
+        button = answer === 'yes' ? (named('Sí') ?? named('Yes')) : (named('No') ?? buttons[buttons.length - 1]);
+      }
+      button?.click();
+      await new Promise((r) => window.setTimeout(r, 0));
+    }
+  }
+
+  // The calls of the replay, on the window (the page's clock stays virtual:
+  // nothing runs by itself).
+  private offerReplay(game: Game): void {
+    const calls = game.replay;
+    if (!calls) return;
+    const withBoxes = async (f: (g: Game) => Promise<string>): Promise<string> => {
+      const result = this.inTurn(f);
+      await this.idle(replay);
+      const text = await result;
+      if (text) return text;
+      const problem = replay.problems.shift();
+      return problem ?? '';
+    };
+    const replay: PageReplay = {
+      started: Promise.resolve(''),
+      answers: [],
+      problems: [],
+      line: (text, number) => withBoxes(() => calls.line(text, number)),
+      settle: async (number) => {
+        await this.idle(replay);
+        const problem = replay.problems.shift();
+        if (problem) return `${number}: ${problem}`;
+        const text = await withBoxes(() => calls.settle(number));
+        return text && !/^\d+: /.test(text) ? `${number}: ${text}` : text;
+      },
+      windowOf: (element) => calls.windowOf(element),
+      top: () => calls.top(),
+    };
+    replay.started = withBoxes(() => calls.startUp());
+    (window as unknown as { velmarokReplay: PageReplay }).velmarokReplay = replay;
   }
 
   // Passes one input in after those before it, then mirrors what changed and
@@ -132,6 +232,7 @@ class Page {
 
   // The real-clock loop: runs what is due, and waits for what comes next.
   private arm(ms: number): void {
+    if (kReplaying) return; // the replay moves the clock
     window.clearTimeout(this.timer);
     this.timer = window.setTimeout(() => this.tick(), Math.max(0, ms));
   }
@@ -156,6 +257,8 @@ class Page {
       if (!(ev.target instanceof Element && ev.target.closest('.menu'))) this.view.closeAllMenus();
     });
     const leave = (): void => {
+      // A replayed script's `restart` ends the program as the driver does.
+      if (kReplaying) return;
       // A game waiting for a message box cannot be called into: it leaves
       // when the box is answered.
       this.act((g) => g.leaving());
@@ -199,6 +302,19 @@ class Page {
     const at = from ? controls.indexOf(from) : -1;
     const next = controls[(at + step + controls.length) % controls.length];
     next?.focus();
+  }
+}
+
+// The replayed script's folder, into the saves folder before the game starts;
+// the saves folder is the program's working folder, as the script's own
+// folder is the driver's.
+function writeFixtures(fs: unknown): void {
+  const files = (window as unknown as { velmarokReplayFiles?: ReplayFile[] }).velmarokReplayFiles ?? [];
+  const FS = fs as { mkdirTree(path: string): void; writeFile(path: string, bytes: Uint8Array): void; chdir(path: string): void };
+  FS.chdir('/saves');
+  for (const f of files) {
+    FS.mkdirTree(f.path.slice(0, f.path.lastIndexOf('/')));
+    FS.writeFile(f.path, new Uint8Array(f.bytes));
   }
 }
 
