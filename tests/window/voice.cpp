@@ -251,6 +251,12 @@ private slots:
   // none): the voice reads in Spain's Spanish; a server that stops answering
   // turns it off, and once the server is started again the voice comes back.
   void realSpeechServer() {
+#if defined(__SANITIZE_ADDRESS__)
+    // The real server answers an instrumented client too slowly for the test
+    // watchdog; the plain build runs this case, and the stand-in engine above
+    // covers the same path under the sanitizers.
+    QSKIP("a real speech server under the sanitizers outlasts the test watchdog");
+#endif
     if (!shell::speechEngines().contains("speechd")) QSKIP("no speech-dispatcher engine in Qt");
     SpeechServer server;
     if (!server.start()) QSKIP("no speech-dispatcher to start");
