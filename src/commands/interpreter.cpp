@@ -49,16 +49,7 @@ bool saysRefused(const Ctx &c, const char *keyword) {
   if (c.g.language() != Language::English) return c.has(keyword);
   const char *group = catalog::english(catalog::kRefusalKeyword, keyword);
   if (group == nullptr) return c.has(keyword);
-  for (std::string_view rest = group; !rest.empty();) {
-    const std::size_t open = rest.find('"');
-    if (open == std::string_view::npos) break;
-    const std::size_t close = rest.find('"', open + 1);
-    if (close == std::string_view::npos) break;
-    const std::string word(rest.substr(open + 1, close - open - 1));
-    if (c.saysWords(wholeWords(text::foldCase(text::decode(word))))) return true;
-    rest = rest.substr(close + 1);
-  }
-  return false;
+  return c.saysOneOf(group);
 }
 
 // The end of the chain after stage 4's rows: refusals, a default answer, the

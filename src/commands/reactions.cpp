@@ -68,6 +68,10 @@ bool Ctx::says(const char *keyword) const {
   const char *group =
       g.language() == Language::English ? catalog::english(catalog::kKeyword, keyword) : nullptr;
   if (group == nullptr) return has(keyword);
+  return saysOneOf(group);
+}
+
+bool Ctx::saysOneOf(std::string_view group) const {
   for (std::string_view rest = group; !rest.empty();) {
     const std::size_t open = rest.find('"');
     if (open == std::string_view::npos) break;

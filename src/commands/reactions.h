@@ -143,6 +143,9 @@ public:
   // buttons): in Spanish as `has` tests it; in English one of the catalog's
   // English words for it (context "keyword"), as whole words.
   bool says(const char *keyword) const;
+  // Whether one of a catalog group's quoted words (`"take" / "pick up"`)
+  // occurs in the command as whole words.
+  bool saysOneOf(std::string_view group) const;
 
   void answer(const std::string &text) { g.setAnswer(text); }
   void append(const std::string &text) { g.appendAnswer(text); }
