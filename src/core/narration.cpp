@@ -168,4 +168,22 @@ void Narration::setSpeechAvailable(bool available) {
   g_.ui.setEnabled(W::GameScreen, el::VoiceItem, available);
 }
 
+std::string heardOf(const Game &g, const Telling &t) {
+  switch (t.what) {
+  case Told::Rolls:
+    return g.text(el::RollCaption) + " " + t.text;
+  case Told::Level:
+    return g.text(el::LevelCaption) + " " + t.text;
+  case Told::Description:
+  case Told::Answer:
+    return t.text;
+  case Told::NewGame:
+  case Told::Loaded:
+  case Told::Command: // the player knows what they typed
+  case Told::Message:
+    break;
+  }
+  return "";
+}
+
 } // namespace vk

@@ -63,6 +63,12 @@ struct Telling {
 };
 using Tellings = std::vector<Telling>;
 
+// What a reader hears of a part of a telling other than a message: the rolls
+// and a level after their captions ("Atacar (3D): ...", "Nivel: 4"), the
+// description and the answer as they are, and nothing of a new game, a load or
+// the player's own command. Each front end frames a message box its own way.
+std::string heardOf(const Game &g, const Telling &t);
+
 class Narration : public ScreenObserver {
 public:
   explicit Narration(Game &g);

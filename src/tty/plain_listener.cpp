@@ -37,27 +37,13 @@ PlainListener::~PlainListener() { g_.narration.told.remove(id_); }
 
 void PlainListener::heard(const Tellings &t) {
   for (const Telling &p : t) {
-    switch (p.what) {
-    case Told::NewGame:
-    case Told::Loaded:
-    case Told::Command: // the player knows what they typed
-      break;
-    case Told::Description:
+    if (p.what == Told::Message) {
+      say_("[" + p.title + "] " + p.text);
+    } else if (p.what == Told::Description) {
       say_(p.text);
       exits(true);
-      break;
-    case Told::Rolls:
-      say_(g_.text(el::RollCaption) + " " + p.text);
-      break;
-    case Told::Answer:
-      say_(p.text);
-      break;
-    case Told::Level:
-      say_(g_.text(el::LevelCaption) + " " + p.text);
-      break;
-    case Told::Message:
-      say_("[" + p.title + "] " + p.text);
-      break;
+    } else if (p.what == Told::Rolls || p.what == Told::Answer || p.what == Told::Level) {
+      say_(heardOf(g_, p));
     }
   }
   look();

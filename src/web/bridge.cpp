@@ -169,25 +169,10 @@ std::string documentJson(const std::string &name, const std::string &bytes) {
 std::vector<std::string> toldTexts(const Game &g, const Tellings &t) {
   std::vector<std::string> out;
   for (const Telling &p : t) {
-    switch (p.what) {
-    case Told::NewGame:
-    case Told::Loaded:
-    case Told::Command: // the player knows what they typed
-      break;
-    case Told::Rolls:
-      out.push_back(g.text(el::RollCaption) + " " + p.text);
-      break;
-    case Told::Level:
-      out.push_back(g.text(el::LevelCaption) + " " + p.text);
-      break;
-    case Told::Message:
-      out.push_back(p.title.empty() ? p.text : p.title + ": " + p.text);
-      break;
-    case Told::Description:
-    case Told::Answer:
-      if (!p.text.empty()) out.push_back(p.text);
-      break;
-    }
+    std::string text = p.what == Told::Message
+                           ? (p.title.empty() ? p.text : p.title + ": " + p.text)
+                           : heardOf(g, p);
+    if (!text.empty()) out.push_back(std::move(text));
   }
   return out;
 }
